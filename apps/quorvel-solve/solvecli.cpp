@@ -1,0 +1,135 @@
+#include "solvecli.h"
+
+#include "format/numberformat.h"
+#include "format/textcodec.h"
+#include "model/editing.h"
+#include "model/expressionformat.h"
+#include "solver/optimum.h"
+
+#include <ostream>
+
+namespace quorvel {
+
+namespace {
+
+// An edit field gives at most this many characters.
+constexpr std::size_t MaxFieldText = 254;
+
+constexpr const char *UsageText =
+    "Usage: quorvel-solve [--no-defaults] [-A TEXT] [-B TEXT] [--details] [--] [CONSTRAINT ...]\n"
+    "\n"
+    "Solves a linear programme in x and y by the graphical method and prints the\n"
+    "vertices of the feasible region with Z = A x + B y, marking the maximum and the\n"
+    "minimum.\n"
+    "\n"
+    "  --no-defaults  start from an empty table instead of x>=0 and y>=0\n"
+    "  -A TEXT        coefficient A of the objective (empty when absent)\n"
+    "  -B TEXT        coefficient B of the objective (empty when absent)\n"
+    "  --details      also print the constraints, the plot window and whether the\n"
+    "                 region is closed\n"
+    "  --help         show this text\n"
+    "\n"
+    "Each CONSTRAINT is a text such as 2x+3y<=12. An argument that holds '<', '>' or\n"
+    "'=' is always a constraint, so -x+y>=-2 needs no '--'.\n"
+    "\n"
+    "Exit status: 0 solved, 2 a constraint refused, 3 Solve showed a message,\n"
+    "64 wrong usage.\n";
+
+struct Options {
+    bool noDefaults = false;
+    bool details = false;
+    std::string aText;
+    std::string bText;
+    std::vector<std::string> constraints;
+};
+
+bool LooksLikeConstraint(const std::string &argument)
+{
+    return argument.find_first_of("<>=") != std::string::npos;
+}
+
+// The text as the program holds it: Windows-1252, cut to what an edit field gives.
+std::string FieldText(const std::string &utf8)
+{
+    return Utf8ToWindows1252(utf8).substr(0, MaxFieldText);
+}
+
+void PrintMessage(std::ostream &err, const std::string &caption, const std::string &text)
+{
+    err << Windows1252ToUtf8(caption) << '\n' << Windows1252ToUtf8(text) << '\n';
+}
+
+} // namespace
+
+int RunSolveCommandLine(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err)
+{
+    Options options;
+    bool onlyConstraints = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string &arg = arguments[i];
+        if (onlyConstraints || arg.empty() || arg[0] != '-' || LooksLikeConstraint(arg)) {
+            options.constraints.push_back(arg);
+        } else if (arg == "--") {
+            onlyConstraints = true;
+        } else if (arg == "--help" || arg == "-h") {
+            out << UsageText;
+            return ExitSolved;
+        } else if (arg == "--no-defaults") {
+            options.noDefaults = true;
+        } else if (arg == "--details") {
+            options.details = true;
+        } else if ((arg == "-A" || arg == "-B") && i + 1 < arguments.size()) {
+            (arg == "-A" ? options.aText : options.bText) = arguments[++i];
+        } else {
+            err << "quorvel-solve: " << (arg == "-A" || arg == "-B" ? "missing value for " : "unknown option ")
+                << arg << '\n'
+                << UsageText;
+            return ExitUsage;
+        }
+    }
+
+    ProblemState state = NewProblemState();
+    if (options.noDefaults)
+        state.constraintCount = 0;
+
+    for (const std::string &argument : options.constraints) {
+        const std::string text = FieldText(argument);
+        switch (StoreConstraintText(state, text, 0)) {
+        case StoreConstraintResult::Refused:
+            PrintMessage(err, IncorrectExpressionCaption, text);
+            return ExitConstraintRefused;
+        case StoreConstraintResult::TableFull:
+            PrintMessage(err, TableFullCaption, TableFullText);
+            return ExitConstraintRefused;
+        case StoreConstraintResult::Empty:
+        case StoreConstraintResult::Appended:
+        case StoreConstraintResult::Replaced:
+            break;
+        }
+    }
+
+    if (state.constraintCount < 2) {
+        PrintMessage(err, NotEnoughConstraintsCaption, NotEnoughConstraintsText);
+        return ExitSolveMessage;
+    }
+
+    PlotWindow window;
+    const SolveResult result = SolveProblem(state, window, FieldText(options.aText), FieldText(options.bText), true);
+    if (result.status != SolveStatus::Solved) {
+        PrintMessage(err, SolveCaption(result.status), SolveText(result.status));
+        return ExitSolveMessage;
+    }
+
+    for (const std::string &line : result.lines)
+        out << Windows1252ToUtf8(line) << '\n';
+    if (options.details) {
+        for (int k = 1; k <= state.constraintCount; ++k)
+            out << "constraint " << FormatConstraint(state.constraints[static_cast<std::size_t>(k)]) << '\n';
+        out << "window " << FormatReal(window.xMin, 6) << ' ' << FormatReal(window.yMin, 6) << ' '
+            << FormatReal(window.xMax, 6) << ' ' << FormatReal(window.yMax, 6) << '\n';
+        out << "closed " << (state.regionClosed ? 1 : 0) << '\n';
+    }
+    return ExitSolved;
+}
+
+} // namespace quorvel

@@ -1,0 +1,179 @@
+#include "format/numberformat.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace quorvel {
+
+std::string TrimLeadingSpaces(const std::string &text)
+{
+    const auto first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+std::string TrimTrailingSpaces(const std::string &text)
+{
+    const auto last = text.find_last_not_of(' ');
+    return last == std::string::npos ? std::string() : text.substr(0, last + 1);
+}
+
+std::string TrimSpaces(const std::string &text)
+{
+    return TrimLeadingSpaces(TrimTrailingSpaces(text));
+}
+
+std::string RepeatChar(char character, std::uint8_t count)
+{
+    return std::string(count, character);
+}
+
+std::string IntToText(std::int64_t value)
+{
+    return std::to_string(value);
+}
+
+namespace {
+
+// A magnitude written with a fixed number of significant digits and the decimal
+// exponent of the first one: value ~ d1.d2d3... x 10^exponent.
+struct DecimalDigits {
+    bool negative = false;
+    std::string digits;   // '0'..'9', digits.size() significant digits
+    int exponent = 0;
+};
+
+// Adds one unit in the last place of `digits`; returns true when the carry ran out of
+// the leading digit (all nines), in which case the digits become "100...0".
+bool IncrementDigits(std::string &digits)
+{
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (*it != '9') {
+            ++*it;
+            return false;
+        }
+        *it = '0';
+    }
+    digits.front() = '1';
+    return true;
+}
+
+// The 15-digit form of a finite value: the exact decimal expansion of the double,
+// rounded half up at the 15th significant digit.
+DecimalDigits FifteenDigitForm(Real value)
+{
+    DecimalDigits form;
+    form.negative = std::signbit(value);
+    const Real magnitude = std::fabs(value);
+    if (magnitude == 0) {
+        form.digits.assign(15, '0');
+        return form;
+    }
+    // glibc prints the exact binary value; 800 digits cover every double, so the 16th
+    // digit read below is the true one and not a rounded one.
+    std::array<char, 900> buffer{};
+    std::snprintf(buffer.data(), buffer.size(), "%.800e", magnitude);
+    const std::string text(buffer.data());
+    const auto ePos = text.find('e');
+    std::string mantissa;
+    for (std::size_t i = 0; i < ePos && mantissa.size() < 16; ++i) {
+        if (text[i] != '.')
+            mantissa.push_back(text[i]);
+    }
+    form.exponent = std::atoi(text.c_str() + ePos + 1);
+    form.digits = mantissa.substr(0, 15);
+    if (mantissa[15] >= '5' && IncrementDigits(form.digits))
+        ++form.exponent;
+    return form;
+}
+
+// Keeps the first n digits of the 15-digit form, rounding half up on the next digit.
+DecimalDigits RoundToDigits(const DecimalDigits &form, int n)
+{
+    DecimalDigits rounded = form;
+    rounded.digits = form.digits.substr(0, static_cast<std::size_t>(n));
+    if (n < 15 && form.digits[static_cast<std::size_t>(n)] >= '5' && IncrementDigits(rounded.digits))
+        ++rounded.exponent;
+    return rounded;
+}
+
+std::string PlainNotation(const DecimalDigits &d)
+{
+    const int n = static_cast<int>(d.digits.size());
+    std::string text;
+    if (d.exponent >= 0) {
+        text = d.digits.substr(0, static_cast<std::size_t>(d.exponent + 1));
+        if (d.exponent < n - 1)
+            text += "." + d.digits.substr(static_cast<std::size_t>(d.exponent + 1));
+    } else {
+        text = "0." + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
+    }
+    return text;
+}
+
+std::string ExponentNotation(const DecimalDigits &d)
+{
+    std::string text(1, d.digits.front());
+    text += "." + d.digits.substr(1);
+    text += "E" + IntToText(d.exponent);
+    return text;
+}
+
+// Removes the zeros at the end of the mantissa and then a bare point; the exponent
+// and texts without a point are left alone.
+std::string TrimZeros(const std::string &text)
+{
+    if (text.find('.') == std::string::npos)
+        return text;
+    const auto ePos = text.find('E');
+    std::string mantissa = text.substr(0, ePos);
+    const std::string exponent = ePos == std::string::npos ? std::string() : text.substr(ePos);
+    while (!mantissa.empty() && mantissa.back() == '0')
+        mantissa.pop_back();
+    if (!mantissa.empty() && mantissa.back() == '.')
+        mantissa.pop_back();
+    return mantissa + exponent;
+}
+
+std::string NonFiniteText(Real value)
+{
+    if (std::isnan(value))
+        return "NaN";
+    return value < 0 ? "-Inf" : "Inf";
+}
+
+// Whole values up to this magnitude are written with every digit; they fit a 64-bit
+// integer and parse back to the same double.
+constexpr Real WholeDigitsLimit = 1e18;
+
+} // namespace
+
+std::string FormatReal(Real value, int digits)
+{
+    if (!std::isfinite(value))
+        return NonFiniteText(value);
+    if (std::trunc(value) == value && std::fabs(value) < WholeDigitsLimit)
+        return IntToText(static_cast<std::int64_t>(value));
+    const DecimalDigits rounded = RoundToDigits(FifteenDigitForm(value), digits);
+    const bool plain = rounded.exponent >= -1 && rounded.exponent <= digits - 1;
+    std::string text = plain ? PlainNotation(rounded) : ExponentNotation(rounded);
+    if (rounded.negative)
+        text = "-" + text;
+    return TrimZeros(text);
+}
+
+std::string FormatRealRounded(Real value, int digits)
+{
+    if (!std::isfinite(value))
+        return NonFiniteText(value);
+    const DecimalDigits rounded = RoundToDigits(FifteenDigitForm(value), digits);
+    const bool plain = std::abs(rounded.exponent) < digits;
+    std::string text = plain ? PlainNotation(rounded) : ExponentNotation(rounded);
+    if (rounded.negative)
+        text = "-" + text;
+    text = TrimZeros(text);
+    return text == "-0" ? std::string("0") : text;
+}
+
+} // namespace quorvel

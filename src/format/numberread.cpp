@@ -1,0 +1,128 @@
+#include "format/numberread.h"
+
+#include "format/numberformat.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+
+namespace quorvel {
+
+namespace {
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+bool ParseDecimal(const std::string &text, Real &value)
+{
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    if (i < n && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    const std::size_t numberStart = i;
+    std::size_t mantissaDigits = 0;
+    while (i < n && IsDigit(text[i])) {
+        ++i;
+        ++mantissaDigits;
+    }
+    if (i < n && text[i] == '.') {
+        ++i;
+        while (i < n && IsDigit(text[i])) {
+            ++i;
+            ++mantissaDigits;
+        }
+    }
+    if (mantissaDigits == 0)
+        return false;
+    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        std::size_t exponentDigits = 0;
+        while (i < n && IsDigit(text[i])) {
+            ++i;
+            ++exponentDigits;
+        }
+        if (exponentDigits == 0)
+            return false;
+    }
+    if (i != n)
+        return false;
+
+    // from_chars takes no leading "+"; the sign is applied afterwards.
+    Real magnitude = 0;
+    const char *first = text.data() + numberStart;
+    const char *last = text.data() + n;
+    const auto result = std::from_chars(first, last, magnitude, std::chars_format::general);
+    if (result.ec != std::errc() || result.ptr != last || !std::isfinite(magnitude))
+        return false;
+    value = text[0] == '-' ? -magnitude : magnitude;
+    return true;
+}
+
+Real ReadRealText(const std::string &text, bool &error)
+{
+    error = false;
+    const std::string trimmed = TrimSpaces(text);
+    if (trimmed.empty())
+        return 0;
+    Real value = 0;
+    if (!ParseDecimal(trimmed, value)) {
+        error = true;
+        return 0;
+    }
+    return value;
+}
+
+std::int32_t ReadIntegerText(const std::string &text, bool &error)
+{
+    error = false;
+    const std::string trimmed = TrimSpaces(text);
+    if (trimmed.empty())
+        return 0;
+    std::size_t i = 0;
+    bool negative = false;
+    if (trimmed[i] == '+' || trimmed[i] == '-') {
+        negative = trimmed[i] == '-';
+        ++i;
+    }
+    int base = 10;
+    if (i < trimmed.size() && trimmed[i] == '$') {
+        base = 16;
+        ++i;
+    }
+    if (i == trimmed.size()) {
+        error = true;
+        return 0;
+    }
+    std::int64_t magnitude = 0;
+    for (; i < trimmed.size(); ++i) {
+        const auto c = static_cast<unsigned char>(trimmed[i]);
+        int digit = -1;
+        if (IsDigit(static_cast<char>(c)))
+            digit = c - '0';
+        else if (base == 16 && std::isxdigit(c))
+            digit = std::toupper(c) - 'A' + 10;
+        if (digit < 0) {
+            error = true;
+            return 0;
+        }
+        magnitude = magnitude * base + digit;
+        if (magnitude > 2147483648LL) {
+            error = true;
+            return 0;
+        }
+    }
+    const std::int64_t value = negative ? -magnitude : magnitude;
+    if (value > 2147483647LL) {
+        error = true;
+        return 0;
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+} // namespace quorvel

@@ -1,0 +1,18 @@
+#pragma once
+// The program's texts are Windows-1252 bytes; the desktop and the terminal speak
+// Unicode. These convert at the boundary. A character that Windows-1252 cannot hold
+// becomes "?".
+
+#include <string>
+
+namespace quorvel {
+
+std::string Utf8ToWindows1252(const std::string &utf8);
+std::string Windows1252ToUtf8(const std::string &text);
+
+// Unicode code point of one Windows-1252 byte, and the byte of a code point
+// ('?' when there is none).
+char32_t Windows1252ToCodePoint(unsigned char byte);
+char CodePointToWindows1252(char32_t codePoint);
+
+} // namespace quorvel

@@ -1,0 +1,54 @@
+#include "model/editing.h"
+
+#include "format/numberread.h"
+#include "model/parser.h"
+
+namespace quorvel {
+
+void LoadDefaultConstraints(ProblemState &state)
+{
+    state.constraintCount = 2;
+    state.constraints[1] = DefaultConstraintX;
+    state.constraints[2] = DefaultConstraintY;
+}
+
+StoreConstraintResult StoreConstraintText(ProblemState &state, const std::string &text, int selected)
+{
+    if (text.empty())
+        return StoreConstraintResult::Empty;
+    ConstraintRecord record;
+    if (!ParseConstraintText(text, record))
+        return StoreConstraintResult::Refused;
+    if (selected >= 1 && selected <= state.constraintCount) {
+        state.constraints[static_cast<std::size_t>(selected)] = record;
+        return StoreConstraintResult::Replaced;
+    }
+    if (state.constraintCount >= MaxConstraints)
+        return StoreConstraintResult::TableFull;
+    ++state.constraintCount;
+    state.constraints[static_cast<std::size_t>(state.constraintCount)] = record;
+    return StoreConstraintResult::Appended;
+}
+
+void RemoveConstraint(ProblemState &state, int index)
+{
+    if (index < 1 || index > state.constraintCount)
+        return;
+    --state.constraintCount;
+    for (int i = index; i <= state.constraintCount; ++i)
+        state.constraints[static_cast<std::size_t>(i)] = state.constraints[static_cast<std::size_t>(i + 1)];
+}
+
+bool ReadObjectiveTexts(ProblemState &state, const std::string &aText, const std::string &bText)
+{
+    bool error = false;
+    state.objective.coefA = ReadRealText(aText, error);
+    if (error)
+        return false;
+    state.objective.coefB = ReadRealText(bText, error);
+    if (error)
+        return false;
+    return state.objective.coefA * state.objective.coefB != 0;
+}
+
+} // namespace quorvel

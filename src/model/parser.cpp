@@ -1,0 +1,170 @@
+#include "model/parser.h"
+
+#include "format/numberread.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace quorvel {
+
+std::string RemoveSpaces(const std::string &text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        if (c != ' ')
+            out.push_back(c);
+    }
+    return out;
+}
+
+std::string UpperCaseText(const std::string &text)
+{
+    std::string out = text;
+    for (char &c : out) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 'a' && byte <= 'z') {
+            c = static_cast<char>(byte - 32);
+            continue;
+        }
+        // à á ç è é í ï ñ ò ó ú ü: their capitals sit 0x20 lower in Windows-1252.
+        switch (byte) {
+        case 0xE0: case 0xE1: case 0xE7: case 0xE8: case 0xE9: case 0xED:
+        case 0xEF: case 0xF1: case 0xF2: case 0xF3: case 0xFA: case 0xFC:
+            c = static_cast<char>(byte - 0x20);
+            break;
+        default:
+            break;
+        }
+    }
+    return out;
+}
+
+std::size_t FindTextNoCase(const std::string &pattern, const std::string &text)
+{
+    const auto pos = UpperCaseText(text).find(UpperCaseText(pattern));
+    return pos == std::string::npos ? 0 : pos + 1;
+}
+
+Real ReadNumber(const std::string &text)
+{
+    Real value = 0;
+    return ParseDecimal(text, value) ? value : 0;
+}
+
+bool IsNearInteger(Real value)
+{
+    if (!std::isfinite(value))
+        return false;
+    const Real rounded = std::round(value);
+    // The divisor arithmetic works on 32-bit integers; larger values stay undivided.
+    if (std::fabs(rounded) > 2147483647.0)
+        return false;
+    return std::fabs(rounded - value) < 0.000001;
+}
+
+std::int32_t GreatestCommonDivisor(std::int32_t m, std::int32_t n)
+{
+    // Callers pass magnitudes that fit; widening keeps |INT32_MIN| harmless.
+    std::int64_t a = std::llabs(static_cast<std::int64_t>(m));
+    std::int64_t b = std::llabs(static_cast<std::int64_t>(n));
+    if (a < b)
+        std::swap(a, b);
+    while (b != 0) {
+        const std::int64_t r = a % b;
+        a = b;
+        b = r;
+    }
+    return static_cast<std::int32_t>(a);
+}
+
+void NormalizeLine(LineRecord &line)
+{
+    line.constant = line.dirX * line.baseY - line.dirY * line.baseX;
+    if (!IsNearInteger(line.constant) || !IsNearInteger(line.dirX) || !IsNearInteger(line.dirY))
+        return;
+    const auto roundedAbs = [](Real v) { return static_cast<std::int32_t>(std::fabs(std::round(v))); };
+    std::int32_t g = GreatestCommonDivisor(roundedAbs(line.dirX), roundedAbs(line.dirY));
+    if (g <= 1)
+        return;
+    g = GreatestCommonDivisor(g, roundedAbs(line.constant));
+    if (g <= 1)
+        return;
+    line.dirX = line.dirX / g;
+    line.dirY = line.dirY / g;
+    line.constant = line.constant / g;
+}
+
+bool ParseLineText(const std::string &text, LineRecord &line)
+{
+    std::string s = RemoveSpaces(text.substr(0, MaxTextLength));
+
+    // "<=" or ">=" loses its first character, so that s keeps a plain "=".
+    std::size_t p = s.find("<=");
+    if (p == std::string::npos)
+        p = s.find(">=");
+    if (p != std::string::npos)
+        s.erase(p, 1);
+
+    // Positions below are 1-based, 0 meaning absent.
+    const std::size_t px = FindTextNoCase("x", s);
+    Real a = 0;
+    if (px == 1) {
+        a = 1;
+    } else if (px > 1) {
+        const std::string t = s.substr(0, px - 1);
+        a = t == "-" ? -1 : ReadNumber(t);
+    }
+
+    const std::size_t start = px + 1;
+    const std::size_t py = FindTextNoCase("y", s);
+    Real b = 0;
+    if (py == 1) {
+        b = 1;
+    } else if (py > 1) {
+        const std::string t = py > start ? s.substr(start - 1, py - start) : std::string();
+        if (t == "+")
+            b = 1;
+        else if (t == "-")
+            b = -1;
+        else
+            b = ReadNumber(t);
+    }
+
+    const std::size_t eq = s.find('=');
+    const Real c = ReadNumber(eq == std::string::npos ? s : s.substr(eq + 1));
+
+    line.dirX = -b;
+    line.dirY = a;
+    if (b != 0) {
+        line.baseX = 0;
+        line.baseY = c / b;
+    } else if (a != 0) {
+        line.baseX = c / a;
+        line.baseY = 0;
+    } else {
+        return false;
+    }
+    NormalizeLine(line);
+    return true;
+}
+
+bool ParseConstraintText(const std::string &text, ConstraintRecord &record)
+{
+    LineRecord line;
+    if (!ParseLineText(text, line))
+        return false;
+    record.coefX = line.dirY;
+    record.coefY = -line.dirX;
+    record.rhs = -line.constant;
+    // The right-hand side is recomputed from the line and can land a unit in the last
+    // place beside the typed whole number (x+98y<=7710867 gives 7710866.999999999);
+    // a whole right-hand side is kept whole so that its text and its line stay put.
+    if (IsNearInteger(record.rhs))
+        record.rhs = static_cast<Real>(std::lround(record.rhs));
+    const std::string head = text.substr(0, MaxTextLength);
+    record.relation = head.find('<') != std::string::npos ? RelationLessEqual : RelationGreaterEqual;
+    return true;
+}
+
+} // namespace quorvel

@@ -1,0 +1,95 @@
+#pragma once
+// The one problem the program works on: up to ten constraints in x and y and the
+// objective Z = A x + B y, with everything a Solve derives from them. Tables are
+// indexed from 1 (index 0 is never used), so entry k is item k of the lists on screen.
+
+#include <array>
+#include <cstdint>
+
+namespace quorvel {
+
+using Real = double;
+
+constexpr int MaxConstraints = 10;
+constexpr int MaxVertices = 20;
+constexpr int MaxZValues = 10;
+
+// Relation codes, also the index into RelationText.
+constexpr std::uint8_t RelationLessEqual = 0;
+constexpr std::uint8_t RelationGreaterEqual = 1;
+const char *RelationText(std::uint8_t relation);
+
+// coefX * x + coefY * y (relation) rhs. The parser never yields coefX = coefY = 0.
+struct ConstraintRecord {
+    Real coefX = 0;
+    Real coefY = 0;
+    std::uint8_t relation = RelationLessEqual;
+    Real rhs = 0;
+};
+
+// The line of a constraint in point-and-direction form: through (baseX, baseY) along
+// (dirX, dirY) = (-b, a), with dirY * x - dirX * y + constant = 0. dirX == 0 exactly
+// means a vertical line, dirY == 0 a horizontal one.
+struct LineRecord {
+    Real baseX = 0;
+    Real baseY = 0;
+    Real dirX = 0;
+    Real dirY = 0;
+    Real constant = 0;
+};
+
+struct VertexRecord {
+    Real x = 0;
+    Real y = 0;
+};
+
+// The two constraints whose lines cross at a vertex (first < second).
+struct VertexSource {
+    std::uint16_t firstConstraint = 0;
+    std::uint16_t secondConstraint = 0;
+};
+
+struct Objective {
+    Real coefA = 0;
+    Real coefB = 0;
+};
+
+struct ProblemState {
+    int constraintCount = 2;   // 0..MaxConstraints
+    std::array<ConstraintRecord, MaxConstraints + 1> constraints{};
+    std::array<LineRecord, MaxConstraints + 1> lines{};
+    Objective objective;
+    bool objectiveDefined = false;   // A and B read as numbers and A * B != 0
+    int vertexCount = 0;   // never above MaxZValues: see FindVertices
+    std::array<VertexRecord, MaxVertices + 1> vertices{};
+    std::array<VertexSource, MaxVertices + 1> vertexSources{};
+    std::array<Real, MaxZValues + 1> zValues{};
+    Real maxZ = -1e30;
+    Real minZ = 1e30;
+    int maxIndex = 0;
+    int minIndex = 0;
+    bool regionClosed = false;
+    bool showObjectiveLine = false;
+    std::array<int, MaxConstraints + 1> verticesOnLine{};
+    LineRecord xAxisLine;   // parsed from "y=0"
+    LineRecord yAxisLine;   // parsed from "x=0"
+};
+
+// The world window the plot shows. The vertex search fits it around the region at
+// every Solve and zoom scales it about the origin, so it lives beside the problem.
+struct PlotWindow {
+    Real xMin = -1;
+    Real yMin = -1;
+    Real xMax = 1;
+    Real yMax = 1;
+};
+
+// x >= 0 and y >= 0, the two constraints of every new exercise.
+extern const ConstraintRecord DefaultConstraintX;
+extern const ConstraintRecord DefaultConstraintY;
+
+// The problem as the program starts: the two default constraints, no objective, the
+// axis lines parsed from "y=0" and "x=0".
+ProblemState NewProblemState();
+
+} // namespace quorvel

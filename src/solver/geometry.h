@@ -1,0 +1,36 @@
+#pragma once
+// Where constraint lines cross, where a line passes at a given x or y, and whether a
+// point satisfies the constraints. Feasibility compares y coordinates at the point's
+// x (x coordinates for vertical lines), with two tolerances: 0.01 forgiven to accept
+// vertices, a margin of more than 0.001 demanded to call a point interior.
+
+#include "model/problem.h"
+
+#include <cstdint>
+#include <string>
+
+namespace quorvel {
+
+// False (and P untouched) when the lines are parallel or the same: the determinant is
+// compared with 0 exactly. The result does not depend on the order of the lines.
+bool IntersectLines(const LineRecord &l1, const LineRecord &l2, VertexRecord &p);
+// y of a non-vertical line at x.
+Real LineYAt(const LineRecord &line, Real x);
+// x of a non-horizontal line at y; 0 for a horizontal line.
+Real LineXAt(const LineRecord &line, Real y);
+VertexRecord Midpoint(const VertexRecord &p, const VertexRecord &q);
+bool SamePoint(const VertexRecord &p, const VertexRecord &q);
+bool IsKnownVertex(const ProblemState &state, const VertexRecord &p);
+
+// The relation between y and the line's y (or x and the line's x) for a constraint
+// whose coefficient of that variable is `coefficient`: a coefficient <= 0 flips it.
+std::uint8_t EffectiveRelation(std::uint8_t relation, Real coefficient);
+bool CompareWithTolerance(Real value, std::uint8_t relation, Real reference, bool strict);
+
+bool IsFeasible(const ProblemState &state, const VertexRecord &p);
+bool IsStrictlyInside(const ProblemState &state, const VertexRecord &p);
+
+// "(x,y)" with each coordinate written by FormatReal with `digits` digits.
+std::string PointText(const VertexRecord &p, int digits);
+
+} // namespace quorvel

@@ -1,0 +1,162 @@
+#include "solver/vertexsearch.h"
+
+#include "model/expressionformat.h"
+#include "model/parser.h"
+#include "solver/geometry.h"
+
+#include <utility>
+
+namespace quorvel {
+
+namespace {
+
+constexpr Real StartXMax = 11;
+constexpr Real StartYMax = 8;
+constexpr Real StartXMin = -2;
+constexpr Real StartYMin = -2;
+constexpr Real WindowGrowth = 1.2;
+
+std::size_t At(int index)
+{
+    return static_cast<std::size_t>(index);
+}
+
+} // namespace
+
+void RebuildLines(ProblemState &state)
+{
+    for (int i = 1; i <= state.constraintCount; ++i)
+        ParseLineText(FormatConstraint(state.constraints[At(i)]), state.lines[At(i)]);
+}
+
+void ScanAxisIntercepts(ProblemState &state, PlotWindow &window)
+{
+    for (int i = 1; i <= state.constraintCount; ++i) {
+        VertexRecord p;
+        if (IntersectLines(state.lines[At(i)], state.xAxisLine, p)) {
+            if (p.x > window.xMax)
+                window.xMax = p.x;
+            if (p.x < window.xMin)
+                window.xMin = p.x;
+        }
+        if (IntersectLines(state.lines[At(i)], state.yAxisLine, p)) {
+            if (p.y > window.yMax)
+                window.yMax = p.y;
+            if (p.y < window.yMin)
+                window.yMin = p.y;
+        }
+        state.verticesOnLine[At(i)] = 0;
+    }
+}
+
+void SwapVertices(ProblemState &state, int a, int b)
+{
+    std::swap(state.vertices[At(a)], state.vertices[At(b)]);
+    std::swap(state.vertexSources[At(a)], state.vertexSources[At(b)]);
+}
+
+void AccountVertex(ProblemState &state, PlotWindow &window, int k)
+{
+    const VertexRecord &v = state.vertices[At(k)];
+    if (state.objectiveDefined) {
+        const Real z = state.objective.coefA * v.x + state.objective.coefB * v.y;
+        state.zValues[At(k)] = z;
+        if (z > state.maxZ) {
+            state.maxZ = z;
+            state.maxIndex = k;
+        }
+        if (z < state.minZ) {
+            state.minZ = z;
+            state.minIndex = k;
+        }
+    }
+    if (v.x > window.xMax)
+        window.xMax = v.x;
+    if (v.y > window.yMax)
+        window.yMax = v.y;
+    if (v.x < window.xMin)
+        window.xMin = v.x;
+    if (v.y < window.yMin)
+        window.yMin = v.y;
+}
+
+void OrderVertices(ProblemState &state, PlotWindow &window)
+{
+    const int n = state.vertexCount;
+    state.regionClosed = true;
+
+    // A vertex with exactly one neighbour is an end of an open chain: it goes first.
+    for (int a = 1; a <= n; ++a) {
+        int neighbours = 0;
+        for (int b = 1; b <= n; ++b) {
+            if (b != a && !IsStrictlyInside(state, Midpoint(state.vertices[At(a)], state.vertices[At(b)])))
+                ++neighbours;
+        }
+        if (neighbours == 1) {
+            SwapVertices(state, a, 1);
+            state.regionClosed = false;
+            break;
+        }
+    }
+
+    // Walk: each next position takes the lowest-indexed neighbour not yet placed.
+    for (int p = 1; p <= n; ++p) {
+        for (int q = p + 1; q <= n; ++q) {
+            if (!IsStrictlyInside(state, Midpoint(state.vertices[At(p)], state.vertices[At(q)]))) {
+                if (q > p + 1)
+                    SwapVertices(state, q, p + 1);
+                break;
+            }
+        }
+        AccountVertex(state, window, p);
+    }
+}
+
+void FindVertices(ProblemState &state, PlotWindow &window)
+{
+    RebuildLines(state);
+    window.xMax = StartXMax;
+    window.yMax = StartYMax;
+    window.xMin = StartXMin;
+    window.yMin = StartYMin;
+    state.maxZ = -1e30;
+    state.minZ = 1e30;
+    ScanAxisIntercepts(state, window);
+    state.vertexCount = 0;
+
+    for (int i = 1; i <= state.constraintCount; ++i) {
+        for (int j = i + 1; j <= state.constraintCount; ++j) {
+            VertexRecord p;
+            if (!IntersectLines(state.lines[At(i)], state.lines[At(j)], p))
+                continue;
+            if (!IsFeasible(state, p) || IsKnownVertex(state, p))
+                continue;
+            if (state.vertexCount >= MaxZValues)
+                continue;
+            ++state.verticesOnLine[At(i)];
+            ++state.verticesOnLine[At(j)];
+            ++state.vertexCount;
+            state.vertices[At(state.vertexCount)] = p;
+            state.vertexSources[At(state.vertexCount)] = {static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(j)};
+        }
+    }
+    if (state.vertexCount == 0)
+        return;
+
+    OrderVertices(state, window);
+    if (state.vertexCount < 3)
+        state.regionClosed = false;
+
+    window.xMax = window.xMax * WindowGrowth;
+    window.yMax = window.yMax * WindowGrowth;
+    window.xMin = window.xMin * WindowGrowth;
+    window.yMin = window.yMin * WindowGrowth;
+    const Real mx = (window.xMax - window.xMin) / 10;
+    const Real my = (window.yMax - window.yMin) / 8;
+    window.xMax = window.xMax + mx;
+    window.xMin = window.xMin - mx;
+    window.yMax = window.yMax + my;
+    window.yMin = window.yMin - my;
+}
+
+} // namespace quorvel

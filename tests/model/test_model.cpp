@@ -1,0 +1,427 @@
+// The constraint parser, the canonical texts and the editing rules of the table.
+
+#include "model/editing.h"
+#include "model/expressionformat.h"
+#include "model/parser.h"
+
+#include <QtTest>
+
+#include <random>
+
+using namespace quorvel;
+
+class TestModel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void parseConstraint_data();
+    void parseConstraint();
+    void refusedTextsLeaveTheRecordAlone_data();
+    void refusedTextsLeaveTheRecordAlone();
+    void lineRecords_data();
+    void lineRecords();
+    void wholeRightHandSidesStayWhole_data();
+    void wholeRightHandSidesStayWhole();
+    void nearIntegerAndDivisor();
+    void upperCaseAndSearch();
+    void readNumber_data();
+    void readNumber();
+    void noTextCrashesTheParser();
+    void formatTerms_data();
+    void formatTerms();
+    void formatConstraint_data();
+    void formatConstraint();
+    void canonicalTextParsesBack_data();
+    void canonicalTextParsesBack();
+    void newProblemState();
+    void storeConstraintText();
+    void removeConstraint();
+    void readObjectiveTexts_data();
+    void readObjectiveTexts();
+};
+
+void TestModel::parseConstraint_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<double>("c");
+    QTest::addColumn<int>("relation");
+
+    QTest::newRow("plain") << "2x+3y<=12" << 2.0 << 3.0 << 12.0 << 0;
+    QTest::newRow("common divisor taken out") << "2x+4y<=8" << 1.0 << 2.0 << 4.0 << 0;
+    QTest::newRow("divisor 1 of the right-hand side") << "2x+4y<=7" << 2.0 << 4.0 << 7.0 << 0;
+    QTest::newRow("negative terms") << "-x+y>=-2" << -1.0 << 1.0 << -2.0 << 1;
+    QTest::newRow("x only is divided") << "3x<=6" << 1.0 << 0.0 << 2.0 << 0;
+    QTest::newRow("zero right-hand side still divides") << "3x<=0" << 1.0 << 0.0 << 0.0 << 0;
+    QTest::newRow("zero constant divides both") << "2x+4y>=0" << 1.0 << 2.0 << 0.0 << 1;
+    QTest::newRow("signs kept when dividing") << "-2x-4y>=-8" << -1.0 << -2.0 << -4.0 << 1;
+    QTest::newRow("y only") << "y>=0" << 0.0 << 1.0 << 0.0 << 1;
+    QTest::newRow("fraction is not normalised") << "0.5x+y<=2" << 0.5 << 1.0 << 2.0 << 0;
+    QTest::newRow("capitals and blanks, plain = is >=") << "X + Y = 3" << 1.0 << 1.0 << 3.0 << 1;
+    QTest::newRow("blanks inside the relation") << "2 x + 3 y < = 12" << 2.0 << 3.0 << 12.0 << 0;
+    QTest::newRow("lone minus before x") << "-x<=1" << -1.0 << 0.0 << 1.0 << 0;
+    QTest::newRow("lone plus before y") << "x+y<=1" << 1.0 << 1.0 << 1.0 << 0;
+    QTest::newRow("lone minus before y") << "x-y<=1" << 1.0 << -1.0 << 1.0 << 0;
+    QTest::newRow("leading +x reads as 0x") << "+x+y<=3" << 0.0 << 1.0 << 3.0 << 0;
+    QTest::newRow("y before x means y alone") << "y+x<=3" << 0.0 << 1.0 << 3.0 << 0;
+    // "<=" loses its "<", leaving "x>=1=2": the text after the first "=" is "1=2",
+    // which is no number, and any "<" makes the relation "<=".
+    QTest::newRow("<= handled before >=") << "x>=1<=2" << 1.0 << 0.0 << 0.0 << 0;
+    QTest::newRow("exponent coefficient of x") << "5E-2x+y<=1" << 0.05 << 1.0 << 1.0 << 0;
+    QTest::newRow("exponent coefficient of y") << "x+5E-2y<=1" << 1.0 << 0.05 << 1.0 << 0;
+    QTest::newRow("missing right-hand side is 0") << "x+y<=" << 1.0 << 1.0 << 0.0 << 0;
+    QTest::newRow("malformed right-hand side is 0") << "x+y<=2*" << 1.0 << 1.0 << 0.0 << 0;
+    QTest::newRow("no relation reads the whole text") << "x+y" << 1.0 << 1.0 << 0.0 << 1;
+    QTest::newRow("accented letters do not count as x") << "2x+\xE9y<=4" << 1.0 << 0.0 << 2.0 << 0;
+}
+
+void TestModel::parseConstraint()
+{
+    QFETCH(QString, text);
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(double, c);
+    QFETCH(int, relation);
+    ConstraintRecord record;
+    QVERIFY(ParseConstraintText(text.toLatin1().toStdString(), record));
+    QCOMPARE(record.coefX, a);
+    QCOMPARE(record.coefY, b);
+    QCOMPARE(record.rhs, c);
+    QCOMPARE(int(record.relation), relation);
+}
+
+void TestModel::refusedTextsLeaveTheRecordAlone_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("no variable") << "3<=4";
+    QTest::newRow("empty") << "";
+    QTest::newRow("zero coefficients") << "0x+0y<=5";
+    QTest::newRow("coefficients that are not numbers") << "ax+by<=5";
+    QTest::newRow("only a relation") << "<=";
+    QTest::newRow("+x alone") << "+x<=3";
+}
+
+void TestModel::refusedTextsLeaveTheRecordAlone()
+{
+    QFETCH(QString, text);
+    ConstraintRecord record{7, 8, 1, 9};
+    QVERIFY(!ParseConstraintText(text.toStdString(), record));
+    QCOMPARE(record.coefX, 7.0);
+    QCOMPARE(record.coefY, 8.0);
+    QCOMPARE(int(record.relation), 1);
+    QCOMPARE(record.rhs, 9.0);
+}
+
+void TestModel::lineRecords_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("baseX");
+    QTest::addColumn<double>("baseY");
+    QTest::addColumn<double>("dirX");
+    QTest::addColumn<double>("dirY");
+    QTest::addColumn<double>("constant");
+    QTest::newRow("vertical") << "x<=3" << 3.0 << 0.0 << 0.0 << 1.0 << -3.0;
+    QTest::newRow("horizontal") << "y<=2" << 0.0 << 2.0 << -1.0 << 0.0 << -2.0;
+    QTest::newRow("x axis") << "y=0" << 0.0 << 0.0 << -1.0 << 0.0 << 0.0;
+    QTest::newRow("y axis") << "x=0" << 0.0 << 0.0 << 0.0 << 1.0 << 0.0;
+    // The base point is computed from the coefficients as typed and is not divided.
+    QTest::newRow("divided direction, base as typed") << "2x+4y<=8" << 0.0 << 2.0 << -2.0 << 1.0 << -4.0;
+}
+
+void TestModel::lineRecords()
+{
+    QFETCH(QString, text);
+    QFETCH(double, baseX);
+    QFETCH(double, baseY);
+    QFETCH(double, dirX);
+    QFETCH(double, dirY);
+    QFETCH(double, constant);
+    LineRecord line;
+    QVERIFY(ParseLineText(text.toStdString(), line));
+    QCOMPARE(line.baseX, baseX);
+    QCOMPARE(line.baseY, baseY);
+    QCOMPARE(line.dirX, dirX);
+    QCOMPARE(line.dirY, dirY);
+    QCOMPARE(line.constant, constant);
+}
+
+void TestModel::wholeRightHandSidesStayWhole_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("rhs");
+    QTest::addColumn<QString>("canonical");
+    // 7710867 / 98 * 98 is 7710866.999999999: the recomputed right-hand side must not
+    // move the line by showing 7.71087E6.
+    QTest::newRow("recomputed one unit in the last place off") << "x+98y<=7710867" << 7710867.0 << "x+98y<=7710867";
+    QTest::newRow("fractions are left alone") << "x+3y<=0.1" << 0.1 << "x+3y<=0.1";
+}
+
+void TestModel::wholeRightHandSidesStayWhole()
+{
+    QFETCH(QString, text);
+    QFETCH(double, rhs);
+    QFETCH(QString, canonical);
+    ConstraintRecord record;
+    QVERIFY(ParseConstraintText(text.toStdString(), record));
+    QCOMPARE(record.rhs, rhs);
+    QCOMPARE(QString::fromStdString(FormatConstraint(record)), canonical);
+}
+
+void TestModel::nearIntegerAndDivisor()
+{
+    QVERIFY(IsNearInteger(3.0000004));
+    QVERIFY(IsNearInteger(-2.9999996));
+    QVERIFY(!IsNearInteger(3.000001));   // strict: 1e-6 away is not near
+    QVERIFY(!IsNearInteger(0.5));
+    QVERIFY(IsNearInteger(2147483647.0));
+    // Values that do not round to 32 bits are not near an integer: nothing is divided.
+    QVERIFY(!IsNearInteger(3000000000.0));
+    QVERIFY(!IsNearInteger(-2147483648.0));
+    QVERIFY(!IsNearInteger(1e300));
+
+    QCOMPARE(GreatestCommonDivisor(12, 18), 6);
+    QCOMPARE(GreatestCommonDivisor(-12, 18), 6);
+    QCOMPARE(GreatestCommonDivisor(7, 0), 7);
+    QCOMPARE(GreatestCommonDivisor(0, 0), 0);
+    QCOMPARE(GreatestCommonDivisor(17, 5), 1);
+
+    // A big right-hand side is not divided and survives its canonical text.
+    ConstraintRecord record;
+    QVERIFY(ParseConstraintText("2x+2y<=3000000000", record));
+    QCOMPARE(record.coefX, 2.0);
+    QCOMPARE(record.rhs, 3000000000.0);
+}
+
+void TestModel::upperCaseAndSearch()
+{
+    QCOMPARE(UpperCaseText("ax\xE0\xE1\xE7\xE8\xE9\xED\xEF\xF1\xF2\xF3\xFA\xFC\xFF"),
+             std::string("AX\xC0\xC1\xC7\xC8\xC9\xCD\xCF\xD1\xD2\xD3\xDA\xDC\xFF"));
+    QCOMPARE(FindTextNoCase("x", "2X+y"), std::size_t(2));
+    QCOMPARE(FindTextNoCase("\xE9", "a\xC9"), std::size_t(2));
+    QCOMPARE(FindTextNoCase("y", "2x"), std::size_t(0));
+    QCOMPARE(RemoveSpaces(" a \tb "), std::string("a\tb"));
+}
+
+void TestModel::readNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::newRow("whole") << "2" << 2.0;
+    QTest::newRow("negative fraction") << "-2.5" << -2.5;
+    QTest::newRow("plus sign") << "+3" << 3.0;
+    QTest::newRow("point first") << ".5" << 0.5;
+    QTest::newRow("empty") << "" << 0.0;
+    QTest::newRow("lone sign") << "-" << 0.0;
+    QTest::newRow("trailing junk") << "2*" << 0.0;
+    QTest::newRow("exponent") << "1.5E3" << 1500.0;
+    QTest::newRow("overflow") << "1E999" << 0.0;
+    QTest::newRow("E chain") << "1E5E5" << 0.0;
+}
+
+void TestModel::readNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QCOMPARE(ReadNumber(text.toStdString()), value);
+}
+
+void TestModel::noTextCrashesTheParser()
+{
+    // Every byte, long texts, and random texts built from the characters the parser
+    // looks at. Run under the sanitizers this shows any read outside a buffer.
+    ConstraintRecord record;
+    for (int b = 0; b < 256; ++b) {
+        const std::string one(1, static_cast<char>(b));
+        ParseConstraintText(one, record);
+        ParseConstraintText("x" + one + "y<=" + one, record);
+    }
+    ParseConstraintText(std::string(300, 'x'), record);
+    ParseConstraintText(std::string(254, '9') + "x<=1", record);
+    ParseConstraintText("1E999999999x+1E-999999999y<=1E308", record);
+
+    const std::string alphabet = "xyXY+-.eE0123456789<>= \t,";
+    std::mt19937 random(12345);
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    std::uniform_int_distribution<int> length(0, 40);
+    for (int i = 0; i < 20000; ++i) {
+        std::string text;
+        for (int n = length(random); n > 0; --n)
+            text.push_back(alphabet[pick(random)]);
+        if (ParseConstraintText(text, record)) {
+            QVERIFY(record.coefX != 0 || record.coefY != 0);
+            QVERIFY(record.relation <= 1);
+        }
+    }
+}
+
+void TestModel::formatTerms_data()
+{
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<QString>("linear");
+    QTest::newRow("plain") << 2.0 << 3.0 << "2x+3y";
+    QTest::newRow("unit coefficients") << 1.0 << -1.0 << "x-y";
+    QTest::newRow("negative first") << -1.0 << 1.0 << "-x+y";
+    QTest::newRow("no x, no forced plus") << 0.0 << 3.0 << "3y";
+    QTest::newRow("minus y alone") << 0.0 << -1.0 << "-y";
+    QTest::newRow("no y") << 2.5 << 0.0 << "2.5x";
+    QTest::newRow("exponent coefficient") << 0.05 << 1.0 << "5E-2x+y";
+    QTest::newRow("rounded coefficient") << 1234.5 << 1.0 << "1.23E3x+y";
+    QTest::newRow("nearly one is written as a number") << 1.0004 << 2.0 << "1x+2y";
+    QTest::newRow("three digits") << 2.345 << 0.0 << "2.35x";
+    QTest::newRow("both zero") << 0.0 << 0.0 << "";
+}
+
+void TestModel::formatTerms()
+{
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(QString, linear);
+    QCOMPARE(QString::fromStdString(FormatLinear(a, b)), linear);
+
+    // The special names of single terms.
+    QCOMPARE(FormatTerm(1, ""), std::string("1"));
+    QCOMPARE(FormatTerm(-1, "/2"), std::string("-1/2"));
+    QCOMPARE(FormatTerm(3, "1"), std::string("3"));
+    QCOMPARE(FormatTerm(2, "  x"), std::string("2x"));
+    QCOMPARE(FormatSignedTerm(2, "y"), std::string("+2y"));
+    QCOMPARE(FormatSignedTerm(-2, "y"), std::string("-2y"));
+}
+
+void TestModel::formatConstraint_data()
+{
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<int>("relation");
+    QTest::addColumn<double>("c");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plain") << 2.0 << 3.0 << 0 << 12.0 << "2x+3y<=12";
+    QTest::newRow("default x") << 1.0 << 0.0 << 1 << 0.0 << "x>=0";
+    QTest::newRow("fraction right-hand side") << 1.0 << -1.0 << 0 << 2.5 << "x-y<=2.5";
+    QTest::newRow("six digits on the right") << 0.333333 << 1.0 << 1 << 1.0 / 3.0 << "0.333x+y>=0.333333";
+    QTest::newRow("whole right-hand side in full") << 1.0 << 1.0 << 0 << 1000000.0 << "x+y<=1000000";
+}
+
+void TestModel::formatConstraint()
+{
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(int, relation);
+    QFETCH(double, c);
+    QFETCH(QString, text);
+    const ConstraintRecord record{a, b, static_cast<std::uint8_t>(relation), c};
+    QCOMPARE(QString::fromStdString(FormatConstraint(record)), text);
+}
+
+void TestModel::canonicalTextParsesBack_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plain") << "2x+3y<=12";
+    QTest::newRow("negative") << "-x+y>=-2";
+    QTest::newRow("exponent coefficient") << "5E-2x+y<=1";
+    QTest::newRow("beyond 32 bits") << "x+y<=3000000000";
+    QTest::newRow("vertical") << "x<=3";
+    QTest::newRow("fractions") << "0.5x+0.25y>=1.5";
+}
+
+void TestModel::canonicalTextParsesBack()
+{
+    QFETCH(QString, text);
+    ConstraintRecord first;
+    QVERIFY(ParseConstraintText(text.toStdString(), first));
+    const std::string canonical = FormatConstraint(first);
+    ConstraintRecord second;
+    QVERIFY(ParseConstraintText(canonical, second));
+    QCOMPARE(second.coefX, first.coefX);
+    QCOMPARE(second.coefY, first.coefY);
+    QCOMPARE(second.rhs, first.rhs);
+    QCOMPARE(second.relation, first.relation);
+    QCOMPARE(FormatConstraint(second), canonical);
+}
+
+void TestModel::newProblemState()
+{
+    const ProblemState state = NewProblemState();
+    QCOMPARE(state.constraintCount, 2);
+    QCOMPARE(FormatConstraint(state.constraints[1]), std::string("x>=0"));
+    QCOMPARE(FormatConstraint(state.constraints[2]), std::string("y>=0"));
+    QVERIFY(!state.objectiveDefined);
+    QCOMPARE(state.vertexCount, 0);
+    QCOMPARE(state.xAxisLine.dirX, -1.0);
+    QCOMPARE(state.xAxisLine.dirY, 0.0);
+    QCOMPARE(state.yAxisLine.dirX, 0.0);
+    QCOMPARE(state.yAxisLine.dirY, 1.0);
+}
+
+void TestModel::storeConstraintText()
+{
+    ProblemState state = NewProblemState();
+    QCOMPARE(StoreConstraintText(state, "", 0), StoreConstraintResult::Empty);
+    QCOMPARE(StoreConstraintText(state, "3<=4", 0), StoreConstraintResult::Refused);
+    QCOMPARE(state.constraintCount, 2);
+
+    QCOMPARE(StoreConstraintText(state, "2x+3y<=12", 0), StoreConstraintResult::Appended);
+    QCOMPARE(state.constraintCount, 3);
+    QCOMPARE(FormatConstraint(state.constraints[3]), std::string("2x+3y<=12"));
+
+    QCOMPARE(StoreConstraintText(state, "y<=5", 2), StoreConstraintResult::Replaced);
+    QCOMPARE(state.constraintCount, 3);
+    QCOMPARE(FormatConstraint(state.constraints[2]), std::string("y<=5"));
+
+    // The table never grows past ten; a picked constraint can still be replaced.
+    for (int k = 4; k <= MaxConstraints; ++k)
+        QCOMPARE(StoreConstraintText(state, "x<=" + std::to_string(k), 0), StoreConstraintResult::Appended);
+    QCOMPARE(StoreConstraintText(state, "x<=99", 0), StoreConstraintResult::TableFull);
+    QCOMPARE(state.constraintCount, MaxConstraints);
+    QCOMPARE(StoreConstraintText(state, "x<=99", 10), StoreConstraintResult::Replaced);
+    QCOMPARE(FormatConstraint(state.constraints[10]), std::string("x<=99"));
+}
+
+void TestModel::removeConstraint()
+{
+    ProblemState state = NewProblemState();
+    StoreConstraintText(state, "x<=4", 0);
+    RemoveConstraint(state, 1);
+    QCOMPARE(state.constraintCount, 2);
+    QCOMPARE(FormatConstraint(state.constraints[1]), std::string("y>=0"));
+    QCOMPARE(FormatConstraint(state.constraints[2]), std::string("x<=4"));
+    RemoveConstraint(state, 0);   // nothing picked
+    RemoveConstraint(state, 5);   // past the end
+    QCOMPARE(state.constraintCount, 2);
+    RemoveConstraint(state, 2);
+    RemoveConstraint(state, 1);
+    QCOMPARE(state.constraintCount, 0);
+}
+
+void TestModel::readObjectiveTexts_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("defined");
+    QTest::addColumn<double>("coefA");
+    QTest::addColumn<double>("coefB");
+    QTest::newRow("B empty") << "2" << "" << false << 2.0 << 0.0;
+    QTest::newRow("blanks around") << " 2 " << "-1.5" << true << 2.0 << -1.5;
+    QTest::newRow("B zero") << "2" << "0" << false << 2.0 << 0.0;
+    // A is not a number: it reads as 0 and B is not read, keeping its previous value.
+    QTest::newRow("A not a number") << "2a" << "5" << false << 0.0 << 7.0;
+    QTest::newRow("B not a number") << "2" << "1,5" << false << 2.0 << 0.0;
+}
+
+void TestModel::readObjectiveTexts()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(bool, defined);
+    QFETCH(double, coefA);
+    QFETCH(double, coefB);
+    ProblemState state = NewProblemState();
+    state.objective = {9, 7};
+    QCOMPARE(ReadObjectiveTexts(state, a.toStdString(), b.toStdString()), defined);
+    QCOMPARE(state.objective.coefA, coefA);
+    QCOMPARE(state.objective.coefB, coefB);
+}
+
+QTEST_APPLESS_MAIN(TestModel)
+#include "test_model.moc"

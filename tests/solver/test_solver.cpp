@@ -1,0 +1,397 @@
+// Line geometry, the vertex search with its window fitting, and the marks of Solve.
+
+#include "model/editing.h"
+#include "model/parser.h"
+#include "solver/geometry.h"
+#include "solver/optimum.h"
+#include "solver/vertexsearch.h"
+
+#include <QtTest>
+
+using namespace quorvel;
+
+namespace {
+
+// A problem with exactly these constraints (no defaults), its lines built.
+ProblemState ProblemWith(const QStringList &constraints)
+{
+    ProblemState state = NewProblemState();
+    state.constraintCount = 0;
+    for (const QString &text : constraints) {
+        if (StoreConstraintText(state, text.toStdString(), 0) != StoreConstraintResult::Appended)
+            qFatal("constraint not accepted: %s", qPrintable(text));
+    }
+    RebuildLines(state);
+    return state;
+}
+
+LineRecord Line(const char *text)
+{
+    LineRecord line;
+    if (!ParseLineText(text, line))
+        qFatal("line refused: %s", text);
+    return line;
+}
+
+QStringList ToList(const std::vector<std::string> &lines)
+{
+    QStringList list;
+    for (const std::string &line : lines)
+        list << QString::fromStdString(line);
+    return list;
+}
+
+} // namespace
+
+class TestSolver : public QObject {
+    Q_OBJECT
+
+private slots:
+    void intersections_data();
+    void intersections();
+    void parallelLinesDoNotMeet();
+    void lineAt();
+    void feasibility_data();
+    void feasibility();
+    void pointText();
+    void rectangleIsOrderedAndFitted();
+    void unboundedRegionIsAnOpenChain();
+    void regionsWithoutEnoughVertices();
+    void axisInterceptsWidenTheWindow();
+    void threeLinesThroughOnePointGiveOneVertex();
+    void crowdedCrossingsStayWithinTheTables();
+    void solve_data();
+    void solve();
+    void failedSolveReportsWhy_data();
+    void failedSolveReportsWhy();
+};
+
+void TestSolver::intersections_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::newRow("vertical and horizontal") << "x<=3" << "y<=2" << 3.0 << 2.0;
+    QTest::newRow("two slopes") << "x+y<=4" << "x-y>=0" << 2.0 << 2.0;
+    QTest::newRow("axes") << "y=0" << "x=0" << 0.0 << 0.0;
+}
+
+void TestSolver::intersections()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    const LineRecord l1 = Line(first.toLatin1().constData());
+    const LineRecord l2 = Line(second.toLatin1().constData());
+    VertexRecord p;
+    VertexRecord q;
+    QVERIFY(IntersectLines(l1, l2, p));
+    QVERIFY(IntersectLines(l2, l1, q));
+    QCOMPARE(p.x, x);
+    QCOMPARE(p.y, y);
+    // The same bits whichever line comes first.
+    QVERIFY(SamePoint(p, q));
+}
+
+void TestSolver::parallelLinesDoNotMeet()
+{
+    VertexRecord p{42, 43};
+    QVERIFY(!IntersectLines(Line("x+y<=4"), Line("2x+2y>=1"), p));
+    QVERIFY(!IntersectLines(Line("x+y<=4"), Line("x+y<=4"), p));
+    QCOMPARE(p.x, 42.0);
+    QCOMPARE(p.y, 43.0);
+}
+
+void TestSolver::lineAt()
+{
+    QCOMPARE(LineYAt(Line("x+y<=4"), 1), 3.0);
+    QCOMPARE(LineXAt(Line("x+y<=4"), 1), 3.0);
+    QCOMPARE(LineXAt(Line("y<=2"), 5), 0.0);   // horizontal: 0 at every y
+    QCOMPARE(LineXAt(Line("x<=3"), 7), 3.0);
+}
+
+void TestSolver::feasibility_data()
+{
+    QTest::addColumn<QString>("constraint");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<bool>("feasible");
+    QTest::addColumn<bool>("inside");
+    QTest::newRow("on the line") << "x+y<=4" << 1.0 << 3.0 << true << false;
+    QTest::newRow("within the tolerance") << "x+y<=4" << 1.0 << 3.009 << true << false;
+    QTest::newRow("beyond the tolerance") << "x+y<=4" << 1.0 << 3.02 << false << false;
+    QTest::newRow("inside without the margin") << "x+y<=4" << 1.0 << 2.9995 << true << false;
+    QTest::newRow("inside with the margin") << "x+y<=4" << 1.0 << 2.998 << true << true;
+    // -y <= -2 is y >= 2: the negative coefficient flips the comparison.
+    QTest::newRow("flipped on the line") << "-y<=-2" << 0.0 << 2.0 << true << false;
+    QTest::newRow("flipped within the tolerance") << "-y<=-2" << 0.0 << 1.995 << true << false;
+    QTest::newRow("flipped beyond the tolerance") << "-y<=-2" << 0.0 << 1.98 << false << false;
+    QTest::newRow("vertical ignores y") << "x<=3" << 3.005 << 100.0 << true << false;
+    QTest::newRow("vertical flipped") << "-x>=-3" << 2.0 << -50.0 << true << true;
+}
+
+void TestSolver::feasibility()
+{
+    QFETCH(QString, constraint);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(bool, feasible);
+    QFETCH(bool, inside);
+    const ProblemState state = ProblemWith({constraint});
+    QCOMPARE(IsFeasible(state, {x, y}), feasible);
+    QCOMPARE(IsStrictlyInside(state, {x, y}), inside);
+
+    const ProblemState none = ProblemWith({});
+    QVERIFY(IsFeasible(none, {x, y}));
+    QVERIFY(IsStrictlyInside(none, {x, y}));
+}
+
+void TestSolver::pointText()
+{
+    QCOMPARE(PointText({2, 0.5}, 3), std::string("(2,0.5)"));
+    QCOMPARE(PointText({-1.0 / 3.0, 1234.5}, 3), std::string("(-0.333,1.23E3)"));
+}
+
+void TestSolver::rectangleIsOrderedAndFitted()
+{
+    ProblemState state = ProblemWith({"x>=0", "y>=0", "x<=4", "y<=3"});
+    state.objective = {1, 1};
+    state.objectiveDefined = true;
+    PlotWindow window;
+    FindVertices(state, window);
+
+    // Found as (0,0), (0,3), (4,0), (4,3); the walk goes round the boundary.
+    QCOMPARE(state.vertexCount, 4);
+    const VertexRecord expected[] = {{0, 0}, {0, 3}, {4, 3}, {4, 0}};
+    for (int k = 1; k <= 4; ++k) {
+        QCOMPARE(state.vertices[k].x, expected[k - 1].x);
+        QCOMPARE(state.vertices[k].y, expected[k - 1].y);
+    }
+    QVERIFY(state.regionClosed);
+    QCOMPARE(state.zValues[1], 0.0);
+    QCOMPARE(state.zValues[2], 3.0);
+    QCOMPARE(state.zValues[3], 7.0);
+    QCOMPARE(state.zValues[4], 4.0);
+    QCOMPARE(state.maxIndex, 3);
+    QCOMPARE(state.minIndex, 1);
+    // Nothing lies beyond the starting window (-2,-2)-(11,8): scaled by 1.2 to
+    // (-2.4,-2.4)-(13.2,9.6), then a tenth of the width (1.56) and an eighth of the
+    // height (1.5) added on each side.
+    QCOMPARE(window.xMin, -3.96);
+    QCOMPARE(window.yMin, -3.9);
+    QCOMPARE(window.xMax, 14.76);
+    QCOMPARE(window.yMax, 11.1);
+}
+
+void TestSolver::unboundedRegionIsAnOpenChain()
+{
+    ProblemState state = ProblemWith({"x>=0", "y>=0", "x+y>=2"});
+    PlotWindow window;
+    FindVertices(state, window);
+    QCOMPARE(state.vertexCount, 2);
+    QCOMPARE(state.vertices[1].x, 0.0);
+    QCOMPARE(state.vertices[1].y, 2.0);
+    QCOMPARE(state.vertices[2].x, 2.0);
+    QCOMPARE(state.vertices[2].y, 0.0);
+    QVERIFY(!state.regionClosed);
+    // Each end runs off along one line: x = 0 from A, y = 0 from B.
+    QCOMPARE(state.verticesOnLine[1], 1);
+    QCOMPARE(state.verticesOnLine[2], 1);
+    QCOMPARE(state.verticesOnLine[3], 2);
+}
+
+void TestSolver::regionsWithoutEnoughVertices()
+{
+    ProblemState corner = ProblemWith({"x>=0", "y>=0"});
+    PlotWindow window;
+    FindVertices(corner, window);
+    QCOMPARE(corner.vertexCount, 1);
+    QVERIFY(!corner.regionClosed);
+
+    // No feasible crossing: the window stays as the search started it, unscaled.
+    ProblemState empty = ProblemWith({"x>=0", "y>=0", "x+y<=2", "x+y>=3"});
+    FindVertices(empty, window);
+    QCOMPARE(empty.vertexCount, 0);
+    QCOMPARE(window.xMin, -2.0);
+    QCOMPARE(window.yMin, -2.0);
+    QCOMPARE(window.xMax, 11.0);
+    QCOMPARE(window.yMax, 8.0);
+
+    // Parallel lines only: a strip, but no vertex.
+    ProblemState strip = ProblemWith({"x>=0", "x<=5"});
+    FindVertices(strip, window);
+    QCOMPARE(strip.vertexCount, 0);
+}
+
+void TestSolver::axisInterceptsWidenTheWindow()
+{
+    ProblemState state = ProblemWith({"x>=0", "y>=0", "0.5x+y<=20"});
+    state.verticesOnLine[3] = 5;
+    PlotWindow window{-2, -2, 11, 8};
+    ScanAxisIntercepts(state, window);
+    QCOMPARE(window.xMax, 40.0);
+    QCOMPARE(window.yMax, 20.0);
+    QCOMPARE(window.xMin, -2.0);
+    QCOMPARE(window.yMin, -2.0);
+    QCOMPARE(state.verticesOnLine[3], 0);
+
+    // It only widens.
+    PlotWindow wide{-100, -100, 100, 100};
+    ScanAxisIntercepts(state, wide);
+    QCOMPARE(wide.xMax, 100.0);
+}
+
+void TestSolver::threeLinesThroughOnePointGiveOneVertex()
+{
+    // x+y=4, x=2 and y=2 all cross at (2,2), computed to the same bits.
+    ProblemState state = ProblemWith({"x>=0", "y>=0", "x+y<=4", "x<=2", "y<=2"});
+    PlotWindow window;
+    FindVertices(state, window);
+    QCOMPARE(state.vertexCount, 4);
+    int atCorner = 0;
+    for (int k = 1; k <= state.vertexCount; ++k) {
+        if (state.vertices[k].x == 2 && state.vertices[k].y == 2)
+            ++atCorner;
+    }
+    QCOMPARE(atCorner, 1);
+    // Only the pair that found (2,2) first, x+y=4 with x=2, counts it.
+    QCOMPARE(state.verticesOnLine[3], 1);
+    QCOMPARE(state.verticesOnLine[4], 2);
+    QCOMPARE(state.verticesOnLine[5], 1);
+}
+
+void TestSolver::crowdedCrossingsStayWithinTheTables()
+{
+    // Ten lines of different slopes that all pass within a few thousandths of (1,1):
+    // their 45 crossings lie within the 0.01 tolerance of every constraint.
+    QStringList constraints;
+    for (int k = 1; k <= 10; ++k) {
+        const double slope = k * 0.3;
+        const double offset = (k % 3) * 0.002;
+        constraints << QString("%1x+y%2%3").arg(slope).arg(k % 2 ? "<=" : ">=").arg(slope + 1 + offset);
+    }
+    ProblemState state = ProblemWith(constraints);
+    state.objective = {2, 3};
+    state.objectiveDefined = true;
+
+    // Without a limit far more than ten distinct crossings would be accepted.
+    int candidates = 0;
+    std::vector<VertexRecord> seen;
+    for (int i = 1; i <= 10; ++i) {
+        for (int j = i + 1; j <= 10; ++j) {
+            VertexRecord p;
+            if (!IntersectLines(state.lines[i], state.lines[j], p) || !IsFeasible(state, p))
+                continue;
+            bool known = false;
+            for (const VertexRecord &q : seen)
+                known = known || SamePoint(p, q);
+            if (!known) {
+                seen.push_back(p);
+                ++candidates;
+            }
+        }
+    }
+    QVERIFY2(candidates > MaxZValues, qPrintable(QString::number(candidates)));
+
+    PlotWindow window;
+    FindVertices(state, window);
+    QCOMPARE(state.vertexCount, MaxZValues);
+    for (int k = 1; k <= state.vertexCount; ++k)
+        QCOMPARE(state.zValues[k], 2 * state.vertices[k].x + 3 * state.vertices[k].y);
+    QVERIFY(state.maxIndex >= 1 && state.maxIndex <= state.vertexCount);
+    QCOMPARE(BuildResultLines(state).size(), std::size_t(MaxZValues));
+}
+
+void TestSolver::solve_data()
+{
+    QTest::addColumn<QStringList>("constraints");
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QStringList>("lines");
+
+    const QStringList square{"x>=0", "y>=0", "x<=4", "y<=3"};
+    QTest::newRow("bounded rectangle")
+        << square << "1" << "1"
+        << QStringList{"A) (0,0)    Z= 0  <- Min.", "B) (0,3)    Z= 3", "C) (4,3)    Z= 7  <- Max.",
+                       "D) (4,0)    Z= 4"};
+    // B and C share the maximum; B's level line runs along the edge.
+    QTest::newRow("optimal segment")
+        << QStringList{"x>=0", "y>=0", "x+y<=4"} << "1" << "1"
+        << QStringList{"A) (0,0)    Z= 0  <- Min.", "B) (0,4)    Z= 4  <- Max.",
+                       "C) (4,0)    Z= 4  <- Max. (SegmentB - C)"};
+    QTest::newRow("unbounded, level line along the edge")
+        << QStringList{"x>=0", "y>=0", "x+y>=2"} << "1" << "1"
+        << QStringList{"A) (0,2)    Z= 2  <- Max.  <- Min.", "B) (2,0)    Z= 2  <- Max. (SegmentA - B)"};
+    // The level line through A at x + 1 lies inside: Z grows without limit, A unmarked.
+    QTest::newRow("unbounded, minimum only")
+        << QStringList{"x>=0", "y>=0", "x+y>=2"} << "1" << "2"
+        << QStringList{"A) (0,2)    Z= 4", "B) (2,0)    Z= 2  <- Min."};
+    QTest::newRow("single vertex, Z grows along x = 0")
+        << QStringList{"x>=0", "y>=0"} << "1" << "1" << QStringList{"A) (0,0)    Z= 0  <- Min"};
+    QTest::newRow("single vertex, Z falls")
+        << QStringList{"x>=0", "y>=0"} << "-1" << "-1" << QStringList{"A) (0,0)    Z= 0  <- Max"};
+    // First constraint horizontal: probes at (4,0) (not feasible), then (2,0).
+    QTest::newRow("single vertex on a horizontal line, maximum")
+        << QStringList{"y>=0", "x<=3"} << "1" << "-1" << QStringList{"A) (3,0)    Z= 3  <- Max"};
+    QTest::newRow("single vertex on a horizontal line, minimum")
+        << QStringList{"y>=0", "x<=3"} << "-1" << "1" << QStringList{"A) (3,0)    Z= -3  <- Min"};
+    QTest::newRow("single vertex, level line enters the region")
+        << QStringList{"y>=0", "x<=3"} << "1" << "1" << QStringList{"A) (3,0)    Z= 3"};
+    // x+2y=7 and 3x+y=9 cross at x = (18-7)/5 = 2.2, y = 2.4; Z = 4.6.
+    QTest::newRow("fractional optimum")
+        << QStringList{"x>=0", "y>=0", "x+2y<=7", "3x+y<=9"} << "1" << "1"
+        << QStringList{"A) (0,0)    Z= 0  <- Min.", "B) (0,3.5)    Z= 3.5", "C) (2.2,2.4)    Z= 4.6  <- Max.",
+                       "D) (3,0)    Z= 3"};
+}
+
+void TestSolver::solve()
+{
+    QFETCH(QStringList, constraints);
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QStringList, lines);
+    ProblemState state = ProblemWith(constraints);
+    PlotWindow window;
+    const SolveResult result = SolveProblem(state, window, a.toStdString(), b.toStdString(), true);
+    QCOMPARE(int(result.status), int(SolveStatus::Solved));
+    QCOMPARE(ToList(result.lines), lines);
+    QVERIFY(state.showObjectiveLine);
+
+    // "show" unchecked at Solve time hides the objective lines.
+    SolveProblem(state, window, a.toStdString(), b.toStdString(), false);
+    QVERIFY(!state.showObjectiveLine);
+}
+
+void TestSolver::failedSolveReportsWhy_data()
+{
+    QTest::addColumn<QStringList>("constraints");
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<int>("status");
+    const QStringList square{"x>=0", "y>=0", "x<=4", "y<=3"};
+    QTest::newRow("B zero") << square << "2" << "0" << int(SolveStatus::ObjectiveNotDefined);
+    QTest::newRow("B empty") << square << "3" << "" << int(SolveStatus::ObjectiveNotDefined);
+    QTest::newRow("A not a number") << square << "1,5" << "1" << int(SolveStatus::ObjectiveNotDefined);
+    QTest::newRow("empty region") << QStringList{"x>=0", "y>=0", "x+y<=2", "x+y>=3"} << "1" << "1"
+                                  << int(SolveStatus::NoRegion);
+}
+
+void TestSolver::failedSolveReportsWhy()
+{
+    QFETCH(QStringList, constraints);
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(int, status);
+    ProblemState state = ProblemWith(constraints);
+    PlotWindow window;
+    const SolveResult result = SolveProblem(state, window, a.toStdString(), b.toStdString(), true);
+    QCOMPARE(int(result.status), status);
+    QVERIFY(result.lines.empty());
+    QVERIFY(std::string(SolveCaption(result.status)).size() > 0);
+    QCOMPARE(state.objectiveDefined, result.status != SolveStatus::ObjectiveNotDefined);
+}
+
+QTEST_APPLESS_MAIN(TestSolver)
+#include "test_solver.moc"

@@ -1,0 +1,110 @@
+// The command-line solver as a user runs it: arguments in, result list and exit code out.
+
+#include <QtTest>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run Solve(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(QUORVEL_SOLVE), arguments);
+    if (!process.waitForFinished(60000))
+        qFatal("quorvel-solve did not finish");
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+} // namespace
+
+class TestCli : public QObject {
+    Q_OBJECT
+
+private slots:
+    void runs_data();
+    void runs();
+    void usage();
+};
+
+void TestCli::runs_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    QTest::newRow("rectangle")
+        << QStringList{"-A", "1", "-B", "1", "x<=4", "y<=3"} << 0
+        << "A) (0,0)    Z= 0  <- Min.\nB) (0,3)    Z= 3\nC) (4,3)    Z= 7  <- Max.\nD) (4,0)    Z= 4\n" << "";
+    QTest::newRow("unbounded with details")
+        << QStringList{"-A", "1", "-B", "1", "--details", "x+y>=2"} << 0
+        << "A) (0,2)    Z= 2  <- Max.  <- Min.\nB) (2,0)    Z= 2  <- Max. (SegmentA - B)\n"
+           "constraint x>=0\nconstraint y>=0\nconstraint x+y>=2\nwindow -3.96 -3.9 14.76 11.1\nclosed 0\n"
+        << "";
+    // Texts are shown canonical, as list box 100 shows them.
+    QTest::newRow("details show canonical texts")
+        << QStringList{"--details", "-A", "2", "-B", "3", "--no-defaults", "2 X + 4 y <= 8", "y>=0", "x>=0"} << 0
+        << "A) (4,0)    Z= 8  <- Max.\nB) (0,2)    Z= 6\nC) (0,0)    Z= 0  <- Min.\n"
+           "constraint x+2y<=4\nconstraint y>=0\nconstraint x>=0\nwindow -3.96 -3.9 14.76 11.1\nclosed 1\n"
+        << "";
+    // y >= x - 2 cuts the corner (3,0) of the box 0..3 x 0..1 at (2,0).
+    QTest::newRow("constraint with a leading minus needs no --")
+        << QStringList{"-A", "1", "-B", "1", "-x+y>=-2", "x<=3", "y<=1"} << 0
+        << "A) (0,0)    Z= 0  <- Min.\nB) (0,1)    Z= 1\nC) (3,1)    Z= 4  <- Max.\nD) (2,0)    Z= 2\n"
+        << "";
+    QTest::newRow("after -- everything is a constraint")
+        << QStringList{"-A", "1", "-B", "1", "--", "-x", "x<=1", "y<=1"} << 0
+        << "A) (0,0)    Z= 0  <- Min.\nB) (0,1)    Z= 1  <- Max.\n" << "";
+    QTest::newRow("an empty constraint is ignored")
+        << QStringList{"-A", "1", "-B", "1", "", "x<=4", "y<=3"} << 0
+        << "A) (0,0)    Z= 0  <- Min.\nB) (0,3)    Z= 3\nC) (4,3)    Z= 7  <- Max.\nD) (4,0)    Z= 4\n" << "";
+    QTest::newRow("refused constraint")
+        << QStringList{"-A", "1", "-B", "1", "x<=4", "3<=4"} << 2 << "" << "Incorrect expression\n3<=4\n";
+    QTest::newRow("eleventh constraint")
+        << QStringList{"x<=1", "x<=2", "x<=3", "x<=4", "x<=5", "x<=6", "x<=7", "x<=8", "x<=9"} << 2 << ""
+        << "Too many constraints\nAn exercise holds at most 10 constraints. Pick one to replace it, or "
+           "eliminate one first.\n";
+    QTest::newRow("fewer than two constraints")
+        << QStringList{"--no-defaults", "-A", "1", "-B", "1", "x<=1"} << 3 << "" << " Case ?\nNot enough constraints\n";
+    QTest::newRow("objective missing")
+        << QStringList{"-A", "3", "x<=1"} << 3 << "" << "Objective function (Z) not defined\nA and B should be introduced\n";
+    QTest::newRow("empty region")
+        << QStringList{"-A", "1", "-B", "1", "x+y<=2", "x+y>=3"} << 3 << "" << "There is not region\nN vertexes = 0\n";
+    QTest::newRow("parallel lines only")
+        << QStringList{"--no-defaults", "-A", "1", "-B", "1", "x>=0", "x<=5"} << 3 << ""
+        << "There is not region\nN vertexes = 0\n";
+}
+
+void TestCli::runs()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    const Run run = Solve(arguments);
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.exitCode, exitCode);
+}
+
+void TestCli::usage()
+{
+    const Run help = Solve({"--help"});
+    QCOMPARE(help.exitCode, 0);
+    QVERIFY(help.out.startsWith("Usage: quorvel-solve"));
+
+    for (const QStringList &wrong : {QStringList{"--bogus"}, QStringList{"-q", "x<=1"}, QStringList{"x<=1", "-A"}}) {
+        const Run run = Solve(wrong);
+        QCOMPARE(run.exitCode, 64);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY(run.err.contains("Usage: quorvel-solve"));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "test_cli.moc"

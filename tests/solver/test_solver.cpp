@@ -8,6 +8,8 @@
 
 #include <QtTest>
 
+#include <random>
+
 using namespace quorvel;
 
 namespace {
@@ -64,6 +66,7 @@ private slots:
     void solve();
     void failedSolveReportsWhy_data();
     void failedSolveReportsWhy();
+    void randomProblemsKeepTheirInvariants();
 };
 
 void TestSolver::intersections_data()
@@ -391,6 +394,43 @@ void TestSolver::failedSolveReportsWhy()
     QVERIFY(result.lines.empty());
     QVERIFY(std::string(SolveCaption(result.status)).size() > 0);
     QCOMPARE(state.objectiveDefined, result.status != SolveStatus::ObjectiveNotDefined);
+}
+
+void TestSolver::randomProblemsKeepTheirInvariants()
+{
+    // Random tables of small whole coefficients: whatever the region, every listed
+    // vertex is feasible, has its own Z, and the marks name vertices of this search.
+    std::mt19937 random(2026);
+    std::uniform_int_distribution<int> coefficient(-5, 5);
+    std::uniform_int_distribution<int> count(2, MaxConstraints);
+    for (int round = 0; round < 3000; ++round) {
+        ProblemState state = NewProblemState();
+        state.constraintCount = 0;
+        for (int n = count(random); n > 0; --n) {
+            const QString text = QString("%1x+%2y%3%4")
+                                     .arg(coefficient(random))
+                                     .arg(coefficient(random))
+                                     .arg(coefficient(random) > 0 ? "<=" : ">=")
+                                     .arg(coefficient(random) * 3);
+            StoreConstraintText(state, text.toStdString(), 0);
+        }
+        if (state.constraintCount < 2)
+            continue;
+        PlotWindow window;
+        const SolveResult result = SolveProblem(state, window, "2", "-1", true);
+        if (result.status != SolveStatus::Solved)
+            continue;
+        QVERIFY(state.vertexCount >= 1 && state.vertexCount <= MaxZValues);
+        QCOMPARE(int(result.lines.size()), state.vertexCount);
+        for (int k = 1; k <= state.vertexCount; ++k) {
+            QVERIFY(IsFeasible(state, state.vertices[k]));
+            QCOMPARE(state.zValues[k], 2 * state.vertices[k].x - state.vertices[k].y);
+            QVERIFY(result.lines[k - 1].rfind(VertexLetter(k) + ") ", 0) == 0);
+        }
+        QVERIFY(state.maxIndex >= 1 && state.maxIndex <= state.vertexCount);
+        QVERIFY(state.minIndex >= 1 && state.minIndex <= state.vertexCount);
+        QVERIFY(window.xMin < window.xMax && window.yMin < window.yMax);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestSolver)

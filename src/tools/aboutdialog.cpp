@@ -1,0 +1,137 @@
+#include "aboutdialog.h"
+
+#include "filenames.h"
+#include "format/textcodec.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace quorvel {
+
+namespace {
+
+// The box is laid out in dialog units at two pixels a unit both ways, as the main
+// dialog is.
+constexpr int PixelsPerUnit = 2;
+
+QRect UnitRect(int x, int y, int width, int height)
+{
+    return {x * PixelsPerUnit, y * PixelsPerUnit, width * PixelsPerUnit, height * PixelsPerUnit};
+}
+
+QColor AboutBackground()
+{
+    return QColor(AboutColour & 0xFF, (AboutColour >> 8) & 0xFF, (AboutColour >> 16) & 0xFF);
+}
+
+// "trebuchet" is seldom installed on free desktops; a humanist sans stands in.
+QFont AboutFont()
+{
+    static const bool substituted = [] {
+        QFont::insertSubstitutions(QStringLiteral("trebuchet"),
+                                   {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+        return true;
+    }();
+    (void)substituted;
+    QFont font(QStringLiteral("trebuchet"));
+    font.setPixelSize(12);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
+// The box's own font for the description and the button: a bold sans, as the system
+// font of dialog boxes.
+QFont BoxFont()
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(13);
+    font.setBold(true);
+    return font;
+}
+
+QLabel *AddText(QWidget *box, int id, const QRect &rect, Qt::Alignment alignment, const QString &text)
+{
+    auto *label = new QLabel(box);
+    label->setObjectName(QStringLiteral("ctl%1").arg(id));
+    label->setGeometry(rect);
+    label->setAlignment(alignment | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    label->setAutoFillBackground(true);
+    label->setText(text);
+    return label;
+}
+
+std::size_t LanguageSlot(int languageIndex)
+{
+    return languageIndex >= 0 && languageIndex <= 2 ? static_cast<std::size_t>(languageIndex) : 1;
+}
+
+} // namespace
+
+AboutDialog::AboutDialog(const std::string &description, int languageIndex)
+    : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    const std::size_t language = LanguageSlot(languageIndex);
+    setObjectName(QStringLiteral("SOBRE"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    // Closing the main dialog ends the program even while this box is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFont(BoxFont());
+    setFixedSize(UnitRect(0, 0, 142, 92).size());
+    move(UnitRect(180, 18, 0, 0).topLeft());
+
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, AboutBackground());
+    palette.setColor(QPalette::Button, AboutBackground());
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    const QString text = QString::fromStdString(Windows1252ToUtf8(description.substr(0, 255)));
+    AddText(this, 50, UnitRect(5, 12, 133, 8), Qt::AlignHCenter, text);
+    QLabel *author = AddText(this, 52, UnitRect(44, 48, 34, 8), Qt::AlignLeft, QString::fromUtf8(AboutAuthorText));
+    QLabel *year = AddText(this, 51, UnitRect(78, 48, 19, 8), Qt::AlignLeft,
+                           QString::fromStdString(ProgramFileYear()));
+    QLabel *contact1 =
+        AddText(this, 53, UnitRect(30, 57, 86, 8), Qt::AlignHCenter, QString::fromUtf8(AboutContactText1));
+    QLabel *contact2 =
+        AddText(this, 54, UnitRect(32, 67, 80, 8), Qt::AlignHCenter, QString::fromUtf8(AboutContactText2));
+    const QFont font = AboutFont();
+    for (QLabel *label : {year, author, contact1, contact2})
+        label->setFont(font);
+
+    auto *ok = new QPushButton(QString::fromUtf8(AboutButtonText[language]), this);
+    ok->setObjectName(QStringLiteral("ctl1"));
+    ok->setGeometry(UnitRect(55, 78, 30, 12));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    setWindowTitle(QString::fromUtf8(AboutTitlePrefix[language]) + QString::fromStdString(ProgramBaseName()));
+}
+
+void AboutDialog::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    DrawIconAt(painter, 120, 50, QStringLiteral("A"));
+}
+
+AboutDialog *ShowAbout(const std::string &description, int languageIndex)
+{
+    auto *box = new AboutDialog(description, languageIndex);
+    box->show();
+    box->raise();
+    box->activateWindow();
+    return box;
+}
+
+void DrawIconAt(QPainter &painter, int x, int y, const QString &iconName)
+{
+    const QPixmap icon(QStringLiteral(":/icons/%1.png").arg(iconName));
+    if (!icon.isNull())
+        painter.drawPixmap(x, y, icon);
+}
+
+} // namespace quorvel

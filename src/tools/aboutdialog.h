@@ -1,0 +1,43 @@
+#pragma once
+// "About Quorvel": a small light-cyan box with the program's description, the year of
+// the program file, the credit lines and an OK button. It has no owner window, so the
+// main dialog stays usable while it is open.
+
+#include <QDialog>
+
+#include <array>
+#include <string>
+
+class QPainter;
+
+namespace quorvel {
+
+// Texts by language index (0 Catalan, 1 English, 2 Spanish), UTF-8.
+inline constexpr std::array<const char *, 3> AboutTitlePrefix = {"Quant a ", "About ", "Sobre "};
+inline constexpr std::array<const char *, 3> AboutButtonText = {"Bé", "OK", "Bueno"};
+
+// The credit lines: author (control 52, the year follows it in control 51) and the two
+// contact lines (53, 54).
+inline constexpr const char *AboutAuthorText = "Copyright ©";
+inline constexpr const char *AboutContactText1 = "The Quorvel developers";
+inline constexpr const char *AboutContactText2 = "Help: menu Info, Quorvel.pdf";
+
+// Background of the box, its texts and its button: red 185, green 255, blue 255.
+inline constexpr unsigned AboutColour = 0x00FFFFB9; // 0x00BBGGRR
+
+class AboutDialog : public QDialog {
+public:
+    AboutDialog(const std::string &description, int languageIndex);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// Opens the About box (its own top-level window, deleted when closed) and returns it.
+// `description` is a Windows-1252 text of at most 255 characters.
+AboutDialog *ShowAbout(const std::string &description, int languageIndex = 1);
+
+// Draws the icon resource of that name ("A") with its top left corner at x, y.
+void DrawIconAt(QPainter &painter, int x, int y, const QString &iconName);
+
+} // namespace quorvel

@@ -1,0 +1,133 @@
+#include "toolsmenu.h"
+
+#include "format/textcodec.h"
+#include "launcher.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStandardPaths>
+#include <QWidget>
+
+namespace quorvel {
+
+namespace {
+
+std::size_t Language(const ToolsState &tools)
+{
+    return tools.languageIndex >= 0 && tools.languageIndex <= 2 ? static_cast<std::size_t>(tools.languageIndex)
+                                                                : 1;
+}
+
+unsigned CommandOf(const QAction *action)
+{
+    return action->data().toUInt();
+}
+
+QMenuBar *DialogMenuBar(QWidget *dialog)
+{
+    if (auto *bar = dialog->findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly))
+        return bar;
+    auto *bar = new QMenuBar(dialog);
+    if (dialog->layout())
+        dialog->layout()->setMenuBar(bar);
+    return bar;
+}
+
+} // namespace
+
+void InstallToolsMenu(QWidget *dialog, ToolsState &tools, const std::function<void(int)> &sendCommand)
+{
+    const std::size_t language = Language(tools);
+    auto *menu = new QMenu(QString::fromUtf8(ToolsMenuTitle[language]), dialog);
+    QAction *edit = menu->addAction(QString::fromUtf8(ToolsEditCaption[language]));
+    edit->setData(ToolsEditCommand);
+    menu->addSeparator()->setData(0);
+
+    QMenuBar *bar = DialogMenuBar(dialog);
+    const QList<QAction *> items = bar->actions();
+    if (items.isEmpty())
+        bar->addMenu(menu);
+    else
+        bar->insertMenu(items.last(), menu);
+    tools.toolsMenu = menu;
+    if (sendCommand) {
+        QObject::connect(menu, &QMenu::triggered, menu,
+                         [sendCommand](QAction *action) { sendCommand(static_cast<int>(CommandOf(action))); });
+    }
+    ReloadTools(tools);
+    tools.toolsReloadPending = false;
+}
+
+void ReloadTools(ToolsState &tools)
+{
+    const std::optional<std::vector<ToolEntry>> loaded = LoadToolsFile(ToolsFileName);
+    if (!loaded)
+        return;
+    tools.toolCount = static_cast<int>(loaded->size());
+    std::copy(loaded->begin(), loaded->end(), tools.toolEntries.begin());
+    RebuildToolItems(tools);
+}
+
+void RebuildToolItems(ToolsState &tools)
+{
+    if (!tools.toolsMenu)
+        return;
+    QList<QAction *> items = tools.toolsMenu->actions();
+    while (!items.isEmpty() && CommandOf(items.last()) > 530) {
+        QAction *item = items.takeLast();
+        tools.toolsMenu->removeAction(item);
+        delete item;
+    }
+    for (int i = 1; i <= tools.toolCount; ++i) {
+        const ToolEntry &entry = tools.toolEntries[static_cast<std::size_t>(i - 1)];
+        QAction *item = tools.toolsMenu->addAction(QString::fromStdString(Windows1252ToUtf8(entry.caption)));
+        item->setData(530 + i);
+    }
+}
+
+QString ToolsEditorPath()
+{
+    const QString beside = QCoreApplication::applicationDirPath() + "/" + ToolsEditorProgram;
+    if (QFileInfo(beside).isExecutable())
+        return beside;
+    return QStandardPaths::findExecutable(ToolsEditorProgram);
+}
+
+bool HandleToolsCommand(int id, ToolsState &tools)
+{
+    if (id == ToolsEditCommand) {
+        tools.toolsReloadPending = true;
+        const QString editor = ToolsEditorPath();
+        if (!editor.isEmpty())
+            StartProgramFile(editor, {QString::fromUtf8(ToolsEditorLanguageCode[Language(tools)])});
+        return true;
+    }
+    if (id >= FirstToolCommand && id <= LastToolCommand) {
+        // An id beyond the loaded entries cannot come from the menu; it runs nothing
+        // rather than an entry left over from a longer list.
+        const int index = id - 530;
+        if (index <= tools.toolCount)
+            RunToolEntry(tools.toolEntries[static_cast<std::size_t>(index - 1)]);
+        return true;
+    }
+    return false;
+}
+
+void RunToolEntry(const ToolEntry &entry)
+{
+    CarryOutLaunch(PlanToolEntry(entry));
+}
+
+void ReloadToolsIfPending(ToolsState &tools)
+{
+    if (!tools.toolsReloadPending)
+        return;
+    tools.toolsReloadPending = false;
+    ReloadTools(tools);
+}
+
+} // namespace quorvel

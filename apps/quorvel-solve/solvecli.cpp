@@ -4,6 +4,8 @@
 #include "format/textcodec.h"
 #include "model/editing.h"
 #include "model/expressionformat.h"
+#include "plot/plotfile.h"
+#include "plot/viewport.h"
 #include "solver/optimum.h"
 
 #include <ostream>
@@ -16,7 +18,8 @@ namespace {
 constexpr std::size_t MaxFieldText = 254;
 
 constexpr const char *UsageText =
-    "Usage: quorvel-solve [--no-defaults] [-A TEXT] [-B TEXT] [--details] [--] [CONSTRAINT ...]\n"
+    "Usage: quorvel-solve [--no-defaults] [-A TEXT] [-B TEXT] [--details]\n"
+    "                     [--plot FILE [--size WxH]] [--] [CONSTRAINT ...]\n"
     "\n"
     "Solves a linear programme in x and y by the graphical method and prints the\n"
     "vertices of the feasible region with Z = A x + B y, marking the maximum and the\n"
@@ -27,13 +30,17 @@ constexpr const char *UsageText =
     "  -B TEXT        coefficient B of the objective (empty when absent)\n"
     "  --details      also print the constraints, the plot window and whether the\n"
     "                 region is closed\n"
+    "  --plot FILE    also draw the plot as the program shows it after Solve, into\n"
+    "                 FILE: a PNG image (.png) or an SVG drawing (.svg)\n"
+    "  --size WxH     client size of the plot in pixels, 3 to 8192 a side\n"
+    "                 (default 318x216, the program's plot)\n"
     "  --help         show this text\n"
     "\n"
     "Each CONSTRAINT is a text such as 2x+3y<=12. An argument that holds '<', '>' or\n"
     "'=' is always a constraint, so -x+y>=-2 needs no '--'.\n"
     "\n"
     "Exit status: 0 solved, 2 a constraint refused, 3 Solve showed a message,\n"
-    "64 wrong usage.\n";
+    "4 the plot file could not be written, 64 wrong usage.\n";
 
 struct Options {
     bool noDefaults = false;
@@ -41,6 +48,9 @@ struct Options {
     std::string aText;
     std::string bText;
     std::vector<std::string> constraints;
+    std::string plotFile;
+    int plotWidth = PlotClientWidth;
+    int plotHeight = PlotClientHeight;
 };
 
 bool LooksLikeConstraint(const std::string &argument)
@@ -80,9 +90,20 @@ int RunSolveCommandLine(const std::vector<std::string> &arguments, std::ostream 
             options.details = true;
         } else if ((arg == "-A" || arg == "-B") && i + 1 < arguments.size()) {
             (arg == "-A" ? options.aText : options.bText) = arguments[++i];
+        } else if (arg == "--plot" && i + 1 < arguments.size()) {
+            options.plotFile = arguments[++i];
+            if (PlotFileFormatOf(options.plotFile) == PlotFileFormat::Unknown) {
+                err << "quorvel-solve: unknown plot file type: " << options.plotFile << " (use .png or .svg)\n";
+                return ExitUsage;
+            }
+        } else if (arg == "--size" && i + 1 < arguments.size()) {
+            if (!ParsePlotSize(arguments[++i], options.plotWidth, options.plotHeight)) {
+                err << "quorvel-solve: bad plot size: " << arguments[i] << " (WxH, 3 to 8192 a side)\n";
+                return ExitUsage;
+            }
         } else {
-            err << "quorvel-solve: " << (arg == "-A" || arg == "-B" ? "missing value for " : "unknown option ")
-                << arg << '\n'
+            const bool takesValue = arg == "-A" || arg == "-B" || arg == "--plot" || arg == "--size";
+            err << "quorvel-solve: " << (takesValue ? "missing value for " : "unknown option ") << arg << '\n'
                 << UsageText;
             return ExitUsage;
         }
@@ -128,6 +149,13 @@ int RunSolveCommandLine(const std::vector<std::string> &arguments, std::ostream 
         out << "window " << FormatReal(window.xMin, 6) << ' ' << FormatReal(window.yMin, 6) << ' '
             << FormatReal(window.xMax, 6) << ' ' << FormatReal(window.yMax, 6) << '\n';
         out << "closed " << (state.regionClosed ? 1 : 0) << '\n';
+    }
+    if (!options.plotFile.empty()) {
+        std::string error;
+        if (!WritePlotFile(options.plotFile, options.plotWidth, options.plotHeight, state, window, error)) {
+            err << "quorvel-solve: cannot write " << options.plotFile << ": " << error << '\n';
+            return ExitPlotNotWritten;
+        }
     }
     return ExitSolved;
 }

@@ -12,6 +12,7 @@ namespace quorvel {
 constexpr int ExitSolved = 0;
 constexpr int ExitConstraintRefused = 2;
 constexpr int ExitSolveMessage = 3;
+constexpr int ExitPlotNotWritten = 4;
 constexpr int ExitUsage = 64;
 
 // `arguments` excludes the program name; texts are UTF-8.

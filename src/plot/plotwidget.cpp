@@ -1,0 +1,76 @@
+#include "plot/plotwidget.h"
+
+#include "plot/viewport.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QWheelEvent>
+
+namespace quorvel {
+
+namespace {
+
+// One notch of a standard mouse wheel.
+constexpr int WheelNotch = 120;
+
+} // namespace
+
+PlotWidget::PlotWidget(PlotCanvas &canvas, QWidget *parent) : QWidget(parent), canvas_(canvas)
+{
+    setObjectName(QStringLiteral("ctl300"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    canvas_.changed = [this] { update(); };
+    contextMenu_ = new QMenu(this);
+    contextMenu_->setObjectName(QStringLiteral("plotContextMenu"));
+    connect(contextMenu_->addAction(QStringLiteral("Zoom in")), &QAction::triggered, this,
+            [this] { emit zoomRequested(true); });
+    connect(contextMenu_->addAction(QStringLiteral("Zoom out")), &QAction::triggered, this,
+            [this] { emit zoomRequested(false); });
+}
+
+PlotWidget::~PlotWidget()
+{
+    canvas_.changed = nullptr;
+}
+
+PlotCanvas &PlotWidget::canvas() const
+{
+    return canvas_;
+}
+
+void PlotWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawImage(0, 0, canvas_.image);
+}
+
+void PlotWidget::wheelEvent(QWheelEvent *event)
+{
+    // Fine-grained wheels and touchpads send fractions of a notch; they add up.
+    wheelRemainder_ += event->angleDelta().y();
+    while (wheelRemainder_ >= WheelNotch) {
+        wheelRemainder_ -= WheelNotch;
+        emit zoomRequested(true);
+    }
+    while (wheelRemainder_ <= -WheelNotch) {
+        wheelRemainder_ += WheelNotch;
+        emit zoomRequested(false);
+    }
+    event->accept();
+}
+
+void PlotWidget::contextMenuEvent(QContextMenuEvent *event)
+{
+    contextMenu_->popup(event->globalPos());
+    event->accept();
+}
+
+void SetupPlot(PlotWidget &widget, PlotWindow &window)
+{
+    widget.show();
+    SetupPlot(widget.canvas(), window, widget.size());
+    widget.update();
+}
+
+} // namespace quorvel

@@ -1,0 +1,44 @@
+#pragma once
+// The plot control of the main dialog (static 300, black frame). It shows the canvas's
+// backing image and turns the wheel and its context menu into zoom requests; all
+// drawing happens in the plot operations, which paint the image and ask for a repaint.
+
+#include <QWidget>
+
+class QMenu;
+
+namespace quorvel {
+
+struct PlotCanvas;
+struct PlotWindow;
+
+class PlotWidget : public QWidget {
+    Q_OBJECT
+
+public:
+    // The canvas outlives the widget; while the widget lives, every drawing into the
+    // canvas's image repaints it.
+    explicit PlotWidget(PlotCanvas &canvas, QWidget *parent = nullptr);
+    ~PlotWidget() override;
+
+    PlotCanvas &canvas() const;
+
+signals:
+    // One wheel notch or a context-menu choice: true to zoom in, false to zoom out.
+    void zoomRequested(bool zoomIn);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    PlotCanvas &canvas_;
+    QMenu *contextMenu_ = nullptr;   // "Zoom in", "Zoom out"
+    int wheelRemainder_ = 0;
+};
+
+// Shows the widget and sets the canvas up for its client size (see SetupPlot).
+void SetupPlot(PlotWidget &widget, PlotWindow &window);
+
+} // namespace quorvel

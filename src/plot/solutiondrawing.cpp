@@ -1,0 +1,243 @@
+#include "plot/solutiondrawing.h"
+
+#include "model/expressionformat.h"
+#include "plot/clipping.h"
+#include "plot/viewport.h"
+#include "solver/geometry.h"
+#include "solver/optimum.h"
+
+#include <QPainter>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+
+namespace quorvel {
+
+namespace {
+
+std::size_t At(int index)
+{
+    return static_cast<std::size_t>(index);
+}
+
+// The vertices the tables hold, never more than they have room for.
+int DrawableVertexCount(const ProblemState &state)
+{
+    return std::clamp(state.vertexCount, 0, MaxVertices);
+}
+
+// The boundary of the region leaves a vertex along the line of constraint c and meets
+// no other vertex on it.
+bool IsRayLine(const ProblemState &state, int c)
+{
+    return c >= 1 && c <= std::min(state.constraintCount, MaxConstraints) && state.verticesOnLine[At(c)] == 1;
+}
+
+// Where a ray leaves the window: for a ray along a line that is not horizontal, the
+// point at the top edge, or at the bottom edge when the top one is outside the region;
+// for a horizontal ray, the point at the right or left edge and the first window corner
+// inside the region, if any.
+struct RayExit {
+    bool horizontal = false;
+    VertexRecord exit;
+    bool hasCorner = false;
+    VertexRecord corner;
+};
+
+RayExit FindRayExit(const ProblemState &state, const PlotWindow &window, const LineRecord &line)
+{
+    RayExit ray;
+    if (line.dirY != 0) {
+        ray.exit = {LineXAt(line, window.yMax), window.yMax};
+        if (!IsFeasible(state, ray.exit))
+            ray.exit = {LineXAt(line, window.yMin), window.yMin};
+        return ray;
+    }
+    ray.horizontal = true;
+    ray.exit = {window.xMax, line.baseY};
+    if (!IsFeasible(state, ray.exit))
+        ray.exit = {window.xMin, line.baseY};
+    const VertexRecord corners[] = {
+        {window.xMax, window.yMax}, {window.xMin, window.yMin}, {window.xMax, window.yMin}, {window.xMin, window.yMax}};
+    for (const VertexRecord &corner : corners) {
+        if (IsFeasible(state, corner)) {
+            ray.corner = corner;
+            ray.hasCorner = true;
+            break;
+        }
+    }
+    return ray;
+}
+
+class PointList {
+public:
+    void Add(const VertexRecord &p)
+    {
+        if (count_ < MaxRegionPoints)
+            points_[At(count_++)] = p;
+    }
+    int Count() const { return count_; }
+    const VertexRecord &operator[](int i) const { return points_[At(i)]; }
+
+private:
+    std::array<VertexRecord, MaxRegionPoints> points_{};
+    int count_ = 0;
+};
+
+void DrawObjectiveLines(PlotCanvas &canvas, const ProblemState &state, const PlotWindow &window)
+{
+    const Real a = state.objective.coefA;
+    const Real b = state.objective.coefB;
+    Real length = std::sqrt(a * a + b * b);
+    if (std::isinf(length))
+        length = std::hypot(a, b);
+    // A = B = 0 gives no direction: neither lines nor label.
+    if (!(length > 0) || !std::isfinite(length))
+        return;
+    const Real t = (window.xMax / 5) / length;
+    // Along the level lines of Z, xMax / 5 world units long.
+    const Real dx = -b * t;
+    const Real dy = a * t;
+    const QColor &pink = canvas.style.objectiveColour;
+    DrawStyledLine(canvas, -dx, -dy, dx, dy, 4, pink);
+    DrawTextWorld(canvas, 0, 0, "Z = " + FormatLinear(a, b));
+    const int n = DrawableVertexCount(state);
+    for (const int k : {state.maxIndex, state.minIndex}) {
+        if (k < 1 || k > n)
+            continue;
+        const VertexRecord &v = state.vertices[At(k)];
+        DrawStyledLine(canvas, v.x - dx, v.y - dy, v.x + dx, v.y + dy, 0, pink);
+    }
+}
+
+} // namespace
+
+int BuildRegionPolygon(RegionPolygon &polygon, const ProblemState &state, const PlotWindow &window)
+{
+    const int n = DrawableVertexCount(state);
+    PointList prefix;
+    PointList suffix;
+    bool prefixHasSlopedRay = false;
+    const auto addRays = [&](int vertex, bool first) {
+        const VertexSource &source = state.vertexSources[At(vertex)];
+        for (const int c : {static_cast<int>(source.firstConstraint), static_cast<int>(source.secondConstraint)}) {
+            if (!IsRayLine(state, c))
+                continue;
+            const RayExit ray = FindRayExit(state, window, state.lines[At(c)]);
+            if (ray.horizontal) {
+                // A lone vertex sends its horizontal ray to the end of the polygon.
+                if (first && n > 1) {
+                    if (ray.hasCorner)
+                        prefix.Add(ray.corner);
+                    prefix.Add(ray.exit);
+                } else {
+                    suffix.Add(ray.exit);
+                    if (ray.hasCorner)
+                        suffix.Add(ray.corner);
+                }
+            } else if (first && !(n == 1 && prefixHasSlopedRay)) {
+                prefix.Add(ray.exit);
+                prefixHasSlopedRay = true;
+            } else {
+                suffix.Add(ray.exit);
+            }
+        }
+    };
+    if (n >= 1)
+        addRays(1, true);
+    if (n >= 2)
+        addRays(n, false);
+
+    int count = 0;
+    const auto append = [&](const VertexRecord &p) {
+        if (count < MaxRegionPoints)
+            polygon.points[At(++count)] = p;
+    };
+    for (int i = 0; i < prefix.Count(); ++i)
+        append(prefix[i]);
+    for (int k = 1; k <= n; ++k)
+        append(state.vertices[At(k)]);
+    for (int i = 0; i < suffix.Count(); ++i)
+        append(suffix[i]);
+    polygon.count = count;
+    return count;
+}
+
+void FillPolygonWorld(PlotCanvas &canvas, std::span<const VertexRecord> points, const QColor &colour)
+{
+    const std::size_t count = std::min(points.size(), static_cast<std::size_t>(MaxRegionPoints));
+    if (count < 3)
+        return;
+    QPolygonF pixels;
+    for (std::size_t i = 0; i < count; ++i)
+        pixels.append(WorldToPixel(canvas.mapping, points[i].x, points[i].y));
+    pixels = ClipPolygon(pixels, DrawingBounds(canvas));
+    if (pixels.size() < 3)
+        return;
+    PlotPainting painting(canvas);
+    QPainter &p = painting.painter();
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPolygon(pixels, Qt::OddEvenFill);
+    p.setBrush(Qt::NoBrush);
+}
+
+void DrawConstraintLines(PlotCanvas &canvas, const ProblemState &state, const PlotWindow &window)
+{
+    PlotPainting painting(canvas);
+    SelectPlotPen(canvas, PlotPen::Constraint);
+    const int count = std::clamp(state.constraintCount, 0, MaxConstraints);
+    for (int c = 1; c <= count; ++c) {
+        const LineRecord &line = state.lines[At(c)];
+        if (line.dirX != 0)
+            DrawLineWorld(canvas, window.xMin, LineYAt(line, window.xMin), window.xMax, LineYAt(line, window.xMax));
+        else
+            DrawLineWorld(canvas, line.baseX, -1, line.baseX, window.yMax);
+    }
+}
+
+void DrawVertexMarker(PlotCanvas &canvas, Real x, Real y, int radius)
+{
+    const QPointF centre = WorldToPixel(canvas.mapping, x, y);
+    if (!DrawingBounds(canvas).contains(centre))
+        return;
+    PlotPainting painting(canvas);
+    QPainter &p = painting.painter();
+    p.setPen(CurrentPen(canvas));
+    p.setBrush(canvas.currentFill);
+    p.drawEllipse(centre, radius, radius);
+    p.setBrush(Qt::NoBrush);
+}
+
+void DrawSolution(PlotCanvas &canvas, const ProblemState &state, const PlotWindow &window)
+{
+    PlotPainting painting(canvas);
+    SelectPlotPen(canvas, PlotPen::Default);
+    DrawPlotFrame(canvas, window.xMin, window.yMin, window.xMax, window.yMax);
+
+    const int n = DrawableVertexCount(state);
+    if (state.regionClosed) {
+        FillPolygonWorld(canvas, std::span(state.vertices).subspan(1, At(n)), canvas.style.regionFill);
+    } else {
+        const int count = BuildRegionPolygon(canvas.regionPolygon, state, window);
+        FillPolygonWorld(canvas, std::span(canvas.regionPolygon.points).subspan(1, At(count)), canvas.style.regionFill);
+    }
+
+    // Over the fill.
+    DrawConstraintLines(canvas, state, window);
+
+    canvas.currentFill = canvas.style.plotBackground;
+    SelectPlotPen(canvas, PlotPen::Vertex);
+    for (int k = 1; k <= n; ++k) {
+        const VertexRecord &v = state.vertices[At(k)];
+        DrawVertexMarker(canvas, v.x, v.y, 2);
+        DrawTextWorld(canvas, v.x + window.xMax / 60, v.y + window.yMax / 15, VertexLetter(k));
+    }
+
+    if (state.showObjectiveLine)
+        DrawObjectiveLines(canvas, state, window);
+    SelectPlotPen(canvas, PlotPen::Default);
+}
+
+} // namespace quorvel

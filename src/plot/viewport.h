@@ -1,0 +1,163 @@
+#pragma once
+// The plot's world window, its mapping to pixels, its fixed colours, pens and font, and
+// the drawing primitives the axes and the solution drawing are built from. Everything is
+// painted at once into the canvas's backing image (or, for a file, into the one painter
+// session opened on the file's device); the widget on screen only shows that image.
+//
+// World x and y scale independently: the window is stretched over the whole plot. A
+// world point maps to column Round(x * scaleX) - originX and row originY -
+// Round(y * scaleY), with Round the ties-to-even rounding of the floating point unit.
+// Pixels are kept as whole numbers in doubles, and every line and polygon is clipped
+// to the plot before it reaches the painter, so points far outside never overflow.
+
+#include "model/problem.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <QPointF>
+#include <QRectF>
+#include <QSize>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+class QPaintDevice;
+
+namespace quorvel {
+
+// The client size of the dialog's plot control: 159 x 108 dialog units at 2 pixels a
+// unit. The control's black frame is drawn inside this area by DrawPlotFrame.
+inline constexpr int PlotClientWidth = 318;
+inline constexpr int PlotClientHeight = 216;
+
+struct PlotMapping {
+    int pixelWidth = 0;    // client width - 2
+    int pixelHeight = 0;   // client height - 2
+    Real aspectRatio = 1;  // pixelWidth / pixelHeight, set once by SetupPlot
+    Real viewXMin = 0;
+    Real viewYMin = 0;
+    Real viewXMax = 0;
+    Real viewYMax = 0;
+    Real scaleX = 1;   // pixels per world unit along x
+    Real scaleY = 1;   // pixels per world unit along y
+    // Round(viewXMin * scaleX) and Round(viewYMax * scaleY): whole numbers. Every window
+    // the program maps contains the origin, so these stay within the plot's size.
+    Real originX = 0;
+    Real originY = 0;
+};
+
+enum class PlotPen {
+    Default,      // black: between drawings, and the frame of the background
+    Constraint,   // blue: constraint lines
+    Vertex,       // red: outline of the vertex markers
+};
+
+struct PlotStyle {
+    QColor plotBackground{255, 255, 224};
+    QColor regionFill{120, 240, 151};
+    QColor axisColour{200, 200, 200};
+    QColor objectiveColour{241, 43, 183};
+    QPen defaultPen{QColor(0, 0, 0), 1};
+    QPen constraintPen{QColor(0, 0, 255), 1};
+    QPen vertexPen{QColor(255, 0, 0), 1};
+    // The font description: the face changes with SelectPlotFont, the size never.
+    std::string fontFace = "arial";
+    QFont plotFont;
+};
+
+// Cell height and average character width of the plot font, in pixels.
+inline constexpr int PlotFontCellHeight = 16;
+inline constexpr int PlotFontAverageWidth = 6;
+
+inline constexpr int MaxRegionPoints = 20;
+
+// The polygon of an open region: world points 1..count (index 0 unused), kept between
+// drawings.
+struct RegionPolygon {
+    std::array<VertexRecord, MaxRegionPoints + 1> points{};
+    int count = 0;
+};
+
+// The plot's drawing state, one for the program: the backing image of the plot control,
+// the mapping, the style, the current pen and fill, and the region polygon.
+struct PlotCanvas {
+    QImage image;
+    PlotMapping mapping;
+    PlotStyle style;
+    PlotPen currentPen = PlotPen::Default;
+    QColor currentFill{255, 255, 224};
+    RegionPolygon regionPolygon;
+    // Where drawing goes: nullptr means `image`. A file renderer points it at its own
+    // device and opens one PlotPainting around the whole drawing.
+    QPaintDevice *target = nullptr;
+    // The painter of the drawing in progress; nullptr between drawings.
+    QPainter *painter = nullptr;
+    // Called when a drawing into the image ends; the widget asks for a repaint here.
+    std::function<void()> changed;
+};
+
+// Joins the painter of the drawing in progress or opens one on the canvas's target for
+// the length of one operation, so nested operations share one painter session and the
+// widget hears of the change once, when the outermost operation ends.
+class PlotPainting {
+public:
+    explicit PlotPainting(PlotCanvas &canvas);
+    ~PlotPainting();
+    PlotPainting(const PlotPainting &) = delete;
+    PlotPainting &operator=(const PlotPainting &) = delete;
+
+    QPainter &painter() const;
+
+private:
+    PlotCanvas &canvas_;
+    std::optional<QPainter> own_;
+};
+
+// Sizes the backing image to the client area (at least 3 x 3 pixels, at most 32769 on
+// a side), maps a first window and resets `window` to (-1, -1)-(1, 1 / aspectRatio).
+void SetupPlot(PlotCanvas &canvas, PlotWindow &window, QSize clientSize);
+
+void SetWorldWindow(PlotMapping &mapping, Real xLeft, Real yBottom, Real xRight, Real yTop);
+
+// The client area grown by a few pixels on every side: lines, polygons and markers are
+// cut to it before they reach the painter, whose own clip is the client area.
+QRectF DrawingBounds(const PlotCanvas &canvas);
+
+// The pixel (column, row) of a world point, as whole numbers.
+QPointF WorldToPixel(const PlotMapping &mapping, Real x, Real y);
+
+// The plot's logical coordinates of a world point: Round(x * scaleX), Round(y * scaleY).
+Real LogicalX(const PlotMapping &mapping, Real x);
+Real LogicalY(const PlotMapping &mapping, Real y);
+
+void DrawLineWorld(PlotCanvas &canvas, Real x1, Real y1, Real x2, Real y2);
+// A segment with a solid pen of `width` pixels (0: the thinnest line) and `colour`; the
+// current pen stays as it was.
+void DrawStyledLine(PlotCanvas &canvas, Real x1, Real y1, Real x2, Real y2, int width, const QColor &colour);
+// Black text, transparent background, its top-left corner at the pixel of (x, y).
+// `text` holds Windows-1252 bytes.
+void DrawTextWorld(PlotCanvas &canvas, Real x, Real y, const std::string &text);
+
+void SelectPlotPen(PlotCanvas &canvas, PlotPen pen);
+const QPen &CurrentPen(const PlotCanvas &canvas);
+
+// Makes the plot font with that face current. A face missing on this system is drawn
+// with a free substitute (Liberation Sans, DejaVu Sans) under the same name.
+void SelectPlotFont(PlotCanvas &canvas, const std::string &face);
+
+// Clears the plot to the background with a 1-pixel black outline around the client
+// area, maps the window and draws the axes.
+void DrawPlotFrame(PlotCanvas &canvas, Real xLeft, Real yBottom, Real xRight, Real yTop);
+// The plot before a Solve: the frame on (-2, -2)-(12, 8). `PlotWindow` is left alone.
+void DrawEmptyPlot(PlotCanvas &canvas);
+
+// Scales every bound of `window` by 0.8 (zoom in) or 1.25 (zoom out), about the world
+// origin, and draws the solution on the new window.
+void Zoom(PlotCanvas &canvas, const ProblemState &state, PlotWindow &window, bool zoomIn);
+
+} // namespace quorvel

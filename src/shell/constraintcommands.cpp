@@ -1,0 +1,166 @@
+#include "shell/constraintcommands.h"
+
+#include "format/numberformat.h"
+#include "model/editing.h"
+#include "model/expressionformat.h"
+#include "plot/plotwidget.h"
+#include "plot/solutiondrawing.h"
+#include "plot/viewport.h"
+#include "shell/controls.h"
+#include "shell/maindialog.h"
+#include "shell/messages.h"
+#include "shell/objectivetext.h"
+#include "solver/optimum.h"
+#include "solver/vertexsearch.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
+
+namespace quorvel {
+
+void NewExercise(MainProgram &program)
+{
+    QWidget *dialog = program.dialog;
+    ShowItem(dialog, 14);
+    // The next code is an unsigned 16-bit sum, like the codes of the store.
+    const auto code = static_cast<std::uint16_t>(program.highestCode + 1);
+    SetItemText(dialog, 15, IntToText(code));
+    ComboSelect(dialog, 201, 0);
+    ClearExercise(program);
+}
+
+void ClearExercise(MainProgram &program)
+{
+    QWidget *dialog = program.dialog;
+    LoadDefaultConstraints(program.problem);
+    RefillConstraintList(program);
+    SetItemText(dialog, 140, "");
+    SetItemText(dialog, 120, "");
+    SetItemText(dialog, 121, "");
+    ListClear(dialog, 150);
+    DrawEmptyPlot(program.plotCanvas);
+    program.state.currentRecord = 0;
+    program.state.solved = false;
+    if (QMenu *menu = program.state.exercisesMenu) {
+        const QList<QAction *> items = menu->actions();
+        if (items.size() > 2)
+            items[2]->setEnabled(false);
+    }
+    EnableRecordButtons(program, false);
+}
+
+void RefillConstraintList(MainProgram &program)
+{
+    QWidget *dialog = program.dialog;
+    ListClear(dialog, 100);
+    for (int k = 1; k <= program.problem.constraintCount; ++k)
+        ListAdd(dialog, 100, FormatConstraint(program.problem.constraints[static_cast<std::size_t>(k)]));
+    program.state.selectedConstraint = 0;
+}
+
+void AcceptConstraint(MainProgram &program)
+{
+    QWidget *dialog = program.dialog;
+    const std::string text = GetItemText(dialog, 16);
+    switch (StoreConstraintText(program.problem, text, program.state.selectedConstraint)) {
+    case StoreConstraintResult::Empty:
+        return;
+    case StoreConstraintResult::Refused:
+        ShowMessage(IncorrectExpressionCaption, text);
+        return;
+    case StoreConstraintResult::TableFull:
+        ShowMessage(TableFullCaption, TableFullText);
+        return;
+    case StoreConstraintResult::Appended:
+    case StoreConstraintResult::Replaced:
+        break;
+    }
+    StartNewConstraint(program);
+    RebuildLines(program.problem);
+    RefillConstraintList(program);
+    ScanAxisIntercepts(program.problem, program.plotWindow);
+    const PlotWindow &window = program.plotWindow;
+    DrawPlotFrame(program.plotCanvas, window.xMin, window.yMin, window.xMax, window.yMax);
+    DrawConstraintLines(program.plotCanvas, program.problem, window);
+}
+
+void StartNewConstraint(MainProgram &program)
+{
+    QWidget *dialog = program.dialog;
+    SetItemText(dialog, 16, "");
+    ListSelect(dialog, 100, 0);
+    program.state.selectedConstraint = 0;
+    if (program.state.constraintEdit)
+        program.state.constraintEdit->setFocus(Qt::OtherFocusReason);
+}
+
+void EliminateConstraint(MainProgram &program)
+{
+    if (program.state.selectedConstraint == 0)
+        return;
+    RemoveConstraint(program.problem, program.state.selectedConstraint);
+    SetItemText(program.dialog, 16, "");
+    program.state.selectedConstraint = 0;
+    RefillConstraintList(program);
+}
+
+void PickConstraint(MainProgram &program)
+{
+    QWidget *dialog = program.dialog;
+    program.state.selectedConstraint = static_cast<std::uint8_t>(ListSelectedIndex(dialog, 100));
+    SetItemText(dialog, 16, ListItemText(dialog, 100, program.state.selectedConstraint));
+}
+
+void InsertKeypadText(MainProgram &program, int id)
+{
+    QLineEdit *edit = program.state.constraintEdit;
+    if (!edit)
+        return;
+    std::string text = GetItemText(program.dialog, id);
+    if (text.size() > 2)
+        text.resize(2);
+    // Replaces the selection, or goes in at the caret; the field keeps both while the
+    // pressed button has the focus.
+    edit->insert(TextToQString(text));
+}
+
+void ObjectiveChanged(MainProgram &program)
+{
+    program.problem.objectiveDefined = ReadObjective(program);
+    DrawObjectiveText(program);
+}
+
+bool ReadObjective(MainProgram &program)
+{
+    return ReadObjectiveTexts(program.problem, GetItemText(program.dialog, 120), GetItemText(program.dialog, 121));
+}
+
+void EnableRecordButtons(MainProgram &program, bool enable)
+{
+    for (int id : {9, 10}) {
+        if (QWidget *button = GetItem(program.dialog, id))
+            button->setEnabled(enable);
+    }
+}
+
+void SolveCommand(MainProgram &program)
+{
+    QWidget *dialog = program.dialog;
+    const auto *show = qobject_cast<const QCheckBox *>(GetItem(dialog, 50));
+    const SolveResult result = SolveProblem(program.problem, program.plotWindow, GetItemText(dialog, 120),
+                                            GetItemText(dialog, 121), show && show->isChecked());
+    if (result.status != SolveStatus::Solved) {
+        ShowMessage(SolveCaption(result.status), SolveText(result.status));
+        return;
+    }
+    ListClear(dialog, 150);
+    for (const std::string &line : result.lines)
+        ListAdd(dialog, 150, line);
+    if (program.state.plotControl)
+        program.state.plotControl->setFocus(Qt::OtherFocusReason);
+    DrawSolution(program.plotCanvas, program.problem, program.plotWindow);
+    program.state.solved = true;
+}
+
+} // namespace quorvel

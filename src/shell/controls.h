@@ -1,0 +1,70 @@
+#pragma once
+// The thin layer through which the program reads and changes dialog controls. The
+// program's texts are Windows-1252 byte strings and its positions count from 1; the
+// widgets speak QString and count from 0. Controls are named by their template id
+// (object name "ctl<id>"); when two controls share an id, the first in template order
+// answers.
+
+#include "model/problem.h"
+
+#include <QFont>
+#include <QString>
+
+#include <cstdint>
+#include <string>
+
+class QWidget;
+
+namespace quorvel {
+
+// A text read from a control holds at most this many characters; list items up to 255.
+constexpr std::size_t MaxControlText = 254;
+constexpr std::size_t MaxItemText = 255;
+
+// The object name a control with this id carries, "ctl16", "ctl-1".
+QString ControlName(int id);
+
+// Windows-1252 bytes <-> QString. A character Windows-1252 cannot hold becomes "?".
+QString TextToQString(const std::string &text);
+std::string QStringToText(const QString &text);
+
+// The control's text as the program sees it, cut to `limit` bytes. A multi-line edit
+// gives its line breaks as CR LF.
+std::string ReadControlText(const QWidget *control, std::size_t limit);
+
+// Combo box (201).
+void ComboClear(QWidget *dialog, int id);
+void ComboAdd(QWidget *dialog, int id, const std::string &text);
+std::uint16_t ComboSelectedIndex(QWidget *dialog, int id);
+void ComboInsert(QWidget *dialog, int id, std::uint16_t position, const std::string &text);
+void ComboReplace(QWidget *dialog, int id, std::uint16_t position, const std::string &text);
+void ComboSelect(QWidget *dialog, int id, std::uint16_t position);
+
+// List boxes (100, 150).
+void ListClear(QWidget *dialog, int id);
+std::uint16_t ListCount(QWidget *dialog, int id);
+void ListAdd(QWidget *dialog, int id, const std::string &text);
+void ListInsert(QWidget *dialog, int id, std::uint16_t position, const std::string &text);
+void ListDelete(QWidget *dialog, int id, std::uint16_t position);
+void ListReplace(QWidget *dialog, int id, std::uint16_t position, const std::string &text);
+void ListSelect(QWidget *dialog, int id, std::uint16_t position);
+std::uint16_t ListSelectedIndex(QWidget *dialog, int id);
+std::string ListItemText(QWidget *dialog, int id, std::uint16_t position);
+std::string ListSelectedText(QWidget *dialog, int id);
+
+// Any control.
+QWidget *GetItem(QWidget *dialog, int id);
+void ShowItem(QWidget *dialog, int id);
+void HideItem(QWidget *dialog, int id);
+std::string GetItemText(QWidget *dialog, int id);
+void SetItemText(QWidget *dialog, int id, const std::string &text);
+void SetCaption(QWidget *window, const std::string &text);
+std::int32_t ReadItemInteger(QWidget *dialog, int id, bool &error);
+Real ReadItemReal(QWidget *dialog, int id, bool &error);
+
+// A font by face name; `height` asks for characters of that many pixels, weight 0 is
+// the default weight.
+QFont CreateNamedFont(int weight, int height, const std::string &face);
+void SetControlFont(QWidget *dialog, int id, const QFont &font);
+
+} // namespace quorvel

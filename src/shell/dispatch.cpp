@@ -1,0 +1,84 @@
+#include "shell/dispatch.h"
+
+#include "model/problem.h"
+#include "plot/viewport.h"
+#include "shell/constraintcommands.h"
+#include "shell/maindialog.h"
+#include "shell/messages.h"
+#include "shell/objectivetext.h"
+#include "solver/optimum.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+namespace quorvel {
+
+namespace {
+
+constexpr int CodeSelectionChange = 1;
+constexpr int CodeTextChanged = 768;
+
+bool IsKeypadCommand(int id)
+{
+    return id >= 30 && id <= 46;
+}
+
+} // namespace
+
+void DispatchCommand(MainProgram &program, int id, int code)
+{
+    if (!program.dialog)
+        return;
+    // Commands of the Tools menu are claimed here, before the routing below.
+
+    switch (id) {
+    case 1:   // Enter: accepts a constraint only from the constraint field
+        if (program.dialog->focusWidget() == program.state.constraintEdit)
+            AcceptConstraint(program);
+        break;
+    case 2:
+        program.dialog->done(0);
+        break;
+    case 3:
+        AcceptConstraint(program);
+        break;
+    case 4:
+        StartNewConstraint(program);
+        break;
+    case 5:
+        if (program.problem.constraintCount >= 2) {
+            SolveCommand(program);
+            DrawObjectiveText(program);
+        } else {
+            ShowMessage(NotEnoughConstraintsCaption, NotEnoughConstraintsText);
+        }
+        break;
+    case 6:
+        EliminateConstraint(program);
+        break;
+    case 9:
+        NewExercise(program);
+        break;
+    case 11:
+        Zoom(program.plotCanvas, program.problem, program.plotWindow, true);
+        break;
+    case 17:
+        Zoom(program.plotCanvas, program.problem, program.plotWindow, false);
+        break;
+    case 100:
+        if (code == CodeSelectionChange)
+            PickConstraint(program);
+        break;
+    case 120:
+    case 121:
+        if (code == CodeTextChanged)
+            ObjectiveChanged(program);
+        break;
+    default:
+        if (IsKeypadCommand(id))
+            InsertKeypadText(program, id);
+        break;
+    }
+}
+
+} // namespace quorvel

@@ -1,0 +1,652 @@
+#include "shell/maindialog.h"
+
+#include "model/parser.h"
+#include "plot/plotwidget.h"
+#include "plot/solutiondrawing.h"
+#include "shell/constraintcommands.h"
+#include "shell/controls.h"
+#include "shell/dialogtemplate.h"
+#include "shell/dispatch.h"
+#include "shell/objectivetext.h"
+#include "shell/widgets.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace quorvel {
+
+namespace {
+
+// Notification codes the dispatcher sees.
+constexpr int CodeClicked = 0;
+constexpr int CodeSelectionChange = 1;
+constexpr int CodeEditChange = 5;   // typing in the field of the combo box
+constexpr int CodeTextChanged = 768;
+
+constexpr const char *TemplateIndexProperty = "templateIndex";
+
+// A statement holds at most 1023 characters.
+constexpr std::size_t MaxStatementText = 1023;
+
+QString TemplateText(const ControlTemplate &entry)
+{
+    std::string text = entry.text;
+    text.append(static_cast<std::size_t>(entry.blanksAfter), ' ');
+    return TextToQString(text);
+}
+
+QRect TemplateRect(const ControlTemplate &entry)
+{
+    return QRect(entry.x * PixelsPerUnitX, entry.y * PixelsPerUnitY, entry.width * PixelsPerUnitX,
+                 entry.height * PixelsPerUnitY);
+}
+
+// The colour kind a control asks with.
+int KindOfTemplateControl(TemplateControl kind)
+{
+    switch (kind) {
+    case TemplateControl::Edit:
+    case TemplateControl::ConstraintEdit:
+    case TemplateControl::MultiLineEdit:
+    case TemplateControl::ComboBox:
+        return KindEdit;
+    case TemplateControl::ListBox:
+        return KindListBox;
+    case TemplateControl::PushButton:
+    case TemplateControl::CheckBox:
+    case TemplateControl::GroupBox:
+        return KindButton;
+    case TemplateControl::Icon:
+    case TemplateControl::Label:
+    case TemplateControl::Frame:
+        return KindStatic;
+    }
+    return KindScrollBar;
+}
+
+void SetColours(QWidget *widget, QPalette::ColorRole background, QPalette::ColorRole text,
+                const ControlColours &colours)
+{
+    QPalette palette = widget->palette();
+    if (colours.hasBrush)
+        palette.setColor(background, colours.background);
+    if (colours.setsText)
+        palette.setColor(text, colours.text);
+    widget->setPalette(palette);
+}
+
+// The colours of one control as its kind asks for them. Group boxes draw their caption
+// on the button colour and leave their inside to the dialog's colour.
+void ApplyControlColours(QWidget *control, TemplateControl kind)
+{
+    const ControlColours colours = ColourControl(KindOfTemplateControl(kind));
+    switch (kind) {
+    case TemplateControl::Edit:
+    case TemplateControl::ConstraintEdit:
+    case TemplateControl::MultiLineEdit:
+        SetColours(control, QPalette::Base, QPalette::Text, colours);
+        break;
+    case TemplateControl::ComboBox: {
+        auto *combo = static_cast<QComboBox *>(control);
+        SetColours(combo, QPalette::Base, QPalette::Text, colours);
+        const ControlColours list = ColourControl(KindListBox);
+        SetColours(combo->view(), QPalette::Base, QPalette::Text, list);
+        break;
+    }
+    case TemplateControl::ListBox:
+        SetColours(control, QPalette::Base, QPalette::Text, colours);
+        break;
+    case TemplateControl::PushButton:
+        SetColours(control, QPalette::Button, QPalette::ButtonText, colours);
+        break;
+    case TemplateControl::CheckBox:
+        SetColours(control, QPalette::Window, QPalette::WindowText, colours);
+        control->setAutoFillBackground(true);
+        break;
+    case TemplateControl::GroupBox:
+        control->setStyleSheet(QStringLiteral(
+            "QGroupBox { border: 1px solid rgb(0, 0, 0); margin-top: 0.5em; background: transparent; }"
+            "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 4px;"
+            " padding: 0px; background-color: %1; color: %2; }")
+                                   .arg(colours.background.name(), colours.text.name()));
+        break;
+    case TemplateControl::Icon:
+    case TemplateControl::Label:
+    case TemplateControl::Frame:
+        SetColours(control, QPalette::Window, QPalette::WindowText, colours);
+        control->setAutoFillBackground(true);
+        break;
+    }
+}
+
+QWidget *CreateControl(const ControlTemplate &entry, QWidget *client, PlotCanvas &canvas)
+{
+    const QString text = TemplateText(entry);
+    QWidget *control = nullptr;
+    switch (entry.kind) {
+    case TemplateControl::Icon: {
+        auto *icon = new QLabel(client);
+        icon->setPixmap(QPixmap(QStringLiteral(":/icons/%1.png").arg(QString::fromLatin1(entry.text))));
+        icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        control = icon;
+        break;
+    }
+    case TemplateControl::GroupBox:
+        control = entry.id == 52 ? new ObjectiveBox(text, client) : new QGroupBox(text, client);
+        break;
+    case TemplateControl::Edit: {
+        auto *edit = new QLineEdit(client);
+        edit->setAlignment(Qt::AlignCenter);
+        edit->setMaxLength(static_cast<int>(MaxControlText));
+        control = edit;
+        break;
+    }
+    case TemplateControl::ConstraintEdit: {
+        auto *edit = new ConstraintEdit(client);
+        edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        edit->setMaxLength(static_cast<int>(MaxControlText));
+        control = edit;
+        break;
+    }
+    case TemplateControl::MultiLineEdit: {
+        auto *edit = new QPlainTextEdit(client);
+        edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        edit->setTabChangesFocus(true);
+        control = edit;
+        break;
+    }
+    case TemplateControl::Label: {
+        auto *label = new QLabel(text, client);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setTextFormat(Qt::PlainText);
+        control = label;
+        break;
+    }
+    case TemplateControl::PushButton: {
+        auto *button = new QPushButton(text, client);
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        control = button;
+        break;
+    }
+    case TemplateControl::ListBox: {
+        auto *list = new QListWidget(client);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setUniformItemSizes(true);
+        control = list;
+        break;
+    }
+    case TemplateControl::CheckBox:
+        control = new QCheckBox(text, client);
+        break;
+    case TemplateControl::ComboBox: {
+        auto *combo = new QComboBox(client);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setMaxVisibleItems(10);
+        control = combo;
+        break;
+    }
+    case TemplateControl::Frame: {
+        control = new PlotWidget(canvas, client);
+        break;
+    }
+    }
+
+    QRect rect = TemplateRect(entry);
+    // The combo box's rectangle is its closed field; the height of the template
+    // includes the dropped list.
+    if (entry.kind == TemplateControl::ComboBox)
+        rect.setHeight(12 * PixelsPerUnitY);
+    control->setGeometry(rect);
+
+    switch (entry.kind) {
+    case TemplateControl::Edit:
+    case TemplateControl::ConstraintEdit:
+    case TemplateControl::MultiLineEdit:
+    case TemplateControl::PushButton:
+    case TemplateControl::CheckBox:
+    case TemplateControl::ComboBox:
+        control->setFocusPolicy(Qt::StrongFocus);
+        break;
+    case TemplateControl::ListBox:
+        control->setFocusPolicy(Qt::ClickFocus);
+        break;
+    default:
+        control->setFocusPolicy(Qt::NoFocus);
+        break;
+    }
+    control->setEnabled(entry.enabled);
+    control->setVisible(entry.visible);
+    ApplyControlColours(control, entry.kind);
+    return control;
+}
+
+QAction *AddCommand(MainProgram &program, QMenu *menu, const QString &text, int id)
+{
+    QAction *action = menu->addAction(text);
+    action->setProperty("commandId", id);
+    QObject::connect(action, &QAction::triggered, menu, [&program, id] { HandleCommand(program, id, CodeClicked); });
+    return action;
+}
+
+// The menu bar: "Exercises" and "&Info"; the Tools popup goes between them.
+void BuildMainMenu(MainProgram &program)
+{
+    DialogState &state = program.state;
+    auto *bar = new QMenuBar(program.dialog);
+    program.dialog->layout()->setMenuBar(bar);
+    state.menuBar = bar;
+
+    QMenu *exercises = bar->addMenu(QStringLiteral("Exercises"));
+    AddCommand(program, exercises, QStringLiteral("&New"), 9);
+    QMenu *saveAs = exercises->addMenu(QStringLiteral("&Save as..."));
+    AddCommand(program, saveAs, QStringLiteral("New record"), 301);
+    AddCommand(program, saveAs, QStringLiteral("The same record"), 302);
+    AddCommand(program, exercises, QStringLiteral("Save solved exercise as text (.prb)"), 12);
+    exercises->addSeparator();
+    AddCommand(program, exercises, QStringLiteral("&Exit"), 2);
+    state.exercisesMenu = exercises;
+
+    QMenu *info = bar->addMenu(QStringLiteral("&Info"));
+    AddCommand(program, info, QStringLiteral("&Info"), 998);
+    info->addSeparator();
+    AddCommand(program, info, QStringLiteral("About Quorvel"), 997);
+    state.infoMenu = info;
+
+    // Opening a menu is a message too: its items show the current state.
+    QObject::connect(exercises, &QMenu::aboutToShow, exercises, [&program] { RefreshControlStates(program); });
+
+    // Grayed until the state says otherwise.
+    const QList<QAction *> items = exercises->actions();
+    items[1]->setEnabled(false);
+    items[2]->setEnabled(false);
+}
+
+void SetMenuItemEnabled(QMenu *menu, int position, bool enabled)
+{
+    const QList<QAction *> items = menu->actions();
+    if (position >= 0 && position < items.size())
+        items[position]->setEnabled(enabled);
+}
+
+} // namespace
+
+ControlColours ColourControl(int kind)
+{
+    switch (kind) {
+    case KindMessageBox:
+    case KindEdit:
+        return {true, colours::EditBackground, false, {}};
+    case KindListBox:
+        return {true, colours::ListBackground, true, colours::ListText};
+    case KindButton:
+        return {true, colours::ButtonBackground, true, colours::ButtonText};
+    case KindDialog:
+        return {true, colours::DialogBackground, true, colours::DialogText};
+    case KindStatic:
+        return {true, colours::StaticBackground, true, colours::StaticText};
+    default:
+        return {};
+    }
+}
+
+// ---- the dialog ----
+
+MainDialog::MainDialog(MainProgram &program)
+    : QDialog(nullptr), program_(program)
+{
+    program_.dialog = this;
+    setWindowTitle(QString::fromLatin1(MainDialogCaption));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setFixedSize(MainDialogWidthUnits * PixelsPerUnitX, MainDialogHeightUnits * PixelsPerUnitY);
+    SetColours(client_, QPalette::Window, QPalette::WindowText, ColourControl(KindDialog));
+    client_->setAutoFillBackground(true);
+    client_->installEventFilter(this);
+    layout->addWidget(client_);
+
+    saveIconTimer_ = new QTimer(this);
+    saveIconTimer_->setSingleShot(true);
+    saveIconTimer_->setInterval(SaveIconDelayMs);
+    connect(saveIconTimer_, &QTimer::timeout, this, [this] { FinishSaveIconClick(program_); });
+
+    CreateControls();
+
+    // Zoom from the keyboard; the plot offers it on the wheel and its context menu.
+    auto *zoomIn = new QShortcut(QKeySequence::ZoomIn, this);
+    connect(zoomIn, &QShortcut::activated, this, [this] { HandleCommand(program_, 11, CodeClicked); });
+    auto *zoomInEquals = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), this);
+    connect(zoomInEquals, &QShortcut::activated, this, [this] { HandleCommand(program_, 11, CodeClicked); });
+    auto *zoomOut = new QShortcut(QKeySequence::ZoomOut, this);
+    connect(zoomOut, &QShortcut::activated, this, [this] { HandleCommand(program_, 17, CodeClicked); });
+
+    InitMainDialog(program_);
+}
+
+MainDialog::~MainDialog()
+{
+    program_.dialog = nullptr;
+}
+
+void MainDialog::CreateControls()
+{
+    const std::span<const ControlTemplate> entries = MainDialogTemplate();
+    std::vector<QWidget *> groupBoxes;
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const ControlTemplate &entry = entries[index];
+        QWidget *control = CreateControl(entry, client_, program_.plotCanvas);
+        control->setObjectName(ControlName(entry.id));
+        control->setProperty(TemplateIndexProperty, static_cast<int>(index));
+        if (entry.kind == TemplateControl::GroupBox)
+            groupBoxes.push_back(control);
+        ConnectControl(control, entry.id);
+    }
+    // Group boxes are frames behind the controls they hold.
+    for (auto it = groupBoxes.rbegin(); it != groupBoxes.rend(); ++it)
+        (*it)->lower();
+}
+
+void MainDialog::ConnectControl(QWidget *control, int id)
+{
+    MainProgram &program = program_;
+    if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+        connect(button, &QAbstractButton::clicked, this, [&program, id] { HandleCommand(program, id, CodeClicked); });
+    } else if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+        connect(edit, &QLineEdit::textChanged, this, [&program, id] { HandleCommand(program, id, CodeTextChanged); });
+    } else if (auto *multiLine = qobject_cast<QPlainTextEdit *>(control)) {
+        connect(multiLine, &QPlainTextEdit::textChanged, this,
+                [&program, id] { HandleCommand(program, id, CodeTextChanged); });
+    } else if (auto *list = qobject_cast<QListWidget *>(control)) {
+        connect(list, &QListWidget::itemSelectionChanged, this,
+                [&program, id] { HandleCommand(program, id, CodeSelectionChange); });
+    } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
+        connect(combo, &QComboBox::activated, this, [&program, id] { HandleCommand(program, id, CodeSelectionChange); });
+        connect(combo->lineEdit(), &QLineEdit::textEdited, this,
+                [&program, id] { HandleCommand(program, id, CodeEditChange); });
+    } else if (auto *plot = qobject_cast<PlotWidget *>(control)) {
+        connect(plot, &PlotWidget::zoomRequested, this,
+                [&program](bool zoomIn) { HandleCommand(program, zoomIn ? 11 : 17, CodeClicked); });
+    }
+}
+
+void MainDialog::reject()
+{
+    HandleCommand(program_, 2, CodeClicked);
+}
+
+void MainDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            // A push button with the focus is pressed by Enter; anywhere else Enter is
+            // command 1, which only the constraint field acts on.
+            if (auto *button = qobject_cast<QPushButton *>(focusWidget())) {
+                if (button->isEnabled())
+                    button->click();
+            } else {
+                HandleCommand(program_, 1, CodeClicked);
+            }
+            event->accept();
+            return;
+        }
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool MainDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == client_) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            if (mouse->button() == Qt::LeftButton) {
+                RefreshControlStates(program_);
+                const QPoint at = mouse->position().toPoint();
+                SaveIconClick(program_, at.x(), at.y());
+                return true;
+            }
+        } else if (event->type() == QEvent::Paint) {
+            // The whole client area is painted when the dialog is shown or uncovered:
+            // then the plot and the objective text are drawn afresh. The smaller paints
+            // behind single controls leave them as they are.
+            auto *paint = static_cast<QPaintEvent *>(event);
+            if (paint->region().contains(client_->rect())) {
+                RefreshControlStates(program_);
+                PaintMainDialog(program_);
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// ---- operations ----
+
+int RunProgram()
+{
+    // The program reads no command line: the toolkit gets the program name alone.
+    static char name[] = "quorvel";
+    static char *arguments[] = {name, nullptr};
+    int count = 1;
+    QApplication application(count, arguments);
+    RegisterFontSubstitutes();
+    MainProgram program;
+    MainDialog dialog(program);
+    dialog.exec();
+    return 0;
+}
+
+void HandleCommand(MainProgram &program, int id, int code)
+{
+    RefreshControlStates(program);
+    DispatchCommand(program, id, code);
+    RefreshControlStates(program);
+}
+
+void RegisterFontSubstitutes()
+{
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Trebuchet"), {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    QFont::insertSubstitutions(QStringLiteral("times new roman"),
+                               {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    QFont::insertSubstitutions(QStringLiteral("System"), {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+}
+
+void InitMainDialog(MainProgram &program)
+{
+    DialogState &state = program.state;
+    QWidget *dialog = program.dialog;
+    RegisterFontSubstitutes();
+
+    state.languageIndex = 1;   // English
+
+    // The dialog's own font, kept by the controls that are not given another.
+    state.systemFont = CreateNamedFont(700, 13, "System");
+    dialog->setFont(state.systemFont);
+    dialog->adjustSize();
+    CentreWindow(dialog);
+
+    BuildMainMenu(program);
+
+    state.objectiveBox = qobject_cast<ObjectiveBox *>(GetItem(dialog, 52));
+    state.objectiveFont = CreateNamedFont(0, 18, "times new roman");
+    state.objectiveTextRect = QRect(140, 46, 280 - 140, 70 - 46);
+
+    state.constraintEdit = qobject_cast<QLineEdit *>(GetItem(dialog, 16));
+
+    // The exercise store is opened and the title list filled here.
+
+    state.plotControl = qobject_cast<PlotWidget *>(GetItem(dialog, 300));
+    SetupPlot(*state.plotControl, program.plotWindow);
+    DrawEmptyPlot(program.plotCanvas);
+
+    NewExercise(program);
+
+    state.currentRecord = 0;
+    state.solved = false;
+
+    ParseLineText("y=0", program.problem.xAxisLine);
+    ParseLineText("x=0", program.problem.yAxisLine);
+
+    state.statementEdit = qobject_cast<QPlainTextEdit *>(GetItem(dialog, 140));
+    state.statementCheck = qobject_cast<QCheckBox *>(GetItem(dialog, 21));
+    state.layingOutCheck = qobject_cast<QCheckBox *>(GetItem(dialog, 20));
+
+    program.problem.showObjectiveLine = true;
+
+    for (int id : {50, 20, 21}) {
+        if (auto *check = qobject_cast<QCheckBox *>(GetItem(dialog, id)))
+            check->setChecked(true);
+    }
+    state.solvedCheck = qobject_cast<QCheckBox *>(GetItem(dialog, 24));
+    state.solvedCheck->setChecked(true);
+
+    state.controlFont = CreateNamedFont(400, 12, "Tahoma");
+    state.statementFont = CreateNamedFont(400, 12, "Trebuchet");
+    for (int id = -10; id <= 202; ++id) {
+        if (id != 13 && id != 51)
+            SetControlFont(dialog, id, state.controlFont);
+    }
+    SetControlFont(dialog, 140, state.statementFont);
+
+    // The Tools popup is built and inserted in front of state.infoMenu here.
+
+    RefreshControlStates(program);
+}
+
+void RefreshControlStates(MainProgram &program)
+{
+    DialogState &state = program.state;
+    if (!program.dialog)
+        return;
+    state.exerciseTitle = GetItemText(program.dialog, 201);
+    if (state.layingOutCheck) {
+        state.layingOutCheck->setEnabled(!state.exerciseTitle.empty() && program.problem.constraintCount >= 2
+                                         && program.problem.objectiveDefined);
+    }
+    if (state.statementEdit) {
+        state.statementText = ReadControlText(state.statementEdit, MaxStatementText);
+        if (state.statementCheck)
+            state.statementCheck->setEnabled(!state.statementText.empty());
+    }
+    if (state.solvedCheck)
+        state.solvedCheck->setEnabled(state.solved);
+    if (state.exercisesMenu) {
+        SetMenuItemEnabled(state.exercisesMenu, 0, state.currentRecord != 0);
+        SetMenuItemEnabled(state.exercisesMenu, 1, state.currentRecord != 0);
+        SetMenuItemEnabled(state.exercisesMenu, 2, state.solved);
+    }
+}
+
+void PaintMainDialog(MainProgram &program)
+{
+    DialogState &state = program.state;
+    if (state.paintingObjective)
+        return;
+    // The Tools menu is reloaded here when its editor was started.
+    if (state.solved)
+        DrawSolution(program.plotCanvas, program.problem, program.plotWindow);
+    else
+        DrawEmptyPlot(program.plotCanvas);
+    DrawObjectiveText(program);
+}
+
+void SaveIconClick(MainProgram &program, int x, int y)
+{
+    DialogState &state = program.state;
+    if (ControlIdAtPoint(program.dialog, x, y) != 22 || state.saveIconPressed)
+        return;
+    state.saveIconPressed = true;
+    HideItem(program.dialog, 22);
+    ShowItem(program.dialog, 23);
+    program.dialog->SaveIconTimer()->start();
+}
+
+void FinishSaveIconClick(MainProgram &program)
+{
+    DialogState &state = program.state;
+    if (!state.saveIconPressed)
+        return;
+    program.dialog->SaveIconTimer()->stop();
+    RefreshControlStates(program);
+    const auto on = [](const QCheckBox *check) { return check && check->isChecked() && check->isEnabled(); };
+    const IconSaves &saves = program.iconSaves;
+    if (on(state.solvedCheck) && saves.writeReport)
+        saves.writeReport();
+    if (on(state.layingOutCheck)) {
+        const bool saved = saves.confirmAndSaveExercise && saves.confirmAndSaveExercise();
+        if (saved && on(state.statementCheck) && saves.saveStatement)
+            saves.saveStatement();
+    } else if (on(state.statementCheck) && saves.saveStatement) {
+        saves.saveStatement();
+    }
+    if (program.dialog) {
+        HideItem(program.dialog, 23);
+        ShowItem(program.dialog, 22);
+    }
+    state.saveIconPressed = false;
+    RefreshControlStates(program);
+}
+
+void CentreWindow(QWidget *window)
+{
+    QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect frame = window->frameGeometry();
+    const QSize area = screen->geometry().size();
+    const auto x = static_cast<std::int16_t>(static_cast<std::int16_t>(area.width() - frame.width()) / 2);
+    const auto y = static_cast<std::int16_t>(static_cast<std::int16_t>(area.height() - frame.height()) / 2);
+    window->move(screen->geometry().left() + x, screen->geometry().top() + y);
+    window->update();
+}
+
+int ControlIdAtPoint(QWidget *dialog, int x, int y)
+{
+    if (!dialog)
+        return 0;
+    std::vector<QWidget *> controls;
+    for (QWidget *child : dialog->findChildren<QWidget *>()) {
+        if (child->property(TemplateIndexProperty).isValid())
+            controls.push_back(child);
+    }
+    std::sort(controls.begin(), controls.end(), [](const QWidget *a, const QWidget *b) {
+        return a->property(TemplateIndexProperty).toInt() < b->property(TemplateIndexProperty).toInt();
+    });
+    for (const QWidget *control : controls) {
+        if (control->geometry().contains(x, y))
+            return control->objectName().mid(3).toInt();
+    }
+    return 0;
+}
+
+} // namespace quorvel

@@ -1,0 +1,179 @@
+#pragma once
+// The main dialog: the program's whole user interface. It is built from the template
+// table (51 controls placed in dialog units), keeps the dialog's state, colours its
+// controls by kind, refreshes the enabling of the save check boxes and the
+// "Exercises" items before and after every command, and turns every button, menu
+// item, list, combo and edit notification into one call of DispatchCommand.
+
+#include "model/problem.h"
+#include "plot/viewport.h"
+
+#include <QColor>
+#include <QDialog>
+#include <QFont>
+#include <QPoint>
+#include <QRect>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QTimer;
+
+namespace quorvel {
+
+class MainDialog;
+class ObjectiveBox;
+class PlotWidget;
+
+// The colours of the dialog, 24-bit RGB.
+namespace colours {
+inline const QColor DialogBackground{55, 166, 231};
+inline const QColor DialogText{200, 0, 0};
+inline const QColor StaticBackground{200, 222, 245};
+inline const QColor StaticText{0, 0, 98};
+inline const QColor ButtonBackground{238, 188, 0};
+inline const QColor ButtonText{56, 0, 84};
+inline const QColor EditBackground{255, 255, 222};
+inline const QColor ListBackground{255, 243, 202};
+inline const QColor ListText{90, 0, 0};
+inline const QColor ObjectiveText{241, 43, 183};
+} // namespace colours
+
+// The kind of control asking for its colours, numbered as the platform numbers them.
+enum ControlKind : int {
+    KindMessageBox = 0,
+    KindEdit = 1,
+    KindListBox = 2,
+    KindButton = 3,
+    KindDialog = 4,
+    KindScrollBar = 5,
+    KindStatic = 6,
+};
+
+// What a control of a kind is painted with; no brush means the toolkit's own colours.
+struct ControlColours {
+    bool hasBrush = false;
+    QColor background;
+    bool setsText = false;
+    QColor text;
+};
+
+ControlColours ColourControl(int kind);
+
+struct DialogState {
+    std::uint8_t languageIndex = 0;
+    std::uint16_t currentRecord = 0;   // record in the store of the exercise on screen; 0 = new
+    std::string exerciseTitle;         // text of combo 201, at most 254 characters
+    std::string statementText;         // text of edit 140, at most 1023 characters
+    bool solved = false;
+    std::uint8_t selectedConstraint = 0;   // constraint picked in list 100; 0 = none
+    bool paintingObjective = false;
+    bool toolsReloadPending = false;
+    bool saveIconPressed = false;   // the pressed save icon is showing; presses wait
+
+    QMenuBar *menuBar = nullptr;
+    QMenu *exercisesMenu = nullptr;
+    QMenu *infoMenu = nullptr;   // the Tools popup goes in front of it
+
+    QFont objectiveFont;
+    QFont controlFont;
+    QFont statementFont;
+    QFont systemFont;
+    // Area of the objective text in group box 52: left 140, top 46, right 280 and
+    // bottom 70 (right and bottom outside).
+    QRect objectiveTextRect;
+
+    ObjectiveBox *objectiveBox = nullptr;
+    QLineEdit *constraintEdit = nullptr;
+    QPlainTextEdit *statementEdit = nullptr;
+    QCheckBox *layingOutCheck = nullptr;
+    QCheckBox *statementCheck = nullptr;
+    QCheckBox *solvedCheck = nullptr;
+    PlotWidget *plotControl = nullptr;
+};
+
+// The saves behind the save icon, provided by the exercise store: the solved-exercise
+// report, the exercise record (true when it was saved) and the statement file. A save
+// that is not provided does nothing.
+struct IconSaves {
+    std::function<void()> writeReport;
+    std::function<bool()> confirmAndSaveExercise;
+    std::function<void()> saveStatement;
+};
+
+// Everything the program keeps while it runs, once.
+struct MainProgram {
+    ProblemState problem = NewProblemState();
+    PlotWindow plotWindow;
+    PlotCanvas plotCanvas;
+    DialogState state;
+    IconSaves iconSaves;
+    // Highest exercise code the store knows; 0 while none is known.
+    std::uint16_t highestCode = 0;
+    MainDialog *dialog = nullptr;
+};
+
+class MainDialog : public QDialog {
+    Q_OBJECT
+public:
+    // Creates the dialog's menu bar and controls from the template and runs
+    // InitMainDialog.
+    explicit MainDialog(MainProgram &program);
+    ~MainDialog() override;
+
+    // The client area: the controls' parent, below the menu bar.
+    QWidget *ClientArea() const { return client_; }
+    // The pending end of a save-icon press, while icon 23 shows.
+    QTimer *SaveIconTimer() const { return saveIconTimer_; }
+
+public slots:
+    void reject() override;   // Escape and the close box: command 2
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void CreateControls();
+    void ConnectControl(QWidget *control, int id);
+
+    MainProgram &program_;
+    QWidget *client_ = nullptr;
+    QTimer *saveIconTimer_ = nullptr;
+};
+
+// Runs the program: the main dialog until it ends. Reads no command line.
+int RunProgram();
+
+// What one message does before and after its handling: the enabling refresh, then the
+// command, then the refresh again so that what the command changed shows at once.
+void HandleCommand(MainProgram &program, int id, int code);
+
+void InitMainDialog(MainProgram &program);
+void RefreshControlStates(MainProgram &program);
+void PaintMainDialog(MainProgram &program);
+
+// A left press at (x, y) of the client area; only the save icon reacts. Icon 23 shows
+// at once, and FinishSaveIconClick runs the saves a moment later, when the pressed
+// icon has been seen, without holding up the window.
+void SaveIconClick(MainProgram &program, int x, int y);
+void FinishSaveIconClick(MainProgram &program);
+constexpr int SaveIconDelayMs = 150;
+
+void CentreWindow(QWidget *window);
+
+// Id of the first control in template order whose rectangle holds the point (client
+// coordinates), hidden and disabled controls included; 0 (no control's id) elsewhere.
+int ControlIdAtPoint(QWidget *dialog, int x, int y);
+
+// Registers free faces for the dialog's fonts where the named face is missing.
+void RegisterFontSubstitutes();
+
+} // namespace quorvel

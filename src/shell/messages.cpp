@@ -1,0 +1,84 @@
+#include "shell/messages.h"
+
+#include "shell/controls.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace quorvel {
+
+namespace {
+
+MessageAnswerer &InstalledAnswerer()
+{
+    static MessageAnswerer answerer;
+    return answerer;
+}
+
+// A modal box owned by the window that is active now.
+std::uint8_t ShowRealBox(const MessageRequest &request)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(TextToQString(request.caption));
+    box.setText(TextToQString(request.text));
+    if ((request.style & 0x70) == StyleExclamation)
+        box.setIcon(QMessageBox::Warning);
+    switch (request.buttons) {
+    case MessageButtons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case MessageButtons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    case MessageButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    box.exec();
+    switch (box.standardButton(box.clickedButton())) {
+    case QMessageBox::Yes:
+        return AnswerYes;
+    case QMessageBox::No:
+        return AnswerNo;
+    case QMessageBox::Cancel:
+        return AnswerCancel;
+    default:
+        break;
+    }
+    // Closed without a button: OK for a plain message, Cancel where it is offered.
+    if (request.buttons == MessageButtons::YesNoCancel)
+        return AnswerCancel;
+    return request.buttons == MessageButtons::Ok ? AnswerOk : AnswerNo;
+}
+
+std::uint8_t Ask(const MessageRequest &request)
+{
+    if (InstalledAnswerer())
+        return InstalledAnswerer()(request);
+    return ShowRealBox(request);
+}
+
+} // namespace
+
+void SetMessageAnswerer(MessageAnswerer answerer)
+{
+    InstalledAnswerer() = std::move(answerer);
+}
+
+void ShowMessage(const std::string &caption, const std::string &text)
+{
+    Ask({MessageButtons::Ok, caption, text, 0});
+}
+
+std::uint8_t AskYesNo(const std::string &caption, const std::string &text, int style)
+{
+    return Ask({MessageButtons::YesNo, caption, text, style});
+}
+
+std::uint8_t AskYesNoCancel(const std::string &caption, const std::string &text, int style)
+{
+    return Ask({MessageButtons::YesNoCancel, caption, text, style});
+}
+
+} // namespace quorvel

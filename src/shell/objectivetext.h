@@ -1,0 +1,11 @@
+#pragma once
+// The objective written as " Z = 2x+3y " into group box 52, over the dialog's colour,
+// whenever A or B changes, after Solve and on every full paint.
+
+namespace quorvel {
+
+struct MainProgram;
+
+void DrawObjectiveText(MainProgram &program);
+
+} // namespace quorvel

@@ -1,0 +1,78 @@
+#include "shell/widgets.h"
+
+#include <QFocusEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+namespace quorvel {
+
+ConstraintEdit::ConstraintEdit(QWidget *parent)
+    : QLineEdit(parent)
+{
+    setValidator(new FieldWidthValidator(this));
+}
+
+bool ConstraintEdit::TextFits(const QString &text) const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    const QMargins margins = textMargins();
+    contents = contents.marginsRemoved(margins);
+    // The line edit keeps a small margin on each side and room for the caret.
+    const int available = contents.width() - 2 * 2 - 1;
+    return fontMetrics().horizontalAdvance(text) <= available;
+}
+
+void ConstraintEdit::focusOutEvent(QFocusEvent *event)
+{
+    const int start = selectionStart();
+    const int length = static_cast<int>(selectedText().size());
+    const int caret = cursorPosition();
+    QLineEdit::focusOutEvent(event);   // drops the selection
+    if (start >= 0 && length > 0) {
+        if (caret == start)
+            setSelection(start + length, -length);
+        else
+            setSelection(start, length);
+    } else {
+        setCursorPosition(caret);
+    }
+}
+
+FieldWidthValidator::FieldWidthValidator(ConstraintEdit *edit)
+    : QValidator(edit), edit_(edit)
+{
+}
+
+QValidator::State FieldWidthValidator::validate(QString &input, int &) const
+{
+    return edit_->TextFits(input) ? Acceptable : Invalid;
+}
+
+ObjectiveBox::ObjectiveBox(const QString &title, QWidget *parent)
+    : QGroupBox(title, parent)
+{
+}
+
+void ObjectiveBox::SetObjectiveImage(const QPoint &origin, const QImage &image)
+{
+    if (origin == origin_ && image == image_)
+        return;
+    const QRect old(origin_, image_.size());
+    origin_ = origin;
+    image_ = image;
+    update(old.united(QRect(origin_, image_.size())));
+}
+
+void ObjectiveBox::paintEvent(QPaintEvent *event)
+{
+    QGroupBox::paintEvent(event);
+    if (image_.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawImage(origin_, image_);
+}
+
+} // namespace quorvel

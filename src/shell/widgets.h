@@ -1,0 +1,61 @@
+#pragma once
+// The few controls of the main dialog that behave differently from the toolkit's
+// defaults: the constraint field, which keeps its selection when the keypad takes the
+// focus and takes no more than it can show, and the objective's group box, which
+// carries the picture of the objective text.
+
+#include <QGroupBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QValidator>
+
+namespace quorvel {
+
+// Edit 16. Typing stops when the text would no longer fit in the field: the field
+// does not scroll sideways. Its selection and caret stay where they were when the
+// focus moves away, so keypad buttons insert where the user left off.
+class ConstraintEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit ConstraintEdit(QWidget *parent = nullptr);
+
+    // Whether `text` fits in the visible width of the field with the current font.
+    bool TextFits(const QString &text) const;
+
+protected:
+    void focusOutEvent(QFocusEvent *event) override;
+};
+
+// Refuses a text that does not fit in its ConstraintEdit.
+class FieldWidthValidator : public QValidator {
+    Q_OBJECT
+public:
+    explicit FieldWidthValidator(ConstraintEdit *edit);
+    State validate(QString &input, int &position) const override;
+
+private:
+    ConstraintEdit *edit_;
+};
+
+// Group box 52. The objective text is drawn into `objectiveImage` at once, outside any
+// paint; painting only shows the image, so what was drawn stays until drawn over.
+class ObjectiveBox : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit ObjectiveBox(const QString &title, QWidget *parent = nullptr);
+
+    // Replaces the picture at `origin` (group box coordinates) and repaints it when it
+    // changed.
+    void SetObjectiveImage(const QPoint &origin, const QImage &image);
+    const QImage &ObjectiveImage() const { return image_; }
+    QPoint ObjectiveOrigin() const { return origin_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage image_;
+    QPoint origin_;
+};
+
+} // namespace quorvel

@@ -7,6 +7,7 @@
 #include "plot/plotfile.h"
 #include "plot/viewport.h"
 #include "solver/optimum.h"
+#include "storecli.h"
 
 #include <ostream>
 
@@ -20,6 +21,9 @@ constexpr std::size_t MaxFieldText = 254;
 constexpr const char *UsageText =
     "Usage: quorvel-solve [--no-defaults] [-A TEXT] [-B TEXT] [--details]\n"
     "                     [--plot FILE [--size WxH]] [--] [CONSTRAINT ...]\n"
+    "       quorvel-solve --store FILE --list\n"
+    "       quorvel-solve --store FILE --record N [--report FILE] [--details]\n"
+    "                     [--plot FILE [--size WxH]]\n"
     "\n"
     "Solves a linear programme in x and y by the graphical method and prints the\n"
     "vertices of the feasible region with Z = A x + B y, marking the maximum and the\n"
@@ -34,13 +38,21 @@ constexpr const char *UsageText =
     "                 FILE: a PNG image (.png) or an SVG drawing (.svg)\n"
     "  --size WxH     client size of the plot in pixels, 3 to 8192 a side\n"
     "                 (default 318x216, the program's plot)\n"
+    "  --store FILE   an exercise store such as Quorvel.exc; the statements of its\n"
+    "                 exercises are in the folder Prbls beside it\n"
+    "  --list         print every record of the store: number, code and title,\n"
+    "                 separated by tabs\n"
+    "  --record N     solve record N of the store as the program does after picking\n"
+    "                 its title and pressing Solve (no CONSTRAINT, -A or -B)\n"
+    "  --report FILE  with --record, also write the solved-exercise report to FILE\n"
     "  --help         show this text\n"
     "\n"
     "Each CONSTRAINT is a text such as 2x+3y<=12. An argument that holds '<', '>' or\n"
     "'=' is always a constraint, so -x+y>=-2 needs no '--'.\n"
     "\n"
     "Exit status: 0 solved, 2 a constraint refused, 3 Solve showed a message,\n"
-    "4 the plot file could not be written, 64 wrong usage.\n";
+    "4 the plot file could not be written, 5 the store could not be read, has no\n"
+    "such record, or the report could not be written, 64 wrong usage.\n";
 
 struct Options {
     bool noDefaults = false;
@@ -51,6 +63,10 @@ struct Options {
     std::string plotFile;
     int plotWidth = PlotClientWidth;
     int plotHeight = PlotClientHeight;
+    std::string storeFile;
+    bool list = false;
+    std::string recordText;
+    std::string reportFile;
 };
 
 bool LooksLikeConstraint(const std::string &argument)
@@ -96,22 +112,53 @@ int RunSolveCommandLine(const std::vector<std::string> &arguments, std::ostream 
                 err << "quorvel-solve: unknown plot file type: " << options.plotFile << " (use .png or .svg)\n";
                 return ExitUsage;
             }
+        } else if (arg == "--store" && i + 1 < arguments.size()) {
+            options.storeFile = arguments[++i];
+        } else if (arg == "--list") {
+            options.list = true;
+        } else if (arg == "--record" && i + 1 < arguments.size()) {
+            options.recordText = arguments[++i];
+        } else if (arg == "--report" && i + 1 < arguments.size()) {
+            options.reportFile = arguments[++i];
         } else if (arg == "--size" && i + 1 < arguments.size()) {
             if (!ParsePlotSize(arguments[++i], options.plotWidth, options.plotHeight)) {
                 err << "quorvel-solve: bad plot size: " << arguments[i] << " (WxH, 3 to 8192 a side)\n";
                 return ExitUsage;
             }
         } else {
-            const bool takesValue = arg == "-A" || arg == "-B" || arg == "--plot" || arg == "--size";
+            const bool takesValue = arg == "-A" || arg == "-B" || arg == "--plot" || arg == "--size"
+                                    || arg == "--store" || arg == "--record" || arg == "--report";
             err << "quorvel-solve: " << (takesValue ? "missing value for " : "unknown option ") << arg << '\n'
                 << UsageText;
             return ExitUsage;
         }
     }
 
+    const char *storeMisuse = nullptr;
+    if ((options.list || !options.recordText.empty()) && options.storeFile.empty())
+        storeMisuse = "--list and --record need --store";
+    else if (!options.storeFile.empty() && options.list == !options.recordText.empty())
+        storeMisuse = "--store needs either --list or --record";
+    else if (!options.reportFile.empty() && options.recordText.empty())
+        storeMisuse = "--report needs --record";
+    else if (!options.recordText.empty()
+             && (options.noDefaults || !options.aText.empty() || !options.bText.empty() || !options.constraints.empty()))
+        storeMisuse = "--record takes the constraints and A and B from the store";
+    if (storeMisuse) {
+        err << "quorvel-solve: " << storeMisuse << '\n' << UsageText;
+        return ExitUsage;
+    }
+    if (options.list)
+        return ListStoreRecords(options.storeFile, out, err);
+
     ProblemState state = NewProblemState();
     if (options.noDefaults)
         state.constraintCount = 0;
+    ExerciseStore store;
+    store.fileName = options.storeFile;
+    if (!options.recordText.empty()
+        && !LoadStoreRecord(store, options.recordText, state, options.aText, options.bText, err))
+        return ExitStoreError;
 
     for (const std::string &argument : options.constraints) {
         const std::string text = FieldText(argument);
@@ -157,6 +204,8 @@ int RunSolveCommandLine(const std::vector<std::string> &arguments, std::ostream 
             return ExitPlotNotWritten;
         }
     }
+    if (!options.reportFile.empty() && !WriteStoreReport(store, options.reportFile, state, err))
+        return ExitStoreError;
     return ExitSolved;
 }
 

@@ -13,6 +13,7 @@ constexpr int ExitSolved = 0;
 constexpr int ExitConstraintRefused = 2;
 constexpr int ExitSolveMessage = 3;
 constexpr int ExitPlotNotWritten = 4;
+constexpr int ExitStoreError = 5;
 constexpr int ExitUsage = 64;
 
 // `arguments` excludes the program name; texts are UTF-8.

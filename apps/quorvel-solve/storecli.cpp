@@ -1,0 +1,112 @@
+#include "storecli.h"
+
+#include "solvecli.h"
+
+#include "format/numberformat.h"
+#include "format/numberread.h"
+#include "format/textcodec.h"
+#include "store/report.h"
+#include "store/statementfile.h"
+
+#include <ostream>
+#include <vector>
+
+namespace quorvel {
+
+namespace {
+
+void PrintStoreMessage(std::ostream &err, const StoreResult &result)
+{
+    if (!result.caption.empty())
+        err << "quorvel-solve: " << Windows1252ToUtf8(result.caption) << ": " << Windows1252ToUtf8(result.text) << '\n';
+}
+
+// The dialog treats a missing store as an empty one; asked for a named store, the
+// solver says it is not there.
+bool StoreFileExists(const ExerciseStore &store, std::ostream &err)
+{
+    std::string bytes;
+    std::string reason;
+    const FileReadStatus status = ReadWholeFile(store.fileName, bytes, reason);
+    if (status == FileReadStatus::Absent) {
+        err << "quorvel-solve: cannot read " << store.fileName << ": no such file\n";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int ListStoreRecords(const std::string &storeFile, std::ostream &out, std::ostream &err)
+{
+    ExerciseStore store;
+    store.fileName = storeFile;
+    if (!StoreFileExists(store, err))
+        return ExitStoreError;
+    std::vector<std::string> titles;
+    const StoreResult result = FillTitleList(store, titles);
+    PrintStoreMessage(err, result);
+    if (!result.ok)
+        return ExitStoreError;
+    std::string bytes;
+    std::string reason;
+    if (ReadWholeFile(store.fileName, bytes, reason) != FileReadStatus::Read) {
+        err << "quorvel-solve: cannot read " << store.fileName << ": " << reason << '\n';
+        return ExitStoreError;
+    }
+    for (std::size_t n = 1; n <= store.recordCount; ++n) {
+        const ExerciseRecord record = DecodeExerciseRecord(bytes.data() + (n - 1) * ExerciseRecordSize);
+        out << n << '\t' << record.code << '\t' << Windows1252ToUtf8(record.title) << '\n';
+    }
+    return ExitSolved;
+}
+
+bool LoadStoreRecord(ExerciseStore &store, const std::string &recordText, ProblemState &state, std::string &aText,
+                     std::string &bText, std::ostream &err)
+{
+    if (!StoreFileExists(store, err))
+        return false;
+    bool error = false;
+    const std::int32_t n = ReadIntegerText(recordText, error);
+    const StoreResult opened = OpenStore(store);
+    if (!opened.ok) {
+        PrintStoreMessage(err, opened);
+        return false;
+    }
+    if (error || n < 1 || n > store.recordCount) {
+        err << "quorvel-solve: " << store.fileName << " has no record " << recordText << " (it holds "
+            << store.recordCount << ")\n";
+        return false;
+    }
+    const StoreResult read = ReadExercise(store, static_cast<std::uint16_t>(n));
+    if (!read.ok) {
+        PrintStoreMessage(err, read);
+        return false;
+    }
+    // As the dialog loads a picked title: a new exercise, the stored constraints, and
+    // A and B shown with 6 significant digits, which Solve then reads back.
+    state = NewProblemState();
+    ApplyExercise(state, store.recordBuffer);
+    aText = FormatRealRounded(store.recordBuffer.objective.coefA, 6);
+    bText = FormatRealRounded(store.recordBuffer.objective.coefB, 6);
+    return true;
+}
+
+bool WriteStoreReport(const ExerciseStore &store, const std::string &reportFile, const ProblemState &state,
+                      std::ostream &err)
+{
+    std::string statement;
+    const StoreResult loaded =
+        LoadStatement(FileBesides(store.fileName, StatementFileName(store.recordBuffer.code)), statement);
+    PrintStoreMessage(err, loaded);
+    if (!loaded.ok)
+        statement.clear();
+    const StoreResult written = WriteReport(reportFile, store.recordBuffer.title, statement, state);
+    if (!written.ok) {
+        PrintStoreMessage(err, written);
+        return false;
+    }
+    return true;
+}
+
+} // namespace quorvel

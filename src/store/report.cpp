@@ -1,0 +1,80 @@
+#include "store/report.h"
+
+#include "format/numberformat.h"
+#include "model/expressionformat.h"
+#include "solver/geometry.h"
+#include "solver/optimum.h"
+#include "store/statementfile.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr const char *LineEnd = "\r\n";
+
+std::size_t At(int index)
+{
+    return static_cast<std::size_t>(index);
+}
+
+std::string VertexLine(const ProblemState &state, int k)
+{
+    return VertexLetter(k) + ") " + PointText(state.vertices[At(k)], 3) + "    Z= " + FormatReal(state.zValues[At(k)], 3);
+}
+
+// "Max: C) (4,3);   Z = 7", or for two neighbouring vertices with the same Z
+// "Max: segmentB - C;   Z = 12" ("mín: segmentB-C" for the minimum).
+std::string OptimumLine(const ProblemState &state, int m, bool maximum)
+{
+    std::string line = maximum ? "Max: " : "m\xEDn: ";
+    if (m < 1 || m > state.vertexCount)
+        return line;   // every Z lay beyond +-1e30: no vertex was marked
+    if (m < state.vertexCount && state.zValues[At(m + 1)] == state.zValues[At(m)])
+        line += "segment" + VertexLetter(m) + (maximum ? " - " : "-") + VertexLetter(m + 1);
+    else
+        line += VertexLetter(m) + ") " + PointText(state.vertices[At(m)], 3);
+    return line + ";   Z = " + FormatReal(state.zValues[At(m)], 3);
+}
+
+} // namespace
+
+std::string BuildReportText(const std::string &title, const std::string &statementText, const ProblemState &state)
+{
+    std::string out = title + LineEnd + LineEnd;
+    WriteStatementText(out, statementText);
+    out += std::string(LineEnd) + "Constraints:" + LineEnd + LineEnd;
+    for (int i = 1; i <= state.constraintCount; ++i)
+        out += FormatConstraint(state.constraints[At(i)]) + LineEnd;
+    out += std::string(LineEnd) + "Objective function: Z = "
+           + FormatLinear(state.objective.coefA, state.objective.coefB) + LineEnd;
+    out += std::string(LineEnd) + "Vertexes:" + LineEnd + LineEnd;
+    for (int k = 1; k <= state.vertexCount; ++k)
+        out += VertexLine(state, k) + LineEnd;
+    out += LineEnd + OptimumLine(state, state.maxIndex, true) + LineEnd;
+    out += LineEnd + OptimumLine(state, state.minIndex, false) + LineEnd;
+    return out;
+}
+
+bool ObjectiveGivesZValues(const ProblemState &state)
+{
+    for (int k = 1; k <= state.vertexCount; ++k) {
+        const VertexRecord &v = state.vertices[At(k)];
+        const Real z = state.objective.coefA * v.x + state.objective.coefB * v.y;
+        if (z != state.zValues[At(k)])
+            return false;
+    }
+    return true;
+}
+
+StoreResult WriteReport(const std::string &path, const std::string &title, const std::string &statementText,
+                        const ProblemState &state)
+{
+    if (!ObjectiveGivesZValues(state))
+        return Failure(ReportNotSavedCaption, ObjectiveChangedText);
+    std::string reason;
+    if (!ReplaceWholeFile(path, BuildReportText(title, statementText, state), true, reason))
+        return Failure(ReportNotSavedCaption, FileProblemText(path, reason));
+    return Success(ReportSavedCaption, std::string(10, ' ') + DisplayFileName(path) + std::string(12, ' '));
+}
+
+} // namespace quorvel

@@ -1,0 +1,48 @@
+#pragma once
+// Whole-file reads and replacements for the store, statement and report files. A file
+// is replaced by writing the new content beside it and renaming it over the old one,
+// so a crash or a full disk leaves either the old or the new file whole, never a torn
+// one. Failures come back as a reason the user can read, never as a program end.
+
+#include <string>
+
+namespace quorvel {
+
+// What a store operation tells the user: a message box caption and text in
+// Windows-1252; no message when the caption is empty. `ok` says whether the operation
+// did its work (a message may come with success too, e.g. "Case saved").
+struct StoreResult {
+    bool ok = true;
+    std::string caption;
+    std::string text;
+};
+
+StoreResult Failure(const std::string &caption, const std::string &text);
+StoreResult Success(const std::string &caption = {}, const std::string &text = {});
+
+enum class FileReadStatus {
+    Absent,   // no file of that name
+    Read,
+    Failed,   // it exists but cannot be read: `reason` says why
+};
+
+// Paths are UTF-8; contents are bytes.
+FileReadStatus ReadWholeFile(const std::string &path, std::string &bytes, std::string &reason);
+
+// Writes `bytes` as the new content of `path`, creating the file. With
+// `createFolder`, a missing parent folder is created first.
+bool ReplaceWholeFile(const std::string &path, const std::string &bytes, bool createFolder, std::string &reason);
+
+// A file named relative to the folder of `anchorFile`: "Prbls/12.enu" beside
+// "Quorvel.exc" stays "Prbls/12.enu", beside "/data/Quorvel.exc" it is
+// "/data/Prbls/12.enu".
+std::string FileBesides(const std::string &anchorFile, const std::string &relativeName);
+
+// A file name as messages show it, in Windows-1252.
+std::string DisplayFileName(const std::string &path);
+
+// A file name and a reason as one message text: the name, a line break, the reason,
+// in Windows-1252.
+std::string FileProblemText(const std::string &path, const std::string &reason);
+
+} // namespace quorvel

@@ -1,0 +1,792 @@
+// The exercise store, statement and report files without any dialog: byte layouts,
+// saving and deleting records, and what the user is told when a file fails.
+
+#include "model/editing.h"
+#include "model/expressionformat.h"
+#include "solver/optimum.h"
+#include "store/exercisestore.h"
+#include "store/report.h"
+#include "store/statementfile.h"
+
+#include <QtTest>
+
+using namespace quorvel;
+
+namespace {
+
+std::string ReadBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<unreadable>";
+    const QByteArray bytes = file.readAll();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+void WriteBytes(const QString &path, const std::string &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes.data(), static_cast<qint64>(bytes.size())), static_cast<qint64>(bytes.size()));
+}
+
+std::string Std(const QString &text)
+{
+    return text.toStdString();
+}
+
+// A problem built as the dialog builds it from typed constraints.
+ProblemState Problem(const QStringList &constraints, Real a = 0, Real b = 0)
+{
+    ProblemState state = NewProblemState();
+    state.constraintCount = 0;
+    for (const QString &text : constraints) {
+        if (StoreConstraintText(state, Std(text), 0) != StoreConstraintResult::Appended)
+            qFatal("constraint refused: %s", qPrintable(text));
+    }
+    state.objective = {a, b};
+    return state;
+}
+
+QStringList ConstraintTexts(const ProblemState &state)
+{
+    QStringList texts;
+    for (int k = 1; k <= state.constraintCount; ++k)
+        texts << QString::fromStdString(FormatConstraint(state.constraints[static_cast<std::size_t>(k)]));
+    return texts;
+}
+
+// Saves records with codes 1..count, titled "Exercise <code>".
+void FillStore(ExerciseStore &store, int count)
+{
+    for (int code = 1; code <= count; ++code) {
+        store.currentCode = static_cast<std::uint16_t>(code);
+        std::uint16_t n = 0;
+        const ProblemState state = Problem({"x>=0", QStringLiteral("x<=%1").arg(code)}, code, 1);
+        QVERIFY(WriteExercise(store, state, "Exercise " + std::to_string(code), n).ok);
+        QCOMPARE(int(n), code);
+    }
+}
+
+std::vector<std::string> TitlesOf(ExerciseStore &store)
+{
+    std::vector<std::string> titles;
+    if (!FillTitleList(store, titles).ok)
+        return {"<not read>"};
+    return titles;
+}
+
+} // namespace
+
+class TestStore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void recordLayoutByteByByte();
+    void damagedTitleLength();
+    void absentStoreIsEmptyAndCreatedOnSave();
+    void trailingBytesAreReportedNotLost();
+    void saveNewAndSameRecord();
+    void deleteRecord_data();
+    void deleteRecord();
+    void unreadableStoreIsReported();
+    void storeThatCannotBeReplacedStaysWhole();
+    void applyExercise_data();
+    void applyExercise();
+    void constraintListIsCutAt255();
+    void roundTrip();
+    void codeText_data();
+    void codeText();
+    void filesIdentity_data();
+    void filesIdentity();
+    void statementSave_data();
+    void statementSave();
+    void statementLoad_data();
+    void statementLoad();
+    void statementUnchangedByLoadAndSave();
+    void unwritableFilesAreReported();
+    void reportLayout_data();
+    void reportLayout();
+    void optimumLines_data();
+    void optimumLines();
+    void reportOfSolvedExercise();
+    void reportRefusesObjectiveChangedAfterSolve();
+};
+
+void TestStore::recordLayoutByteByByte()
+{
+    QTemporaryDir dir;
+    ExerciseStore store;
+    store.fileName = Std(dir.filePath("Quorvel.exc"));
+
+    // Record 1: code 258, two constraints, A = 1.5, B = -2, a title with an accented
+    // letter (0xE9 in Windows-1252).
+    store.currentCode = 258;
+    std::uint16_t n = 0;
+    QVERIFY(WriteExercise(store, Problem({"x>=0", "y>=0"}, 1.5, -2), "Caf\xE9", n).ok);
+    // Record 2 is first saved with longer texts and then over itself with shorter
+    // ones: the bytes after the shorter texts must be zeros again.
+    store.currentCode = 9;
+    n = 0;
+    QVERIFY(WriteExercise(store, Problem({"x>=0", "y>=0", "x+y<=100", "2x+3y<=12"}, 5, 5), "A longer title", n).ok);
+    QCOMPARE(int(n), 2);
+    store.currentCode = 7;
+    QVERIFY(WriteExercise(store, Problem({"2x+3y<=12"}, 0.1, 3), "", n).ok);
+    QCOMPARE(int(n), 2);
+
+    std::string expected(630, '\0');
+    const auto put = [&expected](std::size_t offset, std::initializer_list<int> bytes) {
+        for (int b : bytes)
+            expected[offset++] = static_cast<char>(b);
+    };
+    const auto putText = [&expected](std::size_t offset, const std::string &text) { text.copy(&expected[offset], text.size()); };
+    put(0, {0x02, 0x01});                           // 258 = 0x0102, low byte first
+    put(2, {10});                                   // "x>=0,y>=0," is 10 characters
+    putText(3, "x>=0,y>=0,");
+    put(258, {0, 0, 0, 0, 0, 0, 0xF8, 0x3F});       // 1.5 = 0x3FF8000000000000
+    put(266, {0, 0, 0, 0, 0, 0, 0, 0xC0});          // -2 = 0xC000000000000000
+    put(274, {4});
+    putText(275, "Caf\xE9");
+    put(315, {7, 0});
+    put(317, {10});                                 // "2x+3y<=12," is 10 characters
+    putText(318, "2x+3y<=12,");
+    put(573, {0x9A, 0x99, 0x99, 0x99, 0x99, 0x99, 0xB9, 0x3F});   // 0.1 = 0x3FB999999999999A
+    put(581, {0, 0, 0, 0, 0, 0, 0x08, 0x40});                     // 3 = 0x4008000000000000
+    // 589: title length 0, then 40 zeros.
+
+    const std::string actual = ReadBytes(dir.filePath("Quorvel.exc"));
+    QCOMPARE(actual.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        if (actual[i] != expected[i])
+            QFAIL(qPrintable(QStringLiteral("byte %1 is 0x%2, expected 0x%3")
+                                 .arg(i)
+                                 .arg(static_cast<unsigned char>(actual[i]), 2, 16, QLatin1Char('0'))
+                                 .arg(static_cast<unsigned char>(expected[i]), 2, 16, QLatin1Char('0'))));
+    }
+
+    // Read back by a store that starts afresh.
+    ExerciseStore reopened;
+    reopened.fileName = store.fileName;
+    QCOMPARE(TitlesOf(reopened), (std::vector<std::string>{"Caf\xE9", ""}));
+    QCOMPARE(int(reopened.recordCount), 2);
+    QCOMPARE(int(reopened.highestCode), 258);
+    QCOMPARE(int(reopened.recordBuffer.code), 7);   // the last record stays in the buffer
+    QVERIFY(ReadExercise(reopened, 1).ok);
+    QCOMPARE(reopened.recordBuffer.constraintList, std::string("x>=0,y>=0,"));
+    QCOMPARE(reopened.recordBuffer.objective.coefA, 1.5);
+    QCOMPARE(reopened.recordBuffer.objective.coefB, -2.0);
+}
+
+void TestStore::damagedTitleLength()
+{
+    // A title length byte of 200 in a 40-character field must not read into the next
+    // record or past the end of the file.
+    ExerciseRecord record;
+    record.title = std::string(40, 'T');
+    std::string bytes = EncodeExerciseRecord(record);
+    bytes[274] = static_cast<char>(200);
+    QCOMPARE(DecodeExerciseRecord(bytes.data()).title, std::string(40, 'T'));
+}
+
+void TestStore::absentStoreIsEmptyAndCreatedOnSave()
+{
+    QTemporaryDir dir;
+    ExerciseStore store;
+    store.fileName = Std(dir.filePath("Quorvel.exc"));
+    store.recordCount = 5;
+    const StoreResult opened = OpenStore(store);
+    QVERIFY(opened.ok);
+    QVERIFY(opened.caption.empty());
+    QCOMPARE(int(store.recordCount), 0);
+    QVERIFY(TitlesOf(store).empty());
+    QCOMPARE(int(store.highestCode), 0);
+    QVERIFY(!ReadExercise(store, 1).ok);
+
+    store.currentCode = 1;
+    std::uint16_t n = 0;
+    QVERIFY(WriteExercise(store, Problem({"x>=0", "y>=0"}, 1, 1), "First", n).ok);
+    QCOMPARE(int(n), 1);
+    QCOMPARE(ReadBytes(dir.filePath("Quorvel.exc")).size(), std::size_t(315));
+}
+
+void TestStore::trailingBytesAreReportedNotLost()
+{
+    QTemporaryDir dir;
+    ExerciseStore store;
+    store.fileName = Std(dir.filePath("Quorvel.exc"));
+    FillStore(store, 2);
+    const std::string twoRecords = ReadBytes(dir.filePath("Quorvel.exc"));
+    WriteBytes(dir.filePath("Quorvel.exc"), twoRecords + std::string(70, 'Z'));   // 700 bytes
+
+    std::vector<std::string> titles;
+    const StoreResult listed = FillTitleList(store, titles);
+    QVERIFY(listed.ok);
+    QCOMPARE(titles, (std::vector<std::string>{"Exercise 1", "Exercise 2"}));
+    QCOMPARE(int(store.recordCount), 2);
+    QCOMPARE(listed.caption, std::string(IncompleteStoreCaption));
+    QVERIFY(listed.text.find("70") != std::string::npos);
+    QVERIFY(listed.text.find(store.fileName) != std::string::npos);
+
+    // A new record goes after the whole ones; the two records stay as they were.
+    store.currentCode = 3;
+    std::uint16_t n = 0;
+    QVERIFY(WriteExercise(store, Problem({"y<=3", "x<=3"}, 1, 1), "Exercise 3", n).ok);
+    QCOMPARE(int(n), 3);
+    const std::string after = ReadBytes(dir.filePath("Quorvel.exc"));
+    QCOMPARE(after.size(), std::size_t(945));
+    QCOMPARE(after.substr(0, 630), twoRecords);
+}
+
+void TestStore::saveNewAndSameRecord()
+{
+    QTemporaryDir dir;
+    ExerciseStore store;
+    store.fileName = Std(dir.filePath("Quorvel.exc"));
+    const std::string fiftyCharacters = "Fifty characters of title, forty of which are kept";
+    QCOMPARE(fiftyCharacters.size(), std::size_t(50));
+
+    store.currentCode = 5;
+    std::uint16_t n = 0;
+    const StoreResult first = WriteExercise(store, Problem({"x>=0", "y>=0"}, 2, 3), fiftyCharacters, n);
+    QVERIFY(first.ok);
+    QCOMPARE(first.caption, std::string("Case saved"));
+    QCOMPARE(first.text, fiftyCharacters + "\r\n( code: 5 )");   // the whole title is shown
+    QCOMPARE(int(n), 1);
+    QCOMPARE(store.recordBuffer.title, fiftyCharacters.substr(0, 40));
+
+    // A second new exercise right after is appended.
+    store.currentCode = 4;
+    n = 0;
+    QVERIFY(WriteExercise(store, Problem({"x>=0"}, 1, 1), "Second", n).ok);
+    QCOMPARE(int(n), 2);
+    QCOMPARE(int(store.recordCount), 2);
+    QCOMPARE(int(store.highestCode), 5);   // not lowered by a smaller code
+
+    // Saved over record 1: the file keeps two records.
+    store.currentCode = 6;
+    n = 1;
+    QVERIFY(WriteExercise(store, Problem({"y>=0"}, 1, 1), "First again", n).ok);
+    QCOMPARE(int(n), 1);
+    QCOMPARE(int(store.highestCode), 6);
+    QCOMPARE(TitlesOf(store), (std::vector<std::string>{"First again", "Second"}));
+    QCOMPARE(ReadBytes(dir.filePath("Quorvel.exc")).size(), std::size_t(630));
+}
+
+void TestStore::deleteRecord_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("deleted");
+    QTest::addColumn<QList<int>>("remainingCodes");
+    QTest::addColumn<int>("highestCode");
+
+    QTest::newRow("second of four") << 4 << 2 << QList<int>{1, 3, 4} << 4;
+    QTest::newRow("first of four") << 4 << 1 << QList<int>{2, 3, 4} << 4;
+    QTest::newRow("last of four lowers the highest code") << 4 << 4 << QList<int>{1, 2, 3} << 3;
+    QTest::newRow("the only one") << 1 << 1 << QList<int>{} << 0;
+}
+
+void TestStore::deleteRecord()
+{
+    QFETCH(int, count);
+    QFETCH(int, deleted);
+    QFETCH(QList<int>, remainingCodes);
+    QFETCH(int, highestCode);
+
+    QTemporaryDir dir;
+    ExerciseStore store;
+    store.fileName = Std(dir.filePath("Quorvel.exc"));
+    FillStore(store, count);
+    const std::string before = ReadBytes(dir.filePath("Quorvel.exc"));
+
+    std::vector<std::string> titles{"stale"};
+    QVERIFY(DeleteExercise(store, static_cast<std::uint16_t>(deleted), titles).ok);
+
+    std::string expectedBytes;
+    std::vector<std::string> expectedTitles;
+    for (int code : remainingCodes) {
+        expectedBytes += before.substr(static_cast<std::size_t>(code - 1) * 315, 315);
+        expectedTitles.push_back("Exercise " + std::to_string(code));
+    }
+    QCOMPARE(ReadBytes(dir.filePath("Quorvel.exc")), expectedBytes);
+    QCOMPARE(titles, expectedTitles);
+    QCOMPARE(int(store.recordCount), remainingCodes.size());
+    QCOMPARE(int(store.highestCode), highestCode);
+}
+
+void TestStore::unreadableStoreIsReported()
+{
+    // A folder where the store file should be cannot be read, even by root.
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("Quorvel.exc"));
+    ExerciseStore store;
+    store.fileName = Std(dir.filePath("Quorvel.exc"));
+    store.recordBuffer.title = "On screen";
+    store.highestCode = 12;
+
+    const StoreResult opened = OpenStore(store);
+    QVERIFY(!opened.ok);
+    QCOMPARE(opened.caption, std::string(StoreNotReadCaption));
+    QVERIFY(opened.text.find(store.fileName) != std::string::npos);
+
+    std::vector<std::string> titles{"kept"};
+    const StoreResult listed = FillTitleList(store, titles);
+    QVERIFY(!listed.ok);
+    QVERIFY(!listed.caption.empty());
+    QCOMPARE(titles, std::vector<std::string>{"kept"});
+    QCOMPARE(int(store.highestCode), 12);
+
+    const StoreResult read = ReadExercise(store, 1);
+    QVERIFY(!read.ok);
+    QVERIFY(!read.caption.empty());
+
+    std::uint16_t n = 3;
+    const StoreResult written = WriteExercise(store, Problem({"x>=0"}, 1, 1), "New", n);
+    QVERIFY(!written.ok);
+    QCOMPARE(written.caption, std::string(ExerciseNotSavedCaption));
+    QCOMPARE(int(n), 3);
+    QCOMPARE(store.recordBuffer.title, std::string("On screen"));
+
+    const StoreResult removed = DeleteExercise(store, 1, titles);
+    QVERIFY(!removed.ok);
+    QCOMPARE(removed.caption, std::string(ExerciseNotEliminatedCaption));
+}
+
+void TestStore::storeThatCannotBeReplacedStaysWhole()
+{
+    // The new store is written beside the old one under a longer name; with a store
+    // name of 250 characters that name exceeds what the file system allows, so the
+    // replacement fails for root too while the old file stays readable.
+    QTemporaryDir dir;
+    ExerciseStore store;
+    store.fileName = Std(dir.filePath("Quorvel.exc"));
+    FillStore(store, 2);
+    const std::string before = ReadBytes(dir.filePath("Quorvel.exc"));
+    store.fileName = Std(dir.filePath(QString(250, QLatin1Char('q'))));
+    WriteBytes(QString::fromStdString(store.fileName), before);
+    std::vector<std::string> titles;
+    QVERIFY(FillTitleList(store, titles).ok);
+    const ExerciseRecord buffer = store.recordBuffer;
+
+    store.currentCode = 40;
+    std::uint16_t n = 0;
+    const StoreResult written = WriteExercise(store, Problem({"x>=0"}, 1, 1), "Third", n);
+    if (written.ok)
+        QSKIP("this file system takes names of 257 characters");
+    QCOMPARE(written.caption, std::string(ExerciseNotSavedCaption));
+    QVERIFY(written.text.find(store.fileName) != std::string::npos);
+    QCOMPARE(int(n), 0);
+    QCOMPARE(int(store.recordCount), 2);
+    QCOMPARE(int(store.highestCode), 2);
+    QCOMPARE(store.recordBuffer.title, buffer.title);
+
+    const StoreResult removed = DeleteExercise(store, 1, titles);
+    QVERIFY(!removed.ok);
+    QCOMPARE(removed.caption, std::string(ExerciseNotEliminatedCaption));
+    QCOMPARE(titles, (std::vector<std::string>{"Exercise 1", "Exercise 2"}));
+    QCOMPARE(ReadBytes(QString::fromStdString(store.fileName)), before);
+
+    // A store in a folder that cannot exist (its parent is a file) is not created.
+    WriteBytes(dir.filePath("plain"), "x");
+    ExerciseStore nowhere;
+    nowhere.fileName = Std(dir.filePath("plain/Quorvel.exc"));
+    const StoreResult created = WriteExercise(nowhere, Problem({"x>=0"}, 1, 1), "Lost?", n);
+    QVERIFY(!created.ok);
+    QVERIFY(created.text.find(nowhere.fileName) != std::string::npos);
+}
+
+void TestStore::applyExercise_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QStringList>("constraints");
+
+    QTest::newRow("two texts each with its comma") << "x>=0,2x+3y<=12," << QStringList{"x>=0", "2x+3y<=12"};
+    QTest::newRow("empty list loads no constraint") << "" << QStringList{};
+    QTest::newRow("last text without its comma") << "x>=0,x+y<=4" << QStringList{"x>=0", "x+y<=4"};
+    QTest::newRow("last text cut short") << "x>=0,x+y<=4,2" << QStringList{"x>=0", "x+y<=4"};
+    QTest::newRow("at most ten constraints")
+        << "x<=1,x<=2,x<=3,x<=4,x<=5,x<=6,x<=7,x<=8,x<=9,x<=10,x<=11,x<=12,"
+        << QStringList{"x<=1", "x<=2", "x<=3", "x<=4", "x<=5", "x<=6", "x<=7", "x<=8", "x<=9", "x<=10"};
+}
+
+void TestStore::applyExercise()
+{
+    QFETCH(QString, list);
+    QFETCH(QStringList, constraints);
+
+    // What the table held before must not show through.
+    ProblemState state = Problem({"x<=91", "x<=92", "x<=93", "x<=94", "x<=95"}, 8, 9);
+    ExerciseRecord record;
+    record.constraintList = Std(list);
+    record.objective = {2.5, -4};
+    ApplyExercise(state, record);
+    QCOMPARE(ConstraintTexts(state), constraints);
+    QCOMPARE(state.objective.coefA, 2.5);
+    QCOMPARE(state.objective.coefB, -4.0);
+}
+
+void TestStore::constraintListIsCutAt255()
+{
+    // Small coefficients are written in exponent form, about 30 characters a text.
+    QStringList texts;
+    for (int k = 1; k <= 10; ++k)
+        texts << QStringLiteral("-0.0123x-0.0456y>=-0.0%1").arg(123450 + k);
+    const ProblemState state = Problem(texts, 1, 1);
+    std::string full;
+    for (const QString &text : ConstraintTexts(state))
+        full += Std(text) + ",";
+    QVERIFY(full.size() > 255);
+    const std::string list = BuildConstraintList(state);
+    QCOMPARE(list, full.substr(0, 255));
+}
+
+void TestStore::roundTrip()
+{
+    QTemporaryDir dir;
+    ExerciseStore store;
+    store.fileName = Std(dir.filePath("Quorvel.exc"));
+    const ProblemState saved = Problem({"x>=0", "y>=0", "x+y<=9", "3x+y<=15", "-x+2y>=-4"}, 30, 20.5);
+    store.currentCode = 17;
+    std::uint16_t n = 0;
+    QVERIFY(WriteExercise(store, saved, "Tables and chairs", n).ok);
+    const std::string statement = "First line\r\nSecond line \xE9";
+    const std::string statementFile = FileBesides(store.fileName, StatementFileName(17));
+    QVERIFY(SaveStatement(statementFile, statement).ok);
+
+    ExerciseStore reopened;
+    reopened.fileName = store.fileName;
+    QCOMPARE(TitlesOf(reopened), std::vector<std::string>{"Tables and chairs"});
+    QVERIFY(ReadExercise(reopened, 1).ok);
+    ProblemState loaded = NewProblemState();
+    ApplyExercise(loaded, reopened.recordBuffer);
+    QCOMPARE(ConstraintTexts(loaded), ConstraintTexts(saved));
+    QCOMPARE(loaded.objective.coefA, 30.0);
+    QCOMPARE(loaded.objective.coefB, 20.5);
+    QCOMPARE(int(reopened.recordBuffer.code), 17);
+
+    std::string loadedStatement;
+    QVERIFY(LoadStatement(FileBesides(reopened.fileName, StatementFileName(reopened.recordBuffer.code)), loadedStatement).ok);
+    QCOMPARE(loadedStatement, statement);
+}
+
+void TestStore::codeText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("code");
+
+    QTest::newRow("whole number") << " 12 " << true << 12;
+    QTest::newRow("highest code") << "65535" << true << 65535;
+    QTest::newRow("hexadecimal") << "$FFFF" << true << 65535;
+    QTest::newRow("empty is code 0") << "" << true << 0;
+    QTest::newRow("unreadable is code 0") << "12a" << true << 0;
+    QTest::newRow("decimal point is unreadable") << "12.0" << true << 0;
+    QTest::newRow("negative refused") << "-1" << false << 0;
+    QTest::newRow("too large refused") << "65536" << false << 0;
+    QTest::newRow("far too large refused") << "99999999999" << false << 0;
+}
+
+void TestStore::codeText()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QFETCH(int, code);
+
+    std::uint16_t read = 4321;
+    const StoreResult result = ReadCodeText(Std(text), read);
+    QCOMPARE(result.ok, accepted);
+    if (accepted) {
+        QCOMPARE(int(read), code);
+        QVERIFY(result.caption.empty());
+    } else {
+        QCOMPARE(int(read), 4321);
+        QCOMPARE(result.caption, std::string(IncorrectCodeCaption));
+    }
+}
+
+void TestStore::filesIdentity_data()
+{
+    QTest::addColumn<int>("currentRecord");
+    QTest::addColumn<QString>("codeText");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("title");
+
+    // The record buffer holds code 3, "Stored"; the screen shows "On screen".
+    QTest::newRow("stored exercise: its record") << 2 << "8" << true << 3 << "Stored";
+    QTest::newRow("new exercise: the code typed") << 0 << "8" << true << 8 << "On screen";
+    QTest::newRow("new exercise, unreadable code") << 0 << "x" << true << 0 << "On screen";
+    QTest::newRow("new exercise, code out of range") << 0 << "70000" << false << 0 << "";
+}
+
+void TestStore::filesIdentity()
+{
+    QFETCH(int, currentRecord);
+    QFETCH(QString, codeText);
+    QFETCH(bool, accepted);
+    QFETCH(int, code);
+    QFETCH(QString, title);
+
+    ExerciseStore store;
+    store.recordBuffer.code = 3;
+    store.recordBuffer.title = "Stored";
+    ExerciseFilesIdentity identity;
+    const StoreResult result = IdentifyExerciseFiles(store, currentRecord, Std(codeText), "On screen", identity);
+    QCOMPARE(result.ok, accepted);
+    if (accepted) {
+        QCOMPARE(int(identity.code), code);
+        QCOMPARE(identity.title, Std(title));
+    }
+}
+
+void TestStore::statementSave_data()
+{
+    QTest::addColumn<QByteArray>("statement");
+    QTest::addColumn<QByteArray>("fileBytes");
+
+    QTest::newRow("two lines get one line end more") << QByteArray("first\r\nsecond") << QByteArray("first\r\nsecond\r\n");
+    QTest::newRow("empty statement, empty file") << QByteArray() << QByteArray();
+    QTest::newRow("at most 1023 characters")
+        << QByteArray(1100, 'a') << QByteArray(1023, 'a') + "\r\n";
+}
+
+void TestStore::statementSave()
+{
+    QFETCH(QByteArray, statement);
+    QFETCH(QByteArray, fileBytes);
+
+    QTemporaryDir dir;
+    // The folder "Prbls" does not exist yet: saving makes it.
+    const std::string path = Std(dir.filePath("Prbls/12.enu"));
+    const StoreResult result = SaveStatement(path, statement.toStdString());
+    QVERIFY(result.ok);
+    QCOMPARE(result.caption, std::string("Statement saved"));
+    QCOMPARE(result.text, path);
+    QCOMPARE(ReadBytes(QString::fromStdString(path)), fileBytes.toStdString());
+}
+
+void TestStore::statementLoad_data()
+{
+    QTest::addColumn<QByteArray>("fileBytes");
+    QTest::addColumn<QByteArray>("statement");
+    QTest::addColumn<bool>("cutMessage");
+
+    QTest::newRow("final line end dropped") << QByteArray("a\r\nb\r\n") << QByteArray("a\r\nb") << false;
+    QTest::newRow("no final line end") << QByteArray("a\r\nb") << QByteArray("a\r\nb") << false;
+    QTest::newRow("LF line ends become CR LF") << QByteArray("a\nb\n") << QByteArray("a\r\nb") << false;
+    QTest::newRow("empty file") << QByteArray() << QByteArray() << false;
+    QTest::newRow("text ends at a zero byte") << QByteArray("ab\0cd", 5) << QByteArray("ab") << false;
+    QTest::newRow("1023 characters as saved") << QByteArray(1023, 'x') + "\r\n" << QByteArray(1023, 'x') << false;
+    QTest::newRow("longer statement cut with a message") << QByteArray(1500, 'x') << QByteArray(1023, 'x') << true;
+    QTest::newRow("cut never splits a line end")
+        << QByteArray(1022, 'x') + "\r\n" + QByteArray(10, 'y') << QByteArray(1022, 'x') << true;
+}
+
+void TestStore::statementLoad()
+{
+    QFETCH(QByteArray, fileBytes);
+    QFETCH(QByteArray, statement);
+    QFETCH(bool, cutMessage);
+
+    QTemporaryDir dir;
+    WriteBytes(dir.filePath("3.enu"), fileBytes.toStdString());
+    std::string loaded = "previous";
+    const StoreResult result = LoadStatement(Std(dir.filePath("3.enu")), loaded);
+    QVERIFY(result.ok);
+    QCOMPARE(loaded, statement.toStdString());
+    QCOMPARE(result.caption, std::string(cutMessage ? StatementCutCaption : ""));
+
+    std::string untouched = "previous";
+    const StoreResult absent = LoadStatement(Std(dir.filePath("4.enu")), untouched);
+    QVERIFY(!absent.ok);
+    QVERIFY(absent.caption.empty());
+    QCOMPARE(untouched, std::string("previous"));
+}
+
+void TestStore::statementUnchangedByLoadAndSave()
+{
+    QTemporaryDir dir;
+    const std::string path = Std(dir.filePath("Prbls/5.enu"));
+    QVERIFY(SaveStatement(path, "line one\r\nline two").ok);
+    const std::string first = ReadBytes(QString::fromStdString(path));
+    for (int round = 0; round < 2; ++round) {
+        std::string statement;
+        QVERIFY(LoadStatement(path, statement).ok);
+        QVERIFY(SaveStatement(path, statement).ok);
+        QCOMPARE(ReadBytes(QString::fromStdString(path)), first);
+    }
+}
+
+void TestStore::unwritableFilesAreReported()
+{
+    // "Prbls" cannot be made where a plain file is in the way, whoever runs the test.
+    QTemporaryDir dir;
+    WriteBytes(dir.filePath("blocker"), "x");
+    const std::string statementPath = Std(dir.filePath("blocker/Prbls/1.enu"));
+    const StoreResult statement = SaveStatement(statementPath, "text");
+    QVERIFY(!statement.ok);
+    QCOMPARE(statement.caption, std::string(StatementNotSavedCaption));
+    QVERIFY(statement.text.find(statementPath) != std::string::npos);
+
+    ProblemState state = Problem({"x>=0", "y>=0", "x<=4", "y<=3"});
+    PlotWindow window;
+    QCOMPARE(SolveProblem(state, window, "1", "1", true).status, SolveStatus::Solved);
+    const std::string reportPath = Std(dir.filePath("blocker/Prbls/1.prb"));
+    const StoreResult report = WriteReport(reportPath, "T", "", state);
+    QVERIFY(!report.ok);
+    QCOMPARE(report.caption, std::string(ReportNotSavedCaption));
+    QVERIFY(report.text.find(reportPath) != std::string::npos);
+
+    // A statement that cannot be read is reported, not taken as missing.
+    QVERIFY(QDir(dir.path()).mkdir("7.enu"));
+    std::string loaded;
+    const StoreResult unreadable = LoadStatement(Std(dir.filePath("7.enu")), loaded);
+    QVERIFY(!unreadable.ok);
+    QCOMPARE(unreadable.caption, std::string(StatementNotLoadedCaption));
+}
+
+void TestStore::reportLayout_data()
+{
+    QTest::addColumn<QByteArray>("statement");
+    QTest::addColumn<QByteArray>("head");
+
+    QTest::newRow("statement of two lines") << QByteArray("Two\r\nlines")
+                                            << QByteArray("Caf\xE9\r\n\r\nTwo\r\nlines\r\n\r\nConstraints:\r\n");
+    QTest::newRow("empty statement") << QByteArray() << QByteArray("Caf\xE9\r\n\r\n\r\nConstraints:\r\n");
+}
+
+void TestStore::reportLayout()
+{
+    QFETCH(QByteArray, statement);
+    QFETCH(QByteArray, head);
+
+    // A triangle with Z = x + y equal at B and C: a maximum segment, the minimum at A.
+    ProblemState state = Problem({"x>=0", "y>=0", "x+y<=6"}, 1, 1);
+    state.vertexCount = 3;
+    state.vertices[1] = {0, 0};
+    state.vertices[2] = {0, 6};
+    state.vertices[3] = {6, 0};
+    state.zValues[1] = 0;
+    state.zValues[2] = 6;
+    state.zValues[3] = 6;
+    state.maxIndex = 2;
+    state.minIndex = 1;
+
+    const std::string tail = "\r\n"
+                             "x>=0\r\n"
+                             "y>=0\r\n"
+                             "x+y<=6\r\n"
+                             "\r\n"
+                             "Objective function: Z = x+y\r\n"
+                             "\r\n"
+                             "Vertexes:\r\n"
+                             "\r\n"
+                             "A) (0,0)    Z= 0\r\n"
+                             "B) (0,6)    Z= 6\r\n"
+                             "C) (6,0)    Z= 6\r\n"
+                             "\r\n"
+                             "Max: segmentB - C;   Z = 6\r\n"
+                             "\r\n"
+                             "m\xEDn: A) (0,0);   Z = 0\r\n";
+    QCOMPARE(BuildReportText("Caf\xE9", statement.toStdString(), state), head.toStdString() + tail);
+}
+
+void TestStore::optimumLines_data()
+{
+    QTest::addColumn<QList<double>>("zValues");   // entry 1 first; one more entry than vertices
+    QTest::addColumn<int>("maxIndex");
+    QTest::addColumn<int>("minIndex");
+    QTest::addColumn<QByteArray>("maxLine");
+    QTest::addColumn<QByteArray>("minLine");
+
+    // Vertex k is (k, 0.5).
+    QTest::newRow("maximum segment") << QList<double>{1, 5, 5, 2, 0} << 2 << 1
+                                     << QByteArray("Max: segmentB - C;   Z = 5") << QByteArray("m\xEDn: A) (1,0.5);   Z = 1");
+    QTest::newRow("minimum segment") << QList<double>{7, 1, 1, 3, 0} << 1 << 2
+                                     << QByteArray("Max: A) (1,0.5);   Z = 7") << QByteArray("m\xEDn: segmentB-C;   Z = 1");
+    QTest::newRow("maximum at the last vertex is never a segment")
+        << QList<double>{1, 2, 3, 9, 9} << 4 << 1 << QByteArray("Max: D) (4,0.5);   Z = 9")
+        << QByteArray("m\xEDn: A) (1,0.5);   Z = 1");
+    QTest::newRow("fractional values") << QList<double>{0.125, 2.5, 1, 1.75, 0} << 2 << 1
+                                       << QByteArray("Max: B) (2,0.5);   Z = 2.5") << QByteArray("m\xEDn: A) (1,0.5);   Z = 0.125");
+}
+
+void TestStore::optimumLines()
+{
+    QFETCH(QList<double>, zValues);
+    QFETCH(int, maxIndex);
+    QFETCH(int, minIndex);
+    QFETCH(QByteArray, maxLine);
+    QFETCH(QByteArray, minLine);
+
+    ProblemState state = Problem({"x>=0", "y>=0"}, 1, 1);
+    state.vertexCount = static_cast<int>(zValues.size()) - 1;
+    for (int k = 1; k <= static_cast<int>(zValues.size()); ++k) {
+        state.vertices[static_cast<std::size_t>(k)] = {static_cast<double>(k), 0.5};
+        state.zValues[static_cast<std::size_t>(k)] = zValues[k - 1];
+    }
+    state.maxIndex = maxIndex;
+    state.minIndex = minIndex;
+    const std::string text = BuildReportText("T", "", state);
+    const std::string ending = "\r\n" + maxLine.toStdString() + "\r\n\r\n" + minLine.toStdString() + "\r\n";
+    QVERIFY2(text.ends_with(ending), text.c_str());
+}
+
+void TestStore::reportOfSolvedExercise()
+{
+    // Tables and chairs: x+y<=9 and 3x+y<=15 cross at (3,6); Z = 30x + 20y gives
+    // 0 at (0,0), 180 at (0,9), 90+120 = 210 at (3,6) and 150 at (5,0).
+    ProblemState state = Problem({"x>=0", "y>=0", "x+y<=9", "3x+y<=15"});
+    PlotWindow window;
+    QCOMPARE(SolveProblem(state, window, "30", "20", true).status, SolveStatus::Solved);
+
+    QTemporaryDir dir;
+    const std::string path = Std(dir.filePath("Prbls/1.prb"));
+    const StoreResult result = WriteReport(path, "Tables and chairs", "How many?", state);
+    QVERIFY(result.ok);
+    QCOMPARE(result.caption, std::string("Exercise saved"));
+    QCOMPARE(result.text, std::string(10, ' ') + path + std::string(12, ' '));
+    QCOMPARE(ReadBytes(QString::fromStdString(path)), std::string("Tables and chairs\r\n"
+                                                                  "\r\n"
+                                                                  "How many?\r\n"
+                                                                  "\r\n"
+                                                                  "Constraints:\r\n"
+                                                                  "\r\n"
+                                                                  "x>=0\r\n"
+                                                                  "y>=0\r\n"
+                                                                  "x+y<=9\r\n"
+                                                                  "3x+y<=15\r\n"
+                                                                  "\r\n"
+                                                                  "Objective function: Z = 30x+20y\r\n"
+                                                                  "\r\n"
+                                                                  "Vertexes:\r\n"
+                                                                  "\r\n"
+                                                                  "A) (0,0)    Z= 0\r\n"
+                                                                  "B) (0,9)    Z= 180\r\n"
+                                                                  "C) (3,6)    Z= 210\r\n"
+                                                                  "D) (5,0)    Z= 150\r\n"
+                                                                  "\r\n"
+                                                                  "Max: C) (3,6);   Z = 210\r\n"
+                                                                  "\r\n"
+                                                                  "m\xEDn: A) (0,0);   Z = 0\r\n"));
+}
+
+void TestStore::reportRefusesObjectiveChangedAfterSolve()
+{
+    ProblemState state = Problem({"x>=0", "y>=0", "x<=4", "y<=3"});
+    PlotWindow window;
+    QCOMPARE(SolveProblem(state, window, "1", "1", true).status, SolveStatus::Solved);
+    QVERIFY(ObjectiveGivesZValues(state));
+    ReadObjectiveTexts(state, "2", "1");   // A typed again after Solve
+    QVERIFY(!ObjectiveGivesZValues(state));
+
+    QTemporaryDir dir;
+    const std::string path = Std(dir.filePath("Prbls/2.prb"));
+    const StoreResult result = WriteReport(path, "T", "", state);
+    QVERIFY(!result.ok);
+    QCOMPARE(result.caption, std::string(ReportNotSavedCaption));
+    QCOMPARE(result.text, std::string(ObjectiveChangedText));
+    QVERIFY(!QFile::exists(QString::fromStdString(path)));
+}
+
+QTEST_APPLESS_MAIN(TestStore)
+#include "test_store.moc"

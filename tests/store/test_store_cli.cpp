@@ -1,0 +1,302 @@
+// The store options of quorvel-solve and the starter collection built with the
+// program: every exercise is solved as the dialog solves it after picking its title.
+
+#include "model/editing.h"
+#include "store/exercisestore.h"
+
+#include <QtTest>
+
+using namespace quorvel;
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run Solve(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(QUORVEL_SOLVE), arguments);
+    if (!process.waitForFinished(60000))
+        qFatal("quorvel-solve did not finish");
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+QString CollectionStore()
+{
+    return QStringLiteral(QUORVEL_COLLECTION_DIR "/Quorvel.exc");
+}
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void WriteAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+} // namespace
+
+class TestStoreCli : public QObject {
+    Q_OBJECT
+
+private slots:
+    void collectionList();
+    void collectionRecords_data();
+    void collectionRecords();
+    void collectionReportLines_data();
+    void collectionReportLines();
+    void reportTakesTheStatementBesideTheStore();
+    void loadedObjectiveIsReadAsShown();
+    void trailingBytesAreReported();
+    void failures_data();
+    void failures();
+    void usage_data();
+    void usage();
+};
+
+void TestStoreCli::collectionList()
+{
+    const Run run = Solve({"--store", CollectionStore(), "--list"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QString());
+    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    QVERIFY(lines.size() >= 12);
+    QCOMPARE(lines.first(), "1\t1\tTables and chairs (production mix)");
+    QCOMPARE(lines.at(5), "6\t6\tAn impossible order (no region)");
+    for (const QString &line : lines) {
+        const QStringList fields = line.split('\t');
+        QCOMPARE(fields.size(), 3);
+        QVERIFY2(!fields.at(2).isEmpty() && fields.at(2).size() <= 40, qPrintable(line));
+    }
+}
+
+void TestStoreCli::collectionRecords_data()
+{
+    QTest::addColumn<int>("record");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+
+    // The vertices and Z values were worked out by hand from each exercise's lines;
+    // the letters follow the program's walk along the boundary.
+    // 1: x+y=9 and 3x+y=15 cross at (3,6); Z = 30x+20y: 0, 180, 210, 150.
+    QTest::newRow("production mix") << 1 << 0
+                                    << "A) (0,0)    Z= 0  <- Min.\nB) (0,9)    Z= 180\nC) (3,6)    Z= 210  <- Max.\n"
+                                       "D) (5,0)    Z= 150\n";
+    // 2: 2x+y=8 and x+3y=9 cross at (3,2); Z = 4x+3y: 24, 18, 36; open region.
+    QTest::newRow("diet minimum") << 2 << 0 << "A) (0,8)    Z= 24\nB) (3,2)    Z= 18  <- Min.\nC) (9,0)    Z= 36\n";
+    // 3: 0<=x<=6, 0<=y<=4, 5<=x+y<=7; Z = -x+y.
+    QTest::newRow("transport") << 3 << 0
+                               << "A) (6,0)    Z= -6  <- Min.\nB) (5,0)    Z= -5\nC) (1,4)    Z= 3  <- Max.\n"
+                                  "D) (3,4)    Z= 1\nE) (6,1)    Z= -5\n";
+    // 4: Z = x+y is 6 all along x+y=6 from (1,5) to (4,2).
+    QTest::newRow("maximum segment") << 4 << 0
+                                     << "A) (0,0)    Z= 0  <- Min.\nB) (0,5)    Z= 5\nC) (1,5)    Z= 6  <- Max.\n"
+                                        "D) (4,2)    Z= 6  <- Max. (SegmentC - D)\nE) (4,0)    Z= 4\n";
+    // 5: x=1 meets x+2y=6 at (1,2.5), y=1 meets it at (4,1); Z = 2x+3y: 9.5, 11.
+    QTest::newRow("unbounded, minimum only") << 5 << 0 << "A) (1,2.5)    Z= 9.5  <- Min.\nB) (4,1)    Z= 11\n";
+    QTest::newRow("infeasible") << 6 << 3 << "";
+    // 7: 2x+y=0 meets y=4 at (-2,4) and y=-2 at (1,-2); Z = x+y.
+    QTest::newRow("negative slope through the origin")
+        << 7 << 0 << "A) (-2,4)    Z= 2\nB) (1,-2)    Z= -1  <- Min.\nC) (3,-2)    Z= 1\nD) (3,4)    Z= 7  <- Max.\n";
+    // 8: 3x+2y=12 and x+3y=9 cross at (18/7, 15/7) = (2.571.., 2.142..); Z = 33/7 = 4.714..
+    QTest::newRow("fractional optimum") << 8 << 0
+                                        << "A) (0,0)    Z= 0  <- Min.\nB) (0,3)    Z= 3\nC) (2.57,2.14)    Z= 4.71  <- Max.\n"
+                                           "D) (4,0)    Z= 4\n";
+    // 9: x>=2, 0<=y<=6, x+y<=10; Z = 4x+7y: 8, 50, 58, 40.
+    QTest::newRow("investment") << 9 << 0
+                                << "A) (2,0)    Z= 8  <- Min.\nB) (2,6)    Z= 50\nC) (4,6)    Z= 58  <- Max.\n"
+                                   "D) (10,0)    Z= 40\n";
+    // 10: x+y=8 and 2x+y=12 cross at (4,4); Z = 100x+60y: 1200, 720, 640, 700.
+    QTest::newRow("staff rota") << 10 << 0
+                                << "A) (6,10)    Z= 1200  <- Max.\nB) (6,2)    Z= 720\nC) (4,4)    Z= 640  <- Min.\n"
+                                   "D) (1,10)    Z= 700\n";
+    // 11: x=4 meets y=3 at (4,3) and x-2y=2 at (4,1); the region is open to the left.
+    QTest::newRow("unbounded, maximum only") << 11 << 0 << "A) (4,3)    Z= 7  <- Max.\nB) (4,1)    Z= 5\n";
+    // 12: x+y=5 and 2x+y=8 cross at (3,2); x+y<=7 touches nothing; Z = 2x+3y.
+    QTest::newRow("redundant constraint") << 12 << 0
+                                          << "A) (0,0)    Z= 0  <- Min.\nB) (0,5)    Z= 15  <- Max.\nC) (3,2)    Z= 12\n"
+                                             "D) (4,0)    Z= 8\n";
+    // 13: Z = x+y is 4 all along x+y=4 from (0,4) to (4,0).
+    QTest::newRow("minimum segment") << 13 << 0
+                                     << "A) (0,5)    Z= 5\nB) (0,4)    Z= 4  <- Min.\nC) (4,0)    Z= 4\n"
+                                        "D) (5,0)    Z= 5\nE) (5,5)    Z= 10  <- Max.\n";
+}
+
+void TestStoreCli::collectionRecords()
+{
+    QFETCH(int, record);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+
+    const Run run = Solve({"--store", CollectionStore(), "--record", QString::number(record)});
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.exitCode, exitCode);
+    if (exitCode == 3)
+        QCOMPARE(run.err, "There is not region\nN vertexes = 0\n");
+}
+
+void TestStoreCli::collectionReportLines_data()
+{
+    QTest::addColumn<int>("record");
+    QTest::addColumn<QByteArray>("ending");
+
+    QTest::newRow("maximum segment") << 4 << QByteArray("Max: segmentC - D;   Z = 6\r\n\r\nm\xEDn: A) (0,0);   Z = 0\r\n");
+    QTest::newRow("minimum segment") << 13 << QByteArray("Max: E) (5,5);   Z = 10\r\n\r\nm\xEDn: segmentB-C;   Z = 4\r\n");
+    QTest::newRow("fractional optimum")
+        << 8 << QByteArray("Max: C) (2.57,2.14);   Z = 4.71\r\n\r\nm\xEDn: A) (0,0);   Z = 0\r\n");
+}
+
+void TestStoreCli::collectionReportLines()
+{
+    QFETCH(int, record);
+    QFETCH(QByteArray, ending);
+
+    QTemporaryDir dir;
+    const QString report = dir.filePath("report.prb");
+    const Run run = Solve({"--store", CollectionStore(), "--record", QString::number(record), "--report", report});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QString());
+    const QByteArray bytes = ReadAll(report);
+    QVERIFY2(bytes.endsWith(ending), bytes.constData());
+}
+
+void TestStoreCli::reportTakesTheStatementBesideTheStore()
+{
+    QTemporaryDir dir;
+    const QString report = dir.filePath("4.prb");
+    QCOMPARE(Solve({"--store", CollectionStore(), "--record", "4", "--report", report}).exitCode, 0);
+
+    // The statement file ends with its CR LF; loading drops it and the report adds it
+    // back, so the statement appears once followed by one empty line.
+    const QByteArray statement = ReadAll(QStringLiteral(QUORVEL_COLLECTION_DIR "/Prbls/4.enu"));
+    QVERIFY(statement.endsWith("\r\n"));
+    const QByteArray expected = "A whole segment of best plans\r\n"
+                                "\r\n"
+                                + statement
+                                + "\r\n"
+                                  "Constraints:\r\n"
+                                  "\r\n"
+                                  "x>=0\r\n"
+                                  "y>=0\r\n"
+                                  "x+y<=6\r\n"
+                                  "x<=4\r\n"
+                                  "y<=5\r\n"
+                                  "\r\n"
+                                  "Objective function: Z = x+y\r\n"
+                                  "\r\n"
+                                  "Vertexes:\r\n"
+                                  "\r\n"
+                                  "A) (0,0)    Z= 0\r\n"
+                                  "B) (0,5)    Z= 5\r\n"
+                                  "C) (1,5)    Z= 6\r\n"
+                                  "D) (4,2)    Z= 6\r\n"
+                                  "E) (4,0)    Z= 4\r\n"
+                                  "\r\n"
+                                  "Max: segmentC - D;   Z = 6\r\n"
+                                  "\r\n"
+                                  "m\xEDn: A) (0,0);   Z = 0\r\n";
+    QCOMPARE(ReadAll(report), expected);
+}
+
+void TestStoreCli::loadedObjectiveIsReadAsShown()
+{
+    // A stored A of 1.0000001 is shown as 1 (six digits) and Solve reads that text:
+    // Z at (0,4) and (4,0) is then 4 at both, a maximum segment. Solving the stored
+    // value itself would make (4,0) the only maximum.
+    QTemporaryDir dir;
+    ExerciseStore store;
+    store.fileName = dir.filePath("Quorvel.exc").toStdString();
+    ProblemState state = NewProblemState();
+    QCOMPARE(StoreConstraintText(state, "x+y<=4", 0), StoreConstraintResult::Appended);
+    state.objective = {1.0000001, 1};
+    store.currentCode = 1;
+    std::uint16_t n = 0;
+    QVERIFY(WriteExercise(store, state, "Rounded A", n).ok);
+
+    const Run run = Solve({"--store", dir.filePath("Quorvel.exc"), "--record", "1"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, "A) (0,0)    Z= 0  <- Min.\nB) (0,4)    Z= 4  <- Max.\nC) (4,0)    Z= 4  <- Max. (SegmentB - C)\n");
+}
+
+void TestStoreCli::trailingBytesAreReported()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Quorvel.exc");
+    WriteAll(path, ReadAll(CollectionStore()).left(2 * 315) + QByteArray(70, 'Z'));
+    const Run run = Solve({"--store", path, "--list"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, "1\t1\tTables and chairs (production mix)\n2\t2\tAnimal feed at the lowest cost (diet)\n");
+    QVERIFY2(run.err.contains("70") && run.err.contains(path), qPrintable(run.err));
+}
+
+void TestStoreCli::failures_data()
+{
+    QTest::addColumn<QStringList>("arguments");   // %DIR% is a scratch folder holding a plain file "blocker"
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("errNames");
+
+    QTest::newRow("no such store") << QStringList{"--store", "%DIR%/none.exc", "--list"} << 5 << "none.exc";
+    QTest::newRow("store is a folder") << QStringList{"--store", "%DIR%", "--list"} << 5 << "%DIR%";
+    QTest::newRow("record 0") << QStringList{"--store", "%STORE%", "--record", "0"} << 5 << "has no record 0";
+    QTest::newRow("record past the end") << QStringList{"--store", "%STORE%", "--record", "99"} << 5
+                                         << "has no record 99";
+    QTest::newRow("record not a number") << QStringList{"--store", "%STORE%", "--record", "two"} << 5
+                                         << "has no record two";
+    QTest::newRow("report cannot be written")
+        << QStringList{"--store", "%STORE%", "--record", "1", "--report", "%DIR%/blocker/1.prb"} << 5 << "1.prb";
+    QTest::newRow("no report for an exercise without region")
+        << QStringList{"--store", "%STORE%", "--record", "6", "--report", "%DIR%/6.prb"} << 3 << "There is not region";
+}
+
+void TestStoreCli::failures()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, errNames);
+
+    QTemporaryDir dir;
+    WriteAll(dir.filePath("blocker"), "x");
+    for (QString &argument : arguments)
+        argument.replace("%DIR%", dir.path()).replace("%STORE%", CollectionStore());
+    errNames.replace("%DIR%", dir.path());
+
+    const Run run = Solve(arguments);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.err.contains(errNames), qPrintable(run.err));
+    QVERIFY(!QFile::exists(dir.filePath("6.prb")));
+}
+
+void TestStoreCli::usage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+
+    QTest::newRow("--list without --store") << QStringList{"--list"};
+    QTest::newRow("--store alone") << QStringList{"--store", "Quorvel.exc"};
+    QTest::newRow("--list and --record") << QStringList{"--store", "Quorvel.exc", "--list", "--record", "1"};
+    QTest::newRow("--report without --record") << QStringList{"--store", "Quorvel.exc", "--list", "--report", "r.prb"};
+    QTest::newRow("--record with A") << QStringList{"--store", "Quorvel.exc", "--record", "1", "-A", "2"};
+    QTest::newRow("--record with a constraint") << QStringList{"--store", "Quorvel.exc", "--record", "1", "x<=3"};
+    QTest::newRow("--record without a value") << QStringList{"--store", "Quorvel.exc", "--record"};
+}
+
+void TestStoreCli::usage()
+{
+    QFETCH(QStringList, arguments);
+    const Run run = Solve(arguments);
+    QCOMPARE(run.exitCode, 64);
+    QVERIFY(run.err.contains("Usage: quorvel-solve"));
+    QCOMPARE(run.out, QString());
+}
+
+QTEST_GUILESS_MAIN(TestStoreCli)
+#include "test_store_cli.moc"

@@ -7,6 +7,8 @@
 #include "shell/messages.h"
 #include "shell/objectivetext.h"
 #include "solver/optimum.h"
+#include "tools/aboutdialog.h"
+#include "tools/launcher.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -30,6 +32,8 @@ void DispatchCommand(MainProgram &program, int id, int code)
     if (!program.dialog)
         return;
     // Commands of the Tools menu are claimed here, before the routing below.
+    if (HandleToolsCommand(id, program.tools))
+        return;
 
     switch (id) {
     case 1:   // Enter: accepts a constraint only from the constraint field
@@ -73,6 +77,12 @@ void DispatchCommand(MainProgram &program, int id, int code)
     case 121:
         if (code == CodeTextChanged)
             ObjectiveChanged(program);
+        break;
+    case 997:
+        ShowAbout("Linear programming", program.state.languageIndex);
+        break;
+    case 998:
+        OpenDocument("Quorvel.pdf");
         break;
     default:
         if (IsKeypadCommand(id))

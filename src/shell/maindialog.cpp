@@ -538,7 +538,8 @@ void InitMainDialog(MainProgram &program)
     }
     SetControlFont(dialog, 140, state.statementFont);
 
-    // The Tools popup is built and inserted in front of state.infoMenu here.
+    program.tools.languageIndex = state.languageIndex;
+    InstallToolsMenu(dialog, program.tools, [&program](int id) { HandleCommand(program, id, CodeClicked); });
 
     RefreshControlStates(program);
 }
@@ -572,7 +573,7 @@ void PaintMainDialog(MainProgram &program)
     DialogState &state = program.state;
     if (state.paintingObjective)
         return;
-    // The Tools menu is reloaded here when its editor was started.
+    ReloadToolsIfPending(program.tools);
     if (state.solved)
         DrawSolution(program.plotCanvas, program.problem, program.plotWindow);
     else

@@ -7,6 +7,7 @@
 
 #include "model/problem.h"
 #include "plot/viewport.h"
+#include "tools/toolsmenu.h"
 
 #include <QColor>
 #include <QDialog>
@@ -75,7 +76,6 @@ struct DialogState {
     bool solved = false;
     std::uint8_t selectedConstraint = 0;   // constraint picked in list 100; 0 = none
     bool paintingObjective = false;
-    bool toolsReloadPending = false;
     bool saveIconPressed = false;   // the pressed save icon is showing; presses wait
 
     QMenuBar *menuBar = nullptr;
@@ -114,6 +114,7 @@ struct MainProgram {
     PlotWindow plotWindow;
     PlotCanvas plotCanvas;
     DialogState state;
+    ToolsState tools;   // the Tools popup, its entries and the pending reload
     IconSaves iconSaves;
     // Highest exercise code the store knows; 0 while none is known.
     std::uint16_t highestCode = 0;

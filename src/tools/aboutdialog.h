@@ -18,9 +18,9 @@ inline constexpr std::array<const char *, 3> AboutButtonText = {"Bé", "OK", "Bu
 
 // The credit lines: author (control 52, the year follows it in control 51) and the two
 // contact lines (53, 54).
-inline constexpr const char *AboutAuthorText = "Copyright ©";
+inline constexpr const char *AboutAuthorText = "Copyright";
 inline constexpr const char *AboutContactText1 = "The Quorvel developers";
-inline constexpr const char *AboutContactText2 = "Help: menu Info, Quorvel.pdf";
+inline constexpr const char *AboutContactText2 = "Help: Quorvel.pdf";
 
 // Background of the box, its texts and its button: red 185, green 255, blue 255.
 inline constexpr unsigned AboutColour = 0x00FFFFB9; // 0x00BBGGRR

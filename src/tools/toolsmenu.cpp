@@ -27,6 +27,12 @@ unsigned CommandOf(const QAction *action)
     return action->data().toUInt();
 }
 
+void SetCommand(QAction *item, int id)
+{
+    item->setData(id);
+    item->setProperty("commandId", id);
+}
+
 QMenuBar *DialogMenuBar(QWidget *dialog)
 {
     if (auto *bar = dialog->findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly))
@@ -43,9 +49,8 @@ void InstallToolsMenu(QWidget *dialog, ToolsState &tools, const std::function<vo
 {
     const std::size_t language = Language(tools);
     auto *menu = new QMenu(QString::fromUtf8(ToolsMenuTitle[language]), dialog);
-    QAction *edit = menu->addAction(QString::fromUtf8(ToolsEditCaption[language]));
-    edit->setData(ToolsEditCommand);
-    menu->addSeparator()->setData(0);
+    SetCommand(menu->addAction(QString::fromUtf8(ToolsEditCaption[language])), ToolsEditCommand);
+    SetCommand(menu->addSeparator(), 0);
 
     QMenuBar *bar = DialogMenuBar(dialog);
     const QList<QAction *> items = bar->actions();
@@ -58,6 +63,12 @@ void InstallToolsMenu(QWidget *dialog, ToolsState &tools, const std::function<vo
         QObject::connect(menu, &QMenu::triggered, menu,
                          [sendCommand](QAction *action) { sendCommand(static_cast<int>(CommandOf(action))); });
     }
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [&tools] {
+        if (tools.toolsEditorStarted) {
+            tools.toolsReloadPending = false;
+            ReloadTools(tools);
+        }
+    });
     ReloadTools(tools);
     tools.toolsReloadPending = false;
 }
@@ -84,8 +95,7 @@ void RebuildToolItems(ToolsState &tools)
     }
     for (int i = 1; i <= tools.toolCount; ++i) {
         const ToolEntry &entry = tools.toolEntries[static_cast<std::size_t>(i - 1)];
-        QAction *item = tools.toolsMenu->addAction(QString::fromStdString(Windows1252ToUtf8(entry.caption)));
-        item->setData(530 + i);
+        SetCommand(tools.toolsMenu->addAction(QString::fromStdString(Windows1252ToUtf8(entry.caption))), 530 + i);
     }
 }
 
@@ -101,6 +111,7 @@ bool HandleToolsCommand(int id, ToolsState &tools)
 {
     if (id == ToolsEditCommand) {
         tools.toolsReloadPending = true;
+        tools.toolsEditorStarted = true;
         const QString editor = ToolsEditorPath();
         if (!editor.isEmpty())
             StartProgramFile(editor, {QString::fromUtf8(ToolsEditorLanguageCode[Language(tools)])});

@@ -35,12 +35,18 @@ struct ToolsState {
     int toolCount = 0;
     std::array<ToolEntry, MaxToolEntries> toolEntries{};
     bool toolsReloadPending = false;
+    // Once the editor was started, the popup also reads the entries again each time
+    // it opens: a desktop that keeps window contents does not repaint the dialog when
+    // the editor closes, and the user may save in the editor after the next repaint.
+    bool toolsEditorStarted = false;
     int languageIndex = 1;
 };
 
 // Inserts the Tools popup before the last item of the dialog's menu bar (a menu bar is
 // made when the dialog has none) and loads the entries. Choosing an item of the popup
-// calls sendCommand with the item's command id, when sendCommand is given.
+// calls sendCommand with the item's command id, when sendCommand is given. Items carry
+// their command id as data and as the property "commandId". `tools` must outlive the
+// dialog.
 void InstallToolsMenu(QWidget *dialog, ToolsState &tools,
                       const std::function<void(int)> &sendCommand = {});
 

@@ -144,9 +144,12 @@ void TestToolsGui::cleanup()
 void TestToolsGui::popupSitsBeforeInfo()
 {
     // No "Tools.rel": the popup holds "Tools edition" and the separator only.
-    auto dialog = MainLikeDialog();
     ToolsState tools;
+    auto dialog = MainLikeDialog();
     InstallToolsMenu(dialog.get(), tools);
+    // Before the editor was started, opening the popup reads nothing.
+    WriteFile("Tools.rel", Entries(1));
+    emit tools.toolsMenu->aboutToShow();
     QCOMPARE(BarTitles(dialog.get()), (QStringList{"Exercises", "Tools", "&Info"}));
     QVERIFY(tools.toolsMenu);
     QCOMPARE(Items(tools.toolsMenu), (QStringList{"Tools edition=501", "-"}));
@@ -156,8 +159,8 @@ void TestToolsGui::popupSitsBeforeInfo()
 
 void TestToolsGui::popupOnDialogWithoutMenuBar()
 {
-    QDialog dialog;
     ToolsState tools;
+    QDialog dialog;
     tools.languageIndex = 2;
     InstallToolsMenu(&dialog, tools);
     QCOMPARE(BarTitles(&dialog), QStringList{"Utilidades"});
@@ -168,8 +171,8 @@ void TestToolsGui::entriesBecomeItems()
 {
     // Two entries in eight lines give items 531 and 532.
     WriteFile("Tools.rel", "Editor\r\nnotepad.exe notes.txt\r\n/usr/bin\r\n\r\nGu\xED" "a\r\nguide.pdf\r\n\r\n\r\n");
-    auto dialog = MainLikeDialog();
     ToolsState tools;
+    auto dialog = MainLikeDialog();
     InstallToolsMenu(dialog.get(), tools);
     QCOMPARE(tools.toolCount, 2);
     QCOMPARE(Items(tools.toolsMenu),
@@ -180,8 +183,8 @@ void TestToolsGui::reloadAfterEditorFollowsTheFile()
 {
     RecordingLauncher launcher;
     WriteFile("Tools.rel", Entries(3));
-    auto dialog = MainLikeDialog();
     ToolsState tools;
+    auto dialog = MainLikeDialog();
     InstallToolsMenu(dialog.get(), tools);
     QCOMPARE(tools.toolsMenu->actions().size(), 5);
 
@@ -194,10 +197,18 @@ void TestToolsGui::reloadAfterEditorFollowsTheFile()
     QVERIFY(!tools.toolsReloadPending);
     QCOMPARE(Items(tools.toolsMenu), (QStringList{"Tools edition=501", "-", "Entry 1=531"}));
 
-    // Without the editor started, repaints read nothing.
+    // Without the editor started again, repaints read nothing.
     WriteFile("Tools.rel", Entries(2));
     ReloadToolsIfPending(tools);
     QCOMPARE(tools.toolCount, 1);
+
+    // Opening the popup reads the file once the editor has been started, also when
+    // the editor saved after the last repaint.
+    emit tools.toolsMenu->aboutToShow();
+    QCOMPARE(tools.toolCount, 2);
+    WriteFile("Tools.rel", Entries(1));
+    emit tools.toolsMenu->aboutToShow();
+    QCOMPARE(Items(tools.toolsMenu), (QStringList{"Tools edition=501", "-", "Entry 1=531"}));
 
     // An entry id beyond the loaded list is taken but runs nothing, not the stale
     // entry 2 that the longer file had.
@@ -210,8 +221,8 @@ void TestToolsGui::reloadAfterEditorFollowsTheFile()
 void TestToolsGui::reloadKeepsItemsWhenFileIsGone()
 {
     WriteFile("Tools.rel", Entries(2));
-    auto dialog = MainLikeDialog();
     ToolsState tools;
+    auto dialog = MainLikeDialog();
     InstallToolsMenu(dialog.get(), tools);
     QVERIFY(QFile::remove("Tools.rel"));
     ReloadTools(tools);
@@ -227,8 +238,8 @@ void TestToolsGui::reloadKeepsItemsWhenFileIsGone()
 void TestToolsGui::popupSendsCommandIds()
 {
     WriteFile("Tools.rel", Entries(2));
-    auto dialog = MainLikeDialog();
     ToolsState tools;
+    auto dialog = MainLikeDialog();
     QList<int> sent;
     InstallToolsMenu(dialog.get(), tools, [&sent](int id) { sent << id; });
     const QList<QAction *> items = tools.toolsMenu->actions();

@@ -20,7 +20,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPaintEvent>
+#include <QShowEvent>
+#include <QWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -400,6 +401,15 @@ void MainDialog::ConnectControl(QWidget *control, int id)
     }
 }
 
+void MainDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (windowHandle() && !exposeWatched_) {
+        windowHandle()->installEventFilter(this);
+        exposeWatched_ = true;
+    }
+}
+
 void MainDialog::reject()
 {
     HandleCommand(program_, 2, CodeClicked);
@@ -435,15 +445,13 @@ bool MainDialog::eventFilter(QObject *watched, QEvent *event)
                 SaveIconClick(program_, at.x(), at.y());
                 return true;
             }
-        } else if (event->type() == QEvent::Paint) {
-            // The whole client area is painted when the dialog is shown or uncovered:
-            // then the plot and the objective text are drawn afresh. The smaller paints
-            // behind single controls leave them as they are.
-            auto *paint = static_cast<QPaintEvent *>(event);
-            if (paint->region().contains(client_->rect())) {
-                RefreshControlStates(program_);
-                PaintMainDialog(program_);
-            }
+        }
+    } else if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        // The window is shown, uncovered or restored: the plot and the objective text
+        // are drawn afresh before the toolkit shows them.
+        if (windowHandle()->isExposed()) {
+            RefreshControlStates(program_);
+            PaintMainDialog(program_);
         }
     }
     return QDialog::eventFilter(watched, event);

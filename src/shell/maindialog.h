@@ -139,6 +139,7 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -148,6 +149,7 @@ private:
     MainProgram &program_;
     QWidget *client_ = nullptr;
     QTimer *saveIconTimer_ = nullptr;
+    bool exposeWatched_ = false;
 };
 
 // Runs the program: the main dialog until it ends. Reads no command line.

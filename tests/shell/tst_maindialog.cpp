@@ -1,0 +1,710 @@
+// The main dialog as the user meets it: the state after start-up, the enabling rules,
+// the routing of keys, buttons and menu items, constraint editing with the keyboard
+// and the keypad, Solve with its messages, the save icon and the zoom. Message boxes
+// are answered by a recorder, so nothing waits for a person.
+
+#include "shell/constraintcommands.h"
+#include "shell/controls.h"
+#include "shell/dispatch.h"
+#include "shell/maindialog.h"
+#include "shell/messages.h"
+#include "shell/widgets.h"
+
+#include "model/editing.h"
+#include "plot/plotwidget.h"
+#include "solver/optimum.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <vector>
+
+using namespace quorvel;
+
+class MainDialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startUpState();
+    void everyControlCarriesItsId();
+    void enablingFollowsTheState_data();
+    void enablingFollowsTheState();
+    void theDialogEndsWithZero_data();
+    void theDialogEndsWithZero();
+    void solveNeedsTwoConstraints();
+    void enterAcceptsOnlyInTheConstraintField();
+    void okAppendsAsConstraintThree();
+    void pickAndReplaceItemTwo();
+    void eliminateItemOne();
+    void keypadInsertsAtTheCaret();
+    void keypadReplacesTheSelection();
+    void refusedConstraintKeepsTheText();
+    void eleventhConstraintIsRefused();
+    void objectiveReadings_data();
+    void objectiveReadings();
+    void objectiveTextFollowsAAndB();
+    void newResetsEverything();
+    void solveListsTheVertices();
+    void failedSolveKeepsThePreviousResult_data();
+    void failedSolveKeepsThePreviousResult();
+    void controlIdAtPoint_data();
+    void controlIdAtPoint();
+    void saveIconShowsPressedThenReleased();
+    void saveIconChoosesTheSaves_data();
+    void saveIconChoosesTheSaves();
+    void zoomReachesThePlot_data();
+    void zoomReachesThePlot();
+
+private:
+    QWidget *Dialog() const { return dialog.get(); }
+    template <typename Widget>
+    Widget *Item(int id) const
+    {
+        auto *widget = qobject_cast<Widget *>(GetItem(dialog.get(), id));
+        Q_ASSERT(widget);
+        return widget;
+    }
+    QStringList ListTexts(int id) const;
+    void Click(int id) { QTest::mouseClick(Item<QAbstractButton>(id), Qt::LeftButton); }
+    // Types a constraint into edit 16 and presses "ok".
+    void AcceptTyped(const QString &text);
+    // Selects item `position` of list 100 the way the user does, with the mouse.
+    void PickItem(int position);
+    QAction *ExercisesItem(int position) const { return program->state.exercisesMenu->actions()[position]; }
+    void Solvable();   // x<=4, y<=3, A = 1, B = 1
+
+    std::unique_ptr<MainProgram> program;
+    std::unique_ptr<MainDialog> dialog;
+    std::vector<MessageRequest> shown;
+    std::uint8_t answer = AnswerOk;
+};
+
+void MainDialogTest::init()
+{
+    shown.clear();
+    answer = AnswerOk;
+    SetMessageAnswerer([this](const MessageRequest &request) {
+        shown.push_back(request);
+        return answer;
+    });
+    program = std::make_unique<MainProgram>();
+    dialog = std::make_unique<MainDialog>(*program);
+    dialog->show();
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+}
+
+void MainDialogTest::cleanup()
+{
+    dialog.reset();
+    program.reset();
+    SetMessageAnswerer({});
+}
+
+QStringList MainDialogTest::ListTexts(int id) const
+{
+    QStringList texts;
+    for (int k = 1; k <= ListCount(Dialog(), id); ++k)
+        texts << TextToQString(ListItemText(Dialog(), id, static_cast<std::uint16_t>(k)));
+    return texts;
+}
+
+void MainDialogTest::AcceptTyped(const QString &text)
+{
+    auto *edit = Item<QLineEdit>(16);
+    edit->setFocus();
+    edit->clear();
+    QTest::keyClicks(edit, text);
+    Click(3);
+}
+
+void MainDialogTest::PickItem(int position)
+{
+    auto *list = Item<QListWidget>(100);
+    const QRect rect = list->visualItemRect(list->item(position - 1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+void MainDialogTest::Solvable()
+{
+    AcceptTyped("x<=4");
+    AcceptTyped("y<=3");
+    Item<QLineEdit>(120)->setText("1");
+    Item<QLineEdit>(121)->setText("1");
+}
+
+void MainDialogTest::startUpState()
+{
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("QUORVEL: Linear programming with two variables (x,y)"));
+    for (int id : {20, 21, 24, 50})
+        QVERIFY2(Item<QCheckBox>(id)->isChecked(), qPrintable(QString::number(id)));
+    for (int id : {20, 21, 24})
+        QVERIFY2(!Item<QCheckBox>(id)->isEnabled(), qPrintable(QString::number(id)));
+    QVERIFY(Item<QCheckBox>(50)->isEnabled());
+    // No store: the new exercise gets code 1.
+    QCOMPARE(GetItemText(Dialog(), 15), std::string("1"));
+    QVERIFY(Item<QLabel>(14)->isVisible());
+    QVERIFY(Item<QLabel>(22)->isVisible());
+    QVERIFY(!Item<QLabel>(23)->isVisible());
+    QVERIFY(!Item<QPushButton>(9)->isEnabled());
+    QVERIFY(!Item<QPushButton>(10)->isEnabled());
+    QVERIFY(!ExercisesItem(0)->isEnabled());   // "&New"
+    QVERIFY(!ExercisesItem(1)->isEnabled());   // "&Save as..."
+    QVERIFY(!ExercisesItem(2)->isEnabled());   // "Save solved exercise as text (.prb)"
+    QVERIFY(ExercisesItem(4)->isEnabled());    // "&Exit"
+    QCOMPARE(ListTexts(100), (QStringList{"x>=0", "y>=0"}));
+    QCOMPARE(ListTexts(150), QStringList());
+    for (int id : {16, 120, 121, 140, 201})
+        QCOMPARE(GetItemText(Dialog(), id), std::string());
+    QCOMPARE(program->problem.constraintCount, 2);
+    QVERIFY(!program->state.solved);
+    QCOMPARE(program->state.currentRecord, 0);
+    QCOMPARE(program->state.languageIndex, 1);
+    // The menu bar reads "Exercises", Tools, "&Info".
+    QStringList titles;
+    for (QAction *action : program->state.menuBar->actions())
+        titles << action->text();
+    QCOMPARE(titles, (QStringList{"Exercises", "Tools", "&Info"}));
+}
+
+void MainDialogTest::everyControlCarriesItsId()
+{
+    // Every id of the template answers with a control of the right kind, and the
+    // constraint field sits where the template puts it, two pixels a unit.
+    for (int id : {22, 23, 14})
+        QVERIFY(qobject_cast<QLabel *>(GetItem(Dialog(), id)));
+    for (int id : {3, 4, 5, 6, 9, 10, 30, 35, 39, 40, 41, 42, 43, 44, 45, 46})
+        QVERIFY2(qobject_cast<QPushButton *>(GetItem(Dialog(), id)), qPrintable(QString::number(id)));
+    for (int id : {15, 16, 120, 121})
+        QVERIFY(qobject_cast<QLineEdit *>(GetItem(Dialog(), id)));
+    QVERIFY(qobject_cast<QPlainTextEdit *>(GetItem(Dialog(), 140)));
+    QVERIFY(qobject_cast<QComboBox *>(GetItem(Dialog(), 201)));
+    QVERIFY(qobject_cast<PlotWidget *>(GetItem(Dialog(), 300)));
+    QCOMPARE(GetItem(Dialog(), 16)->geometry(), QRect(584, 338, 186, 18));
+    QCOMPARE(GetItemText(Dialog(), -1), std::string(" Constraints"));
+    QCOMPARE(GetItemText(Dialog(), 30), std::string("1"));
+    QCOMPARE(GetItemText(Dialog(), 39), std::string("0"));
+    QCOMPARE(GetItemText(Dialog(), -3), std::string(ResultListHeader));
+    // Lists are no tab stops; the keypad is.
+    QCOMPARE(GetItem(Dialog(), 100)->focusPolicy() & Qt::TabFocus, 0);
+    QVERIFY(GetItem(Dialog(), 45)->focusPolicy() & Qt::TabFocus);
+}
+
+void MainDialogTest::enablingFollowsTheState_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("dropOneConstraint");
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<bool>("layingOutEnabled");
+    QTest::addColumn<bool>("statementEnabled");
+    QTest::newRow("title alone") << "Farm" << "" << "" << false << "" << false << false;
+    QTest::newRow("title, two constraints, A and B") << "Farm" << "2" << "3" << false << "" << true << false;
+    QTest::newRow("no title") << "" << "2" << "3" << false << "" << false << false;
+    QTest::newRow("B is zero") << "Farm" << "2" << "0" << false << "" << false << false;
+    QTest::newRow("one constraint") << "Farm" << "2" << "3" << true << "" << false << false;
+    QTest::newRow("statement of blanks counts") << "" << "" << "" << false << "   " << false << true;
+    QTest::newRow("statement") << "Farm" << "1" << "1" << false << "A farm grows..." << true << true;
+}
+
+void MainDialogTest::enablingFollowsTheState()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(bool, dropOneConstraint);
+    QFETCH(QString, statement);
+    QFETCH(bool, layingOutEnabled);
+    QFETCH(bool, statementEnabled);
+
+    QTest::keyClicks(Item<QComboBox>(201), title);
+    Item<QLineEdit>(120)->setText(a);
+    Item<QLineEdit>(121)->setText(b);
+    if (dropOneConstraint) {
+        PickItem(1);
+        Click(6);
+    }
+    QTest::keyClicks(Item<QPlainTextEdit>(140), statement);
+    QCOMPARE(Item<QCheckBox>(20)->isEnabled(), layingOutEnabled);
+    QCOMPARE(Item<QCheckBox>(21)->isEnabled(), statementEnabled);
+    QVERIFY(!Item<QCheckBox>(24)->isEnabled());
+    // A disabled check box keeps its mark.
+    QVERIFY(Item<QCheckBox>(20)->isChecked());
+}
+
+void MainDialogTest::theDialogEndsWithZero_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Escape key") << "escape";
+    QTest::newRow("close box") << "close";
+    QTest::newRow("menu Exit") << "exit";
+    QTest::newRow("command 2") << "command";
+}
+
+void MainDialogTest::theDialogEndsWithZero()
+{
+    QFETCH(QString, how);
+    dialog->setResult(7);
+    if (how == "escape")
+        QTest::keyClick(Item<QLineEdit>(120), Qt::Key_Escape);
+    else if (how == "close")
+        dialog->close();
+    else if (how == "exit")
+        ExercisesItem(4)->trigger();
+    else
+        DispatchCommand(*program, 2, 0);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(dialog->result(), 0);
+    QVERIFY(shown.empty());   // no question asked
+}
+
+void MainDialogTest::solveNeedsTwoConstraints()
+{
+    // The two defaults are enough to reach Solve, which then asks for A and B.
+    Click(5);
+    QCOMPARE(shown.size(), std::size_t(1));
+    QCOMPARE(shown[0].caption, std::string(ObjectiveNotDefinedCaption));
+
+    shown.clear();
+    PickItem(1);
+    Click(6);
+    QCOMPARE(program->problem.constraintCount, 1);
+    Click(5);
+    QCOMPARE(shown.size(), std::size_t(1));
+    QCOMPARE(shown[0].caption, std::string(" Case ?"));
+    QCOMPARE(shown[0].text, std::string("Not enough constraints"));
+    QVERIFY(!program->state.solved);
+}
+
+void MainDialogTest::enterAcceptsOnlyInTheConstraintField()
+{
+    auto *edit = Item<QLineEdit>(16);
+    edit->setText("x<=4");
+    Item<QLineEdit>(120)->setFocus();
+    QTest::keyClick(Item<QLineEdit>(120), Qt::Key_Return);
+    QCOMPARE(program->problem.constraintCount, 2);
+    QCOMPARE(edit->text(), QStringLiteral("x<=4"));
+
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(program->problem.constraintCount, 3);
+    QCOMPARE(ListTexts(100).last(), QStringLiteral("x<=4"));
+    QVERIFY(edit->text().isEmpty());
+    QVERIFY(dialog->isVisible());
+
+    // Enter in the statement breaks the line and accepts nothing.
+    auto *statement = Item<QPlainTextEdit>(140);
+    statement->setFocus();
+    QTest::keyClicks(statement, "one");
+    QTest::keyClick(statement, Qt::Key_Return);
+    QTest::keyClicks(statement, "two");
+    QCOMPARE(statement->toPlainText(), QStringLiteral("one\ntwo"));
+    QCOMPARE(GetItemText(Dialog(), 140), std::string("one\r\ntwo"));
+    QCOMPARE(program->problem.constraintCount, 3);
+}
+
+void MainDialogTest::okAppendsAsConstraintThree()
+{
+    AcceptTyped("2x+3y<=12");
+    QCOMPARE(program->problem.constraintCount, 3);
+    QCOMPARE(ListTexts(100), (QStringList{"x>=0", "y>=0", "2x+3y<=12"}));
+    QVERIFY(Item<QLineEdit>(16)->text().isEmpty());
+    QCOMPARE(dialog->focusWidget(), Item<QLineEdit>(16));
+    QVERIFY(shown.empty());
+    // The plot now carries blue constraint lines.
+    const QImage &image = program->plotCanvas.image;
+    bool blue = false;
+    for (int y = 0; y < image.height() && !blue; ++y)
+        for (int x = 0; x < image.width() && !blue; ++x)
+            blue = image.pixelColor(x, y) == QColor(0, 0, 255);
+    QVERIFY(blue);
+    // Accepting does not solve.
+    QVERIFY(!program->state.solved);
+    QCOMPARE(ListTexts(150), QStringList());
+}
+
+void MainDialogTest::pickAndReplaceItemTwo()
+{
+    PickItem(2);
+    QCOMPARE(program->state.selectedConstraint, 2);
+    QCOMPARE(Item<QLineEdit>(16)->text(), QStringLiteral("y>=0"));
+    AcceptTyped("y<=5");
+    QCOMPARE(program->problem.constraintCount, 2);
+    QCOMPARE(ListTexts(100), (QStringList{"x>=0", "y<=5"}));
+    QCOMPARE(program->state.selectedConstraint, 0);
+    // Nothing is picked now: the next one appends.
+    AcceptTyped("x<=3");
+    QCOMPARE(ListTexts(100), (QStringList{"x>=0", "y<=5", "x<=3"}));
+}
+
+void MainDialogTest::eliminateItemOne()
+{
+    Click(6);   // nothing picked: nothing happens
+    QCOMPARE(program->problem.constraintCount, 2);
+    PickItem(1);
+    Click(6);
+    QCOMPARE(ListTexts(100), (QStringList{"y>=0"}));
+    QCOMPARE(program->problem.constraintCount, 1);
+    QVERIFY(Item<QLineEdit>(16)->text().isEmpty());
+    QCOMPARE(program->state.selectedConstraint, 0);
+}
+
+void MainDialogTest::keypadInsertsAtTheCaret()
+{
+    auto *edit = Item<QLineEdit>(16);
+    edit->setFocus();
+    QTest::keyClicks(edit, "x4");
+    QTest::keyClick(edit, Qt::Key_Left);   // caret between "x" and "4"
+    Click(45);                             // "<=" takes the focus ...
+    QCOMPARE(dialog->focusWidget(), Item<QPushButton>(45));
+    QCOMPARE(edit->text(), QStringLiteral("x<=4"));
+    Click(39);   // ... and the next key goes in after it
+    Click(40);
+    QCOMPARE(edit->text(), QStringLiteral("x<=0.4"));
+    Click(3);
+    QCOMPARE(ListTexts(100).last(), QStringLiteral("x<=0.4"));
+}
+
+void MainDialogTest::keypadReplacesTheSelection()
+{
+    auto *edit = Item<QLineEdit>(16);
+    edit->setFocus();
+    QTest::keyClicks(edit, "2x+y<=10");
+    QTest::keyClick(edit, Qt::Key_Home);
+    QTest::keyClick(edit, Qt::Key_Right, Qt::ShiftModifier);   // "2" selected
+    Click(34);                                                  // "5"
+    QCOMPARE(edit->text(), QStringLiteral("5x+y<=10"));
+    Click(44);
+    QCOMPARE(edit->text(), QStringLiteral("5-x+y<=10"));
+}
+
+void MainDialogTest::refusedConstraintKeepsTheText()
+{
+    AcceptTyped("<=4");
+    QCOMPARE(shown.size(), std::size_t(1));
+    QCOMPARE(shown[0].caption, std::string("Incorrect expression"));
+    QCOMPARE(shown[0].text, std::string("<=4"));
+    QCOMPARE(Item<QLineEdit>(16)->text(), QStringLiteral("<=4"));
+    QCOMPARE(program->problem.constraintCount, 2);
+    // An empty field: nothing, not even a message.
+    AcceptTyped("");
+    QCOMPARE(shown.size(), std::size_t(1));
+}
+
+void MainDialogTest::eleventhConstraintIsRefused()
+{
+    for (int k = 1; k <= 8; ++k)
+        AcceptTyped(QStringLiteral("x<=%1").arg(k));
+    QCOMPARE(program->problem.constraintCount, 10);
+    QVERIFY(shown.empty());
+    AcceptTyped("y<=9");
+    QCOMPARE(program->problem.constraintCount, 10);
+    QCOMPARE(ListCount(Dialog(), 100), 10);
+    QCOMPARE(shown.size(), std::size_t(1));
+    QCOMPARE(shown[0].caption, std::string(TableFullCaption));
+    QCOMPARE(shown[0].text, std::string(TableFullText));
+    QCOMPARE(Item<QLineEdit>(16)->text(), QStringLiteral("y<=9"));
+    // With one picked, the full table still takes a replacement.
+    PickItem(3);
+    AcceptTyped("y<=9");
+    QCOMPARE(program->problem.constraintCount, 10);
+    QCOMPARE(ListTexts(100).at(2), QStringLiteral("y<=9"));
+}
+
+void MainDialogTest::objectiveReadings_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("defined");
+    QTest::addColumn<double>("coefA");
+    QTest::addColumn<double>("coefB");
+    QTest::newRow("B empty") << "2" << "" << false << 2.0 << 0.0;
+    QTest::newRow("blanks around A") << " 2 " << "-1.5" << true << 2.0 << -1.5;
+    QTest::newRow("B zero") << "2" << "0" << false << 2.0 << 0.0;
+    // A is typed first: B is never read while A is not a number, so it keeps 0.
+    QTest::newRow("A not a number") << "2a" << "9" << false << 0.0 << 0.0;
+}
+
+void MainDialogTest::objectiveReadings()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(bool, defined);
+    QFETCH(double, coefA);
+    QFETCH(double, coefB);
+    QTest::keyClicks(Item<QLineEdit>(120), a);
+    QTest::keyClicks(Item<QLineEdit>(121), b);
+    QCOMPARE(program->problem.objectiveDefined, defined);
+    QCOMPARE(program->problem.objective.coefA, coefA);
+    QCOMPARE(program->problem.objective.coefB, coefB);
+}
+
+void MainDialogTest::objectiveTextFollowsAAndB()
+{
+    auto *box = Item<ObjectiveBox>(52);
+    const QImage empty = box->ObjectiveImage();
+    QCOMPARE(box->ObjectiveOrigin(), QPoint(140, 46));
+    // The text area is filled with the dialog's colour.
+    QCOMPARE(empty.pixelColor(139, 23), colours::DialogBackground);
+    Item<QLineEdit>(120)->setText("2");
+    Item<QLineEdit>(121)->setText("3");
+    const QImage written = box->ObjectiveImage();
+    QVERIFY(written != empty);
+    bool pink = false;
+    for (int y = 0; y < written.height() && !pink; ++y)
+        for (int x = 0; x < written.width() && !pink; ++x)
+            pink = written.pixelColor(x, y) == colours::ObjectiveText;
+    QVERIFY(pink);
+    // Emptying both gives back the picture of " Z =  ".
+    Item<QLineEdit>(120)->clear();
+    Item<QLineEdit>(121)->clear();
+    QCOMPARE(box->ObjectiveImage(), empty);
+}
+
+void MainDialogTest::newResetsEverything()
+{
+    Solvable();
+    QTest::keyClicks(Item<QComboBox>(201), "Farm");
+    QTest::keyClicks(Item<QPlainTextEdit>(140), "Statement");
+    Click(5);
+    QVERIFY(program->state.solved);
+    PickItem(3);
+    Item<QLineEdit>(16)->setText("x<=2");
+    program->state.currentRecord = 4;   // as if a stored exercise were on screen
+    program->highestCode = 7;
+    EnableRecordButtons(*program, true);
+    HideItem(Dialog(), 14);
+
+    Click(9);
+
+    QCOMPARE(ListTexts(100), (QStringList{"x>=0", "y>=0"}));
+    QCOMPARE(ListTexts(150), QStringList());
+    for (int id : {120, 121, 140, 201})
+        QCOMPARE(GetItemText(Dialog(), id), std::string());
+    QCOMPARE(GetItemText(Dialog(), 15), std::string("8"));
+    QVERIFY(!program->state.solved);
+    QCOMPARE(program->state.currentRecord, 0);
+    QCOMPARE(program->state.selectedConstraint, 0);
+    QVERIFY(!program->problem.objectiveDefined);
+    QVERIFY(Item<QLabel>(14)->isVisible());
+    QVERIFY(!Item<QPushButton>(9)->isEnabled());
+    QVERIFY(!Item<QPushButton>(10)->isEnabled());
+    QVERIFY(!ExercisesItem(2)->isEnabled());
+    QVERIFY(!Item<QCheckBox>(24)->isEnabled());
+    // Edit 16 keeps its text; accepting it now appends.
+    QCOMPARE(Item<QLineEdit>(16)->text(), QStringLiteral("x<=2"));
+    Click(3);
+    QCOMPARE(ListTexts(100), (QStringList{"x>=0", "y>=0", "x<=2"}));
+}
+
+void MainDialogTest::solveListsTheVertices()
+{
+    Solvable();
+    Click(5);
+    QVERIFY(shown.empty());
+    // Square (0,0)-(4,3) with Z = x + y: 0, 3, 7, 4 around the boundary.
+    QCOMPARE(ListTexts(150), (QStringList{"A) (0,0)    Z= 0  <- Min.", "B) (0,3)    Z= 3", "C) (4,3)    Z= 7  <- Max.",
+                                         "D) (4,0)    Z= 4"}));
+    QVERIFY(program->state.solved);
+    QCOMPARE(dialog->focusWidget(), GetItem(Dialog(), 300));
+    QVERIFY(program->problem.showObjectiveLine);
+    QVERIFY(Item<QCheckBox>(24)->isEnabled());
+    QVERIFY(ExercisesItem(2)->isEnabled());
+    // The region is filled light green.
+    const QImage &image = program->plotCanvas.image;
+    bool green = false;
+    for (int y = 0; y < image.height() && !green; ++y)
+        for (int x = 0; x < image.width() && !green; ++x)
+            green = image.pixelColor(x, y) == QColor(120, 240, 151);
+    QVERIFY(green);
+}
+
+void MainDialogTest::failedSolveKeepsThePreviousResult_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("B emptied") << "B" << "Objective function (Z) not defined" << "A and B should be introduced";
+    QTest::newRow("region emptied") << "x>=5" << "There is not region" << "N vertexes = 0";
+}
+
+void MainDialogTest::failedSolveKeepsThePreviousResult()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, caption);
+    QFETCH(QString, text);
+    Solvable();
+    Click(5);
+    const QStringList before = ListTexts(150);
+    QCOMPARE(before.size(), 4);
+    if (change == "B")
+        Item<QLineEdit>(121)->clear();
+    else
+        AcceptTyped(change);
+    const QImage plotBefore = program->plotCanvas.image;
+    Click(5);
+    QCOMPARE(shown.size(), std::size_t(1));
+    QCOMPARE(TextToQString(shown[0].caption), caption);
+    QCOMPARE(TextToQString(shown[0].text), text);
+    QCOMPARE(ListTexts(150), before);
+    QCOMPARE(program->plotCanvas.image, plotBefore);
+}
+
+void MainDialogTest::controlIdAtPoint_data()
+{
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<bool>("pressed");
+    QTest::addColumn<int>("id");
+    QTest::newRow("save icon") << QPoint(373 * 2 + 16, 27 * 2 + 16) << false << 22;
+    QTest::newRow("save icon while pressed") << QPoint(373 * 2 + 1, 27 * 2 + 1) << true << 22;
+    QTest::newRow("label -1 before its group box") << QPoint(235 * 2 + 4, 108 * 2 + 4) << false << -1;
+    // " Edition: " and the plot come after the group boxes around them, which answer.
+    QTest::newRow("label -1 after group box 51") << QPoint(236 * 2 + 4, 170 * 2 + 4) << false << 51;
+    QTest::newRow("plot after group box 13") << QPoint(100 * 2, 200 * 2) << false << 13;
+    QTest::newRow("edit inside two group boxes") << QPoint(262 * 2 + 4, 216 * 2 + 4) << false << 120;
+    // Group box 51 comes before 52 in the template, so it answers inside 52 too.
+    QTest::newRow("inside group box 52") << QPoint(360 * 2, 250 * 2) << false << 51;
+    QTest::newRow("no control") << QPoint(2, 590) << false << 0;
+}
+
+void MainDialogTest::controlIdAtPoint()
+{
+    QFETCH(QPoint, at);
+    QFETCH(bool, pressed);
+    QFETCH(int, id);
+    if (pressed) {
+        HideItem(Dialog(), 22);
+        ShowItem(Dialog(), 23);
+    }
+    QCOMPARE(ControlIdAtPoint(Dialog(), at.x(), at.y()), id);
+}
+
+void MainDialogTest::saveIconShowsPressedThenReleased()
+{
+    int reports = 0;
+    program->iconSaves.writeReport = [&reports] { ++reports; };
+    Solvable();
+    Click(5);   // solved: check box 24 is checked and enabled
+
+    auto *icon = Item<QLabel>(22);
+    auto *pressedIcon = Item<QLabel>(23);
+    // A press elsewhere does nothing.
+    QTest::mouseClick(dialog->ClientArea(), Qt::LeftButton, {}, QPoint(2, 590));
+    QVERIFY(icon->isVisible());
+    QVERIFY(!dialog->SaveIconTimer()->isActive());
+
+    // The press lands on the icon and reaches the dialog's client area.
+    QTest::mousePress(icon, Qt::LeftButton, {}, QPoint(10, 10));
+    QVERIFY(pressedIcon->isVisible());
+    QVERIFY(!icon->isVisible());
+    QVERIFY(dialog->SaveIconTimer()->isActive());
+    QCOMPARE(reports, 0);   // the saves wait until the pressed icon has been seen
+    // A second press meanwhile is ignored.
+    QTest::mousePress(pressedIcon, Qt::LeftButton, {}, QPoint(10, 10));
+
+    FinishSaveIconClick(*program);   // what the timer does
+    QVERIFY(icon->isVisible());
+    QVERIFY(!pressedIcon->isVisible());
+    QVERIFY(!dialog->SaveIconTimer()->isActive());
+    QCOMPARE(reports, 1);
+}
+
+void MainDialogTest::saveIconChoosesTheSaves_data()
+{
+    QTest::addColumn<bool>("layingOut");    // check box 20 checked (and enabled by the state)
+    QTest::addColumn<bool>("statement");    // check box 21 checked (and enabled)
+    QTest::addColumn<bool>("enableAll");    // title, A, B and a statement make 20 and 21 usable
+    QTest::addColumn<bool>("recordSaved");  // the answer of the record's confirmation
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("all unchecked") << false << false << true << true << "";
+    QTest::newRow("record, then statement") << true << true << true << true << "record statement";
+    QTest::newRow("record cancelled skips statement") << true << true << true << false << "record";
+    QTest::newRow("statement alone") << false << true << true << true << "statement";
+    QTest::newRow("checked but disabled") << true << true << false << true << "";
+}
+
+void MainDialogTest::saveIconChoosesTheSaves()
+{
+    QFETCH(bool, layingOut);
+    QFETCH(bool, statement);
+    QFETCH(bool, enableAll);
+    QFETCH(bool, recordSaved);
+    QFETCH(QString, expected);
+    QStringList saves;
+    program->iconSaves.writeReport = [&saves] { saves << "report"; };
+    program->iconSaves.confirmAndSaveExercise = [&saves, recordSaved] {
+        saves << "record";
+        return recordSaved;
+    };
+    program->iconSaves.saveStatement = [&saves] { saves << "statement"; };
+    if (enableAll) {
+        QTest::keyClicks(Item<QComboBox>(201), "Farm");
+        Item<QLineEdit>(120)->setText("1");
+        Item<QLineEdit>(121)->setText("2");
+        QTest::keyClicks(Item<QPlainTextEdit>(140), "A farm grows wheat and barley.");
+    }
+    Item<QCheckBox>(20)->setChecked(layingOut);
+    Item<QCheckBox>(21)->setChecked(statement);
+    Item<QCheckBox>(24)->setChecked(true);   // not solved: disabled, so no report
+
+    SaveIconClick(*program, 373 * 2 + 5, 27 * 2 + 5);
+    FinishSaveIconClick(*program);
+    QCOMPARE(saves.join(' '), expected);
+    QVERIFY(Item<QLabel>(22)->isVisible());
+}
+
+void MainDialogTest::zoomReachesThePlot_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<double>("factor");
+    QTest::newRow("command 11") << "11" << 0.8;
+    QTest::newRow("command 17") << "17" << 1.25;
+    QTest::newRow("Ctrl++") << "ctrl+" << 0.8;
+    QTest::newRow("Ctrl+-") << "ctrl-" << 1.25;
+    QTest::newRow("wheel up") << "wheel" << 0.8;
+}
+
+void MainDialogTest::zoomReachesThePlot()
+{
+    QFETCH(QString, how);
+    QFETCH(double, factor);
+    Solvable();
+    Click(5);
+    const PlotWindow before = program->plotWindow;
+    if (how == "11")
+        DispatchCommand(*program, 11, 0);
+    else if (how == "17")
+        DispatchCommand(*program, 17, 0);
+    else if (how == "ctrl+")
+        QTest::keyClick(Item<QLineEdit>(120), Qt::Key_Plus, Qt::ControlModifier);
+    else if (how == "ctrl-")
+        QTest::keyClick(Item<QLineEdit>(120), Qt::Key_Minus, Qt::ControlModifier);
+    else {
+        auto *plot = GetItem(Dialog(), 300);
+        QWheelEvent wheel(QPointF(50, 50), plot->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(plot, &wheel);
+    }
+    QCOMPARE(program->plotWindow.xMin, before.xMin * factor);
+    QCOMPARE(program->plotWindow.yMin, before.yMin * factor);
+    QCOMPARE(program->plotWindow.xMax, before.xMax * factor);
+    QCOMPARE(program->plotWindow.yMax, before.yMax * factor);
+}
+
+QTEST_MAIN(MainDialogTest)
+#include "tst_maindialog.moc"

@@ -4,44 +4,68 @@
 
 namespace quorvel {
 
+namespace {
+
+enum OutCode : unsigned {
+    InsideRect = 0,
+    Left = 1,
+    Right = 2,
+    Top = 4,
+    Bottom = 8,
+};
+
+// Points this close outside a side count as on it: a cut point computed onto a side may
+// land a rounding error beyond it.
+constexpr double SideTolerance = 1e-9;
+
+unsigned CodeOf(const QPointF &p, const QRectF &rect)
+{
+    unsigned code = InsideRect;
+    if (p.x() < rect.left() - SideTolerance)
+        code |= Left;
+    else if (p.x() > rect.right() + SideTolerance)
+        code |= Right;
+    if (p.y() < rect.top() - SideTolerance)
+        code |= Top;
+    else if (p.y() > rect.bottom() + SideTolerance)
+        code |= Bottom;
+    return code;
+}
+
+} // namespace
+
 bool ClipSegment(QPointF &a, QPointF &b, const QRectF &rect)
 {
     if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) || !std::isfinite(b.y()))
         return false;
-    const double dx = b.x() - a.x();
-    const double dy = b.y() - a.y();
-    if (!std::isfinite(dx) || !std::isfinite(dy))
-        return false;
-    double t0 = 0;
-    double t1 = 1;
-    // Each boundary as p * t <= q: left, right, top, bottom.
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x() - rect.left(), rect.right() - a.x(), a.y() - rect.top(), rect.bottom() - a.y()};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0) {
-            if (t > t1)
-                return false;
-            if (t > t0)
-                t0 = t;
+    // Half the differences, so that ends near the opposite limits of the double range
+    // still give a finite direction.
+    const double hx = b.x() / 2 - a.x() / 2;
+    const double hy = b.y() / 2 - a.y() / 2;
+    // An end is moved onto one side at a time, along the side it lies furthest beyond,
+    // and only the coordinate across that side is computed. A steep line with ends
+    // millions of pixels above and below keeps its column exactly, since the column is
+    // found from the moderate x of the end and a small slope.
+    for (int step = 0; step < 8; ++step) {
+        const unsigned codeA = CodeOf(a, rect);
+        const unsigned codeB = CodeOf(b, rect);
+        if ((codeA | codeB) == InsideRect)
+            return true;
+        if ((codeA & codeB) != InsideRect)
+            return false;
+        QPointF &p = codeA != InsideRect ? a : b;
+        const unsigned code = codeA != InsideRect ? codeA : codeB;
+        const double beyondX = (code & Left) ? rect.left() - p.x() : (code & Right) ? p.x() - rect.right() : 0;
+        const double beyondY = (code & Top) ? rect.top() - p.y() : (code & Bottom) ? p.y() - rect.bottom() : 0;
+        if (beyondY >= beyondX) {
+            const double y = (code & Top) ? rect.top() : rect.bottom();
+            p = QPointF(p.x() + (y - p.y()) * (hx / hy), y);
         } else {
-            if (t < t0)
-                return false;
-            if (t < t1)
-                t1 = t;
+            const double x = (code & Left) ? rect.left() : rect.right();
+            p = QPointF(x, p.y() + (x - p.x()) * (hy / hx));
         }
     }
-    const QPointF start = a;
-    if (t1 < 1)
-        b = QPointF(start.x() + t1 * dx, start.y() + t1 * dy);
-    if (t0 > 0)
-        a = QPointF(start.x() + t0 * dx, start.y() + t0 * dy);
-    return true;
+    return (CodeOf(a, rect) | CodeOf(b, rect)) == InsideRect;
 }
 
 namespace {

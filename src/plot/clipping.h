@@ -9,8 +9,8 @@
 
 namespace quorvel {
 
-// Cuts the segment a-b to `rect` (Liang-Barsky). False when nothing of it lies inside
-// or a coordinate is not finite; then a and b are unspecified.
+// Cuts the segment a-b to `rect`. False when nothing of it lies inside or a coordinate
+// is not finite; then a and b are unspecified.
 bool ClipSegment(QPointF &a, QPointF &b, const QRectF &rect);
 
 // The part of the closed polygon inside `rect` (Sutherland-Hodgman, one edge of the

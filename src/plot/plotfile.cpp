@@ -21,8 +21,8 @@ bool EndsWithNoCase(const std::string &text, const std::string &suffix)
 {
     if (text.size() < suffix.size())
         return false;
-    return std::equal(suffix.begin(), suffix.end(), text.end() - static_cast<std::ptrdiff_t>(suffix.size()),
-                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+    return std::equal(text.end() - static_cast<std::ptrdiff_t>(suffix.size()), text.end(), suffix.begin(),
+                      [](char t, char s) { return std::tolower(static_cast<unsigned char>(t)) == s; });
 }
 
 QByteArray RenderPng(PlotCanvas &canvas, const ProblemState &state, const PlotWindow &window)

@@ -69,6 +69,8 @@ QFont MakePlotFont(const std::string &face)
 {
     RegisterFontSubstitutes();
     QFont font(ToQString(face));
+    // Plain pixels, as the plot's lines have: a letter looks the same over any colour.
+    font.setStyleStrategy(QFont::NoAntialias);
     font.setPixelSize(PlotFontCellHeight);
     const qreal cell = QFontMetricsF(font).height();
     if (cell > 0)

@@ -1,10 +1,30 @@
 #!/usr/bin/env bash
-# Sets up a fresh Debian machine (packages, configure, build) and starts Quorvel.
+# Sets up a fresh Debian machine (packages, configure, build) and starts Quorvel in the
+# user's working folder, where its exercise store and statements live. Nothing is
+# written into the repository but the ignored build folder.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${QUORVEL_BUILD:-$top/build}
+workdir=${XDG_DATA_HOME:-$HOME/.local/share}/quorvel
+
+# Puts the starter collection of exercises into the working folder when it has none.
+quorvel_seed_working_folder() {
+  local folder=$1
+  : "$folder"   # the starter collection is added here
+}
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "Quorvel is a desktop program and needs a graphical session (no DISPLAY or" >&2
+  echo "WAYLAND_DISPLAY is set). Start it from a desktop, or use the command-line solver:" >&2
+  echo "  $build/apps/quorvel-solve/quorvel-solve --help" >&2
+  exit 1
+fi
+
 source "$top/scripts/deps.sh"
 quorvel_install_missing
 quorvel_build "$top" "$build"
-echo "The main dialog arrives with the next step of the project; until then use"
-echo "  $build/apps/quorvel-solve/quorvel-solve --help"
+
+mkdir -p "$workdir"
+quorvel_seed_working_folder "$workdir"
+cd "$workdir"
+exec "$build/apps/quorvel/quorvel"

@@ -13,6 +13,15 @@ quorvel_seed_working_folder() {
   : "$folder"   # the starter collection is added here
 }
 
+# Puts the user guide that "&Info" opens into the working folder; a newer build
+# replaces it.
+quorvel_copy_guide() {
+  local folder=$1
+  if [ -f "$build/help/Quorvel.pdf" ]; then
+    cp -u "$build/help/Quorvel.pdf" "$folder/Quorvel.pdf"
+  fi
+}
+
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "Quorvel is a desktop program and needs a graphical session (no DISPLAY or" >&2
   echo "WAYLAND_DISPLAY is set). Start it from a desktop, or use the command-line solver:" >&2
@@ -26,5 +35,6 @@ quorvel_build "$top" "$build"
 
 mkdir -p "$workdir"
 quorvel_seed_working_folder "$workdir"
+quorvel_copy_guide "$workdir"
 cd "$workdir"
 exec "$build/apps/quorvel/quorvel"

@@ -6,6 +6,7 @@
 #include "shell/maindialog.h"
 #include "shell/messages.h"
 #include "shell/objectivetext.h"
+#include "shell/storecommands.h"
 #include "solver/optimum.h"
 #include "tools/aboutdialog.h"
 #include "tools/launcher.h"
@@ -63,8 +64,14 @@ void DispatchCommand(MainProgram &program, int id, int code)
     case 9:
         NewExercise(program);
         break;
+    case 10:
+        ConfirmAndDeleteExercise(program);
+        break;
     case 11:
         Zoom(program.plotCanvas, program.problem, program.plotWindow, true);
+        break;
+    case 12:
+        WriteReport(program);
         break;
     case 17:
         Zoom(program.plotCanvas, program.problem, program.plotWindow, false);
@@ -77,6 +84,16 @@ void DispatchCommand(MainProgram &program, int id, int code)
     case 121:
         if (code == CodeTextChanged)
             ObjectiveChanged(program);
+        break;
+    case 201:
+        if (code == CodeSelectionChange)
+            PickExercise(program);
+        break;
+    case 301:
+        SaveExerciseAsNewRecord(program);
+        break;
+    case 302:
+        SaveExercise(program);
         break;
     case 997:
         ShowAbout("Linear programming", program.state.languageIndex);

@@ -8,6 +8,7 @@
 #include "shell/dialogtemplate.h"
 #include "shell/dispatch.h"
 #include "shell/objectivetext.h"
+#include "shell/storecommands.h"
 #include "shell/widgets.h"
 
 #include <QApplication>
@@ -511,7 +512,7 @@ void InitMainDialog(MainProgram &program)
 
     state.constraintEdit = qobject_cast<QLineEdit *>(GetItem(dialog, 16));
 
-    // The exercise store is opened and the title list filled here.
+    OpenStoreAtStart(program);
 
     state.plotControl = qobject_cast<PlotWidget *>(GetItem(dialog, 300));
     SetupPlot(*state.plotControl, program.plotWindow);

@@ -7,6 +7,7 @@
 
 #include "model/problem.h"
 #include "plot/viewport.h"
+#include "store/exercisestore.h"
 #include "tools/toolsmenu.h"
 
 #include <QColor>
@@ -116,6 +117,7 @@ struct MainProgram {
     DialogState state;
     ToolsState tools;   // the Tools popup, its entries and the pending reload
     IconSaves iconSaves;
+    ExerciseStore store;   // the exercise store file "Quorvel.exc" and its record buffer
     // Highest exercise code the store knows; 0 while none is known.
     std::uint16_t highestCode = 0;
     MainDialog *dialog = nullptr;

@@ -1,0 +1,49 @@
+#pragma once
+// The exercise store in the main dialog: the title list of combo box 201, loading the
+// exercise picked there, saving the exercise on screen as a new record or over its
+// own, deleting it, and its statement and report files. The files are the store
+// core's; these operations move texts between it and the controls and tell the user
+// through the message boxes. A file that fails never costs the exercise on screen.
+
+#include <cstdint>
+
+namespace quorvel {
+
+struct MainProgram;
+
+inline constexpr const char *ConfirmEliminationCaption = "Confirm elimination  ";
+inline constexpr const char *SameRecordCaption = "Save at the same record?";
+inline constexpr const char *SameRecordText = "[No] => at new record, [Cancel] = not save";
+
+// Start-up: opens the store, fills the title list and makes its highest code the one
+// new exercises count from; installs the saves of the save icon and the length limits
+// of the title (40) and statement (1023) fields.
+void OpenStoreAtStart(MainProgram &program);
+
+// Lists the titles of the store in combo box 201; the field is emptied.
+void FillTitleList(MainProgram &program);
+
+// Command 201, selection change: the picked exercise replaces the one on screen. When
+// its record cannot be read the user is told and the screen stays as it was.
+void PickExercise(MainProgram &program);
+void LoadSelectedExercise(MainProgram &program);
+
+// Stores the exercise on screen over record currentRecord, or as a new record when it
+// is 0; false when nothing was saved (a refused code or a file that failed, both
+// told to the user).
+bool SaveExercise(MainProgram &program);
+// Command 301: always a new record.
+bool SaveExerciseAsNewRecord(MainProgram &program);
+// The save icon: asks whether a stored exercise goes over its record; false when the
+// user cancelled or the save failed.
+bool ConfirmAndSaveExercise(MainProgram &program);
+
+// Command 10: asks, then removes the record of the exercise on screen.
+void ConfirmAndDeleteExercise(MainProgram &program);
+void DeleteExercise(MainProgram &program);
+
+// The statement file and the solved-exercise report of the exercise on screen.
+void SaveStatement(MainProgram &program);
+void WriteReport(MainProgram &program);
+
+} // namespace quorvel

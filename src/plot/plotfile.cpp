@@ -106,6 +106,9 @@ bool WritePlotFile(const std::string &path, int width, int height, const Problem
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         application.emplace(argc, argv);
+    } else if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        error = "drawing needs a GUI application, and this process already runs another kind";
+        return false;
     }
 
     PlotCanvas canvas;

@@ -180,7 +180,6 @@ void DrawTextWorld(PlotCanvas &canvas, Real x, Real y, const std::string &text)
     p.setBackgroundMode(Qt::TransparentMode);
     const qreal ascent = QFontMetricsF(canvas.style.plotFont, p.device()).ascent();
     p.drawText(QPointF(at.x(), at.y() + ascent), ToQString(text));
-    p.setPen(CurrentPen(canvas));
 }
 
 void SelectPlotPen(PlotCanvas &canvas, PlotPen pen)

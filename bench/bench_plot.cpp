@@ -1,0 +1,59 @@
+// How long one full drawing of the plot takes (frame, axes, region, lines, vertices,
+// objective lines) for a closed region and for an open one, on the dialog's plot size.
+
+#include "model/editing.h"
+#include "plot/solutiondrawing.h"
+#include "plot/viewport.h"
+#include "solver/optimum.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+using namespace quorvel;
+
+namespace {
+
+void DrawSolved(benchmark::State &state, std::initializer_list<const char *> texts)
+{
+    ProblemState problem = NewProblemState();
+    for (const char *text : texts)
+        StoreConstraintText(problem, text, 0);
+    PlotWindow window;
+    SolveProblem(problem, window, "3", "2", true);
+    PlotCanvas canvas;
+    PlotWindow setupWindow;
+    SetupPlot(canvas, setupWindow, QSize(PlotClientWidth, PlotClientHeight));
+    for (auto _ : state) {
+        DrawSolution(canvas, problem, window);
+        benchmark::DoNotOptimize(canvas.image.constBits());
+    }
+}
+
+void BM_DrawSolutionClosed(benchmark::State &state)
+{
+    DrawSolved(state, {"x+y<=10", "x-y<=4", "-x+y<=6", "2x+y<=16", "x+3y<=24", "y<=7", "x<=8", "x+y>=1"});
+}
+BENCHMARK(BM_DrawSolutionClosed);
+
+void BM_DrawSolutionOpen(benchmark::State &state)
+{
+    DrawSolved(state, {"x+y>=2", "y>=x-6", "y<=3x+9"});
+}
+BENCHMARK(BM_DrawSolutionOpen);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Fonts need a GUI application; no display is needed.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -41,6 +41,7 @@ private slots:
 
     void startUpState();
     void everyControlCarriesItsId();
+    void tabFollowsTheTemplate();
     void enablingFollowsTheState_data();
     void enablingFollowsTheState();
     void theDialogEndsWithZero_data();
@@ -52,6 +53,7 @@ private slots:
     void eliminateItemOne();
     void keypadInsertsAtTheCaret();
     void keypadReplacesTheSelection();
+    void constraintFieldStopsWhenFull();
     void refusedConstraintKeepsTheText();
     void eleventhConstraintIsRefused();
     void objectiveReadings_data();
@@ -202,6 +204,29 @@ void MainDialogTest::everyControlCarriesItsId()
     // Lists are no tab stops; the keypad is.
     QCOMPARE(GetItem(Dialog(), 100)->focusPolicy() & Qt::TabFocus, 0);
     QVERIFY(GetItem(Dialog(), 45)->focusPolicy() & Qt::TabFocus);
+}
+
+void MainDialogTest::tabFollowsTheTemplate()
+{
+    // Tab visits the tab stops in template order, passing over labels, group boxes,
+    // lists, the plot and whatever is disabled (buttons 9 and 10, check boxes 20, 21
+    // and 24 at start).
+    const auto focusedId = [this] {
+        for (QWidget *w = dialog->focusWidget(); w; w = w->parentWidget()) {
+            if (w->objectName().startsWith(QLatin1String("ctl")))
+                return w->objectName().mid(3).toInt();
+        }
+        return 0;
+    };
+    Item<QLineEdit>(120)->setFocus();
+    QList<int> visited;
+    for (int step = 0; step < 30; ++step) {
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+        visited << focusedId();
+    }
+    const QList<int> expected{121, 3, 6, 4, 5, 50, 201, 140, 15, 16, 45, 46, 30, 31, 32,
+                              33, 34, 35, 36, 37, 38, 39, 40, 43, 44, 41, 42, 120, 121, 3};
+    QCOMPARE(visited, expected);
 }
 
 void MainDialogTest::enablingFollowsTheState_data()
@@ -391,6 +416,30 @@ void MainDialogTest::keypadReplacesTheSelection()
     QCOMPARE(edit->text(), QStringLiteral("5x+y<=10"));
     Click(44);
     QCOMPARE(edit->text(), QStringLiteral("5-x+y<=10"));
+}
+
+void MainDialogTest::constraintFieldStopsWhenFull()
+{
+    // The field does not scroll sideways: typing stops at the last character it shows,
+    // and the keypad cannot push past it either.
+    auto *edit = Item<ConstraintEdit>(16);
+    edit->setFocus();
+    const QString longText = QString(80, QLatin1Char('8'));
+    QTest::keyClicks(edit, longText);
+    const QString kept = edit->text();
+    QVERIFY(kept.size() > 5);
+    QVERIFY(kept.size() < 80);
+    QVERIFY(edit->TextFits(kept));
+    QVERIFY(!edit->TextFits(kept + "8"));
+    Click(45);
+    QCOMPARE(edit->text(), kept);
+    // Deleting makes room again.
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    Click(45);
+    QVERIFY(edit->text().endsWith(QLatin1String("<=")));
 }
 
 void MainDialogTest::refusedConstraintKeepsTheText()

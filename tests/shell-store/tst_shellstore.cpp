@@ -1,0 +1,495 @@
+// The exercise store in the main dialog as the user meets it: the title list at
+// start-up, picking a title, the save question of the save icon, "supr", the menu
+// saves, the statement and report files, and what happens when a file fails. Every
+// test runs in a fresh working folder; message boxes are answered by a recorder.
+
+#include "shell/constraintcommands.h"
+#include "shell/controls.h"
+#include "shell/dispatch.h"
+#include "shell/maindialog.h"
+#include "shell/messages.h"
+#include "shell/storecommands.h"
+
+#include "model/editing.h"
+#include "store/exercisestore.h"
+#include "store/statementfile.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+using namespace quorvel;
+
+namespace {
+
+// Writes a record into the store of the current folder, as a save would.
+void SeedRecord(std::uint16_t code, const std::string &title, const QStringList &constraints, Real a, Real b)
+{
+    ExerciseStore store;
+    ProblemState state = NewProblemState();
+    state.constraintCount = 0;
+    for (const QString &text : constraints)
+        QCOMPARE(StoreConstraintText(state, text.toStdString(), 0), StoreConstraintResult::Appended);
+    state.objective = {a, b};
+    store.currentCode = code;
+    std::uint16_t n = 0;
+    QVERIFY(WriteExercise(store, state, title, n).ok);
+}
+
+QByteArray FileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class ShellStoreTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startUpListsTheStore();
+    void startUpWithTrailingBytes();
+    void pickingATitleLoadsIt();
+    void newExerciseIsSavedWithoutAQuestion();
+    void saveQuestion_data();
+    void saveQuestion();
+    void menuSaves_data();
+    void menuSaves();
+    void supr_data();
+    void supr();
+    void deletingTheOnlyRecordEmptiesTheList();
+    void failedPickKeepsTheScreen();
+    void failedSaveAndDeleteKeepTheScreen();
+    void codeOutOfRangeSavesNothing();
+    void filesOfANewExerciseTakeTheCodeOnScreen();
+    void titleAndStatementStopAtTheirLimits();
+
+private:
+    void StartDialog();
+    QWidget *Dialog() const { return dialog.get(); }
+    template <typename Widget>
+    Widget *Item(int id) const
+    {
+        auto *widget = qobject_cast<Widget *>(GetItem(dialog.get(), id));
+        Q_ASSERT(widget);
+        return widget;
+    }
+    QStringList ComboTexts() const;
+    QStringList ListTexts(int id) const;
+    // Picks item `position` of combo box 201 with the keyboard, as the user can.
+    void PickTitle(int position);
+    void PressSaveIcon();
+    QStringList Captions() const;
+    // Three stored exercises: codes 2, 7 and 5; exercise 7 has a statement file.
+    void SeedThree();
+
+    std::unique_ptr<QTemporaryDir> folder;
+    QString oldFolder;
+    std::unique_ptr<MainProgram> program;
+    std::unique_ptr<MainDialog> dialog;
+    std::vector<MessageRequest> shown;
+    std::uint8_t answer = AnswerOk;
+};
+
+void ShellStoreTest::init()
+{
+    folder = std::make_unique<QTemporaryDir>();
+    oldFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder->path()));
+    shown.clear();
+    answer = AnswerOk;
+    SetMessageAnswerer([this](const MessageRequest &request) {
+        shown.push_back(request);
+        return answer;
+    });
+}
+
+void ShellStoreTest::cleanup()
+{
+    dialog.reset();
+    program.reset();
+    SetMessageAnswerer({});
+    QDir::setCurrent(oldFolder);
+    folder.reset();
+}
+
+void ShellStoreTest::StartDialog()
+{
+    program = std::make_unique<MainProgram>();
+    dialog = std::make_unique<MainDialog>(*program);
+    dialog->show();
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+}
+
+QStringList ShellStoreTest::ComboTexts() const
+{
+    auto *combo = Item<QComboBox>(201);
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i)
+        texts << combo->itemText(i);
+    return texts;
+}
+
+QStringList ShellStoreTest::ListTexts(int id) const
+{
+    QStringList texts;
+    for (int k = 1; k <= ListCount(Dialog(), id); ++k)
+        texts << TextToQString(ListItemText(Dialog(), id, static_cast<std::uint16_t>(k)));
+    return texts;
+}
+
+void ShellStoreTest::PickTitle(int position)
+{
+    auto *combo = Item<QComboBox>(201);
+    combo->setFocus();
+    // From no selection, Down picks the first item, and each Down the next one.
+    const int steps = position - 1 - combo->currentIndex();
+    for (int i = 0; i < steps; ++i)
+        QTest::keyClick(combo, Qt::Key_Down);
+    QCOMPARE(combo->currentIndex(), position - 1);
+}
+
+void ShellStoreTest::PressSaveIcon()
+{
+    SaveIconClick(*program, 373 * 2 + 5, 27 * 2 + 5);
+    FinishSaveIconClick(*program);
+}
+
+QStringList ShellStoreTest::Captions() const
+{
+    QStringList captions;
+    for (const MessageRequest &request : shown)
+        captions << TextToQString(request.caption);
+    return captions;
+}
+
+void ShellStoreTest::SeedThree()
+{
+    SeedRecord(2, "Two", {"x>=0", "y>=0", "x+y<=4"}, 1, 1);
+    SeedRecord(7, "Seven", {"x>=0", "y>=0", "x<=4", "y<=3", "2x+3y<=12"}, 1.5, -2);
+    SeedRecord(5, "Five", {"x>=1", "y>=1"}, 2, 3);
+    WriteFile(QString::fromStdString(StatementFileName(7)), "First line\r\nSecond line\r\n");
+}
+
+void ShellStoreTest::startUpListsTheStore()
+{
+    SeedThree();
+    StartDialog();
+    QCOMPARE(ComboTexts(), (QStringList{"Two", "Seven", "Five"}));
+    QCOMPARE(Item<QComboBox>(201)->currentText(), QString());
+    QCOMPARE(Item<QLineEdit>(15)->text(), "8");   // highest code 7, plus 1
+    QCOMPARE(int(program->state.currentRecord), 0);
+    QVERIFY(shown.empty());
+}
+
+void ShellStoreTest::startUpWithTrailingBytes()
+{
+    SeedThree();
+    QFile store("Quorvel.exc");
+    QVERIFY(store.resize(700));   // two records and 70 bytes of the third
+    StartDialog();
+    QCOMPARE(ComboTexts(), (QStringList{"Two", "Seven"}));
+    QCOMPARE(Captions(), QStringList{IncompleteStoreCaption});
+    QVERIFY(TextToQString(shown[0].text).contains("70"));
+}
+
+void ShellStoreTest::pickingATitleLoadsIt()
+{
+    SeedThree();
+    StartDialog();
+    PickTitle(2);
+    QCOMPARE(int(program->state.currentRecord), 2);
+    QCOMPARE(ListTexts(100), (QStringList{"x>=0", "y>=0", "x<=4", "y<=3", "2x+3y<=12"}));
+    QCOMPARE(Item<QLineEdit>(15)->text(), "7");
+    QCOMPARE(Item<QLineEdit>(120)->text(), "1.5");
+    QCOMPARE(Item<QLineEdit>(121)->text(), "-2");
+    QVERIFY(program->problem.objectiveDefined);
+    // The file's final line end is not part of the statement.
+    QCOMPARE(Item<QPlainTextEdit>(140)->toPlainText(), "First line\nSecond line");
+    QVERIFY(Item<QWidget>(9)->isEnabled());
+    QVERIFY(Item<QWidget>(10)->isEnabled());
+    QVERIFY(!Item<QLabel>(14)->isVisible());
+
+    // Another title replaces it; exercise 5 has no statement file.
+    PickTitle(3);
+    QCOMPARE(ListTexts(100), (QStringList{"x>=1", "y>=1"}));
+    QCOMPARE(Item<QPlainTextEdit>(140)->toPlainText(), QString());
+    QVERIFY(shown.empty());
+}
+
+void ShellStoreTest::newExerciseIsSavedWithoutAQuestion()
+{
+    StartDialog();   // no store file yet
+    SetItemText(Dialog(), 201, "Mine");
+    SetItemText(Dialog(), 120, "2");
+    SetItemText(Dialog(), 121, "3");
+    QTest::keyClicks(Item<QPlainTextEdit>(140), "Say why.");
+    PressSaveIcon();
+
+    QCOMPARE(Captions(), (QStringList{"Case saved", "Statement saved"}));
+    QCOMPARE(shown[0].text, std::string("Mine\r\n( code: 1 )"));
+    QCOMPARE(shown[1].text, StatementFileName(1));
+    QCOMPARE(FileBytes("Quorvel.exc").size(), 315);
+    QCOMPARE(FileBytes(QString::fromStdString(StatementFileName(1))), QByteArray("Say why.\r\n"));
+    QCOMPARE(ComboTexts(), QStringList{"Mine"});
+    QCOMPARE(Item<QComboBox>(201)->currentIndex(), 0);
+    QCOMPARE(int(program->state.currentRecord), 1);
+    QVERIFY(Item<QWidget>(10)->isEnabled());
+    QVERIFY(!Item<QLabel>(14)->isVisible());
+}
+
+void ShellStoreTest::saveQuestion_data()
+{
+    QTest::addColumn<int>("reply");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<int>("currentRecord");
+    QTest::addColumn<QStringList>("captions");
+
+    QTest::newRow("Yes: over its record") << int(AnswerYes) << QStringList{"Two", "Seven b", "Five"} << 2
+                                          << QStringList{SameRecordCaption, "Case saved", "Statement saved"};
+    QTest::newRow("No: a new record") << int(AnswerNo) << QStringList{"Two", "Seven", "Five", "Seven b"} << 4
+                                      << QStringList{SameRecordCaption, "Case saved", "Statement saved"};
+    QTest::newRow("Cancel: nothing saved") << int(AnswerCancel) << QStringList{"Two", "Seven", "Five"} << 2
+                                           << QStringList{SameRecordCaption};
+}
+
+void ShellStoreTest::saveQuestion()
+{
+    QFETCH(int, reply);
+    QFETCH(QStringList, titles);
+    QFETCH(int, currentRecord);
+    QFETCH(QStringList, captions);
+
+    SeedThree();
+    StartDialog();
+    PickTitle(2);
+    QFile::remove(QString::fromStdString(StatementFileName(7)));
+    SetItemText(Dialog(), 201, "Seven b");
+    answer = static_cast<std::uint8_t>(reply);
+    PressSaveIcon();
+
+    QCOMPARE(Captions(), captions);
+    QCOMPARE(shown[0].buttons, MessageButtons::YesNoCancel);
+    QCOMPARE(shown[0].text, std::string(SameRecordText));
+    ExerciseStore store;
+    std::vector<std::string> stored;
+    QVERIFY(FillTitleList(store, stored).ok);
+    QStringList storedTitles;
+    for (const std::string &title : stored)
+        storedTitles << TextToQString(title);
+    QCOMPARE(storedTitles, titles);
+    QCOMPARE(ComboTexts(), titles);
+    QCOMPARE(int(program->state.currentRecord), currentRecord);
+    // The statement follows the record only when the record was saved.
+    QCOMPARE(QFile::exists(QString::fromStdString(StatementFileName(7))), reply != AnswerCancel);
+}
+
+void ShellStoreTest::menuSaves_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<int>("currentRecord");
+
+    QTest::newRow("301 New record") << 301 << QStringList{"Two", "Seven", "Five", "Changed"} << 4;
+    QTest::newRow("302 The same record") << 302 << QStringList{"Two", "Changed", "Five"} << 2;
+}
+
+void ShellStoreTest::menuSaves()
+{
+    QFETCH(int, command);
+    QFETCH(QStringList, titles);
+    QFETCH(int, currentRecord);
+
+    SeedThree();
+    StartDialog();
+    PickTitle(2);
+    SetItemText(Dialog(), 201, "Changed");
+    HandleCommand(*program, command, 0);
+    QCOMPARE(Captions(), QStringList{"Case saved"});   // no question from the menu
+    QCOMPARE(ComboTexts(), titles);
+    QCOMPARE(int(program->state.currentRecord), currentRecord);
+    QCOMPARE(FileBytes("Quorvel.exc").size(), titles.size() * 315);
+}
+
+void ShellStoreTest::supr_data()
+{
+    QTest::addColumn<int>("reply");
+    QTest::addColumn<QStringList>("titles");
+
+    QTest::newRow("Yes removes it") << int(AnswerYes) << QStringList{"Two", "Five"};
+    QTest::newRow("No keeps it") << int(AnswerNo) << QStringList{"Two", "Seven", "Five"};
+}
+
+void ShellStoreTest::supr()
+{
+    QFETCH(int, reply);
+    QFETCH(QStringList, titles);
+
+    SeedThree();
+    StartDialog();
+    PickTitle(2);
+    answer = static_cast<std::uint8_t>(reply);
+    QTest::mouseClick(Item<QWidget>(10), Qt::LeftButton);
+
+    QCOMPARE(shown.size(), std::size_t(1));
+    QCOMPARE(shown[0].caption, std::string("Confirm elimination  "));
+    QCOMPARE(shown[0].text, std::string("Seven"));
+    QCOMPARE(shown[0].buttons, MessageButtons::YesNo);
+    QCOMPARE(ComboTexts(), titles);
+    QCOMPARE(FileBytes("Quorvel.exc").size(), titles.size() * 315);
+    const bool removed = reply == AnswerYes;
+    QCOMPARE(int(program->state.currentRecord), removed ? 0 : 2);
+    QCOMPARE(Item<QWidget>(10)->isEnabled(), !removed);
+    QCOMPARE(Item<QLabel>(14)->isVisible(), removed);
+    QCOMPARE(Item<QPlainTextEdit>(140)->toPlainText().isEmpty(), removed);
+    // The constraints on screen stay either way.
+    QCOMPARE(ListTexts(100).size(), 5);
+    if (removed) {
+        // Codes 2 and 5 remain: the next new exercise is offered 6.
+        QCOMPARE(int(program->highestCode), 5);
+        HandleCommand(*program, 9, 0);
+        QCOMPARE(Item<QLineEdit>(15)->text(), "6");
+    }
+}
+
+void ShellStoreTest::deletingTheOnlyRecordEmptiesTheList()
+{
+    SeedRecord(4, "Alone", {"x>=0", "y>=0"}, 1, 1);
+    StartDialog();
+    PickTitle(1);
+    answer = AnswerYes;
+    HandleCommand(*program, 10, 0);
+    QCOMPARE(ComboTexts(), QStringList());
+    QCOMPARE(Item<QComboBox>(201)->currentText(), QString());
+    QCOMPARE(FileBytes("Quorvel.exc").size(), 0);
+}
+
+void ShellStoreTest::failedPickKeepsTheScreen()
+{
+    SeedThree();
+    StartDialog();
+    PickTitle(2);
+    const QStringList constraints = ListTexts(100);
+    // The store becomes unreadable behind the program's back.
+    QVERIFY(QFile::remove("Quorvel.exc"));
+    QVERIFY(QDir().mkdir("Quorvel.exc"));
+    QTest::keyClick(Item<QComboBox>(201), Qt::Key_Down);   // picks "Five"
+
+    QCOMPARE(Captions(), QStringList{StoreNotReadCaption});
+    QVERIFY(TextToQString(shown[0].text).contains("Quorvel.exc"));
+    QCOMPARE(ListTexts(100), constraints);
+    QCOMPARE(Item<QComboBox>(201)->currentText(), "Seven");
+    QCOMPARE(Item<QLineEdit>(120)->text(), "1.5");
+    QCOMPARE(Item<QPlainTextEdit>(140)->toPlainText(), "First line\nSecond line");
+    QCOMPARE(int(program->state.currentRecord), 2);
+}
+
+void ShellStoreTest::failedSaveAndDeleteKeepTheScreen()
+{
+    SeedThree();
+    StartDialog();
+    PickTitle(2);
+    QVERIFY(QFile::remove("Quorvel.exc"));
+    QVERIFY(QDir().mkdir("Quorvel.exc"));
+
+    answer = AnswerNo;   // to a new record
+    PressSaveIcon();
+    QCOMPARE(Captions(), (QStringList{SameRecordCaption, ExerciseNotSavedCaption}));
+    QCOMPARE(int(program->state.currentRecord), 2);
+    QCOMPARE(ComboTexts(), (QStringList{"Two", "Seven", "Five"}));
+
+    shown.clear();
+    answer = AnswerYes;
+    HandleCommand(*program, 10, 0);
+    QCOMPARE(Captions(), (QStringList{"Confirm elimination  ", ExerciseNotEliminatedCaption}));
+    QCOMPARE(int(program->state.currentRecord), 2);
+    QCOMPARE(ComboTexts(), (QStringList{"Two", "Seven", "Five"}));
+    QCOMPARE(Item<QPlainTextEdit>(140)->toPlainText(), "First line\nSecond line");
+    QVERIFY(Item<QWidget>(10)->isEnabled());
+}
+
+void ShellStoreTest::codeOutOfRangeSavesNothing()
+{
+    StartDialog();
+    SetItemText(Dialog(), 201, "Too far");
+    SetItemText(Dialog(), 15, "70000");
+    SetItemText(Dialog(), 120, "1");
+    SetItemText(Dialog(), 121, "1");
+    QTest::keyClicks(Item<QPlainTextEdit>(140), "Text");
+    PressSaveIcon();
+    QCOMPARE(Captions(), QStringList{IncorrectCodeCaption});
+    QVERIFY(!QFile::exists("Quorvel.exc"));
+    QVERIFY(!QFile::exists(StatementFolder));
+    QCOMPARE(int(program->state.currentRecord), 0);
+}
+
+void ShellStoreTest::filesOfANewExerciseTakeTheCodeOnScreen()
+{
+    // After start-up the record buffer holds the last stored record (code 5): a new
+    // exercise must not write over its files.
+    SeedThree();
+    StartDialog();
+    SetItemText(Dialog(), 15, "9");
+    SetItemText(Dialog(), 201, "Fresh");
+    SetItemText(Dialog(), 120, "1");
+    SetItemText(Dialog(), 121, "1");
+    Item<QCheckBox>(20)->setChecked(false);   // report and statement only
+    QTest::keyClicks(Item<QPlainTextEdit>(140), "New one.");
+    HandleCommand(*program, 5, 0);   // Solve x>=0, y>=0: the corner (0,0)
+    QVERIFY(program->state.solved);
+    PressSaveIcon();
+
+    QCOMPARE(Captions(), (QStringList{"Exercise saved", "Statement saved"}));
+    QCOMPARE(shown[0].text, std::string(10, ' ') + ReportFileName(9) + std::string(12, ' '));
+    QVERIFY(FileBytes(QString::fromStdString(ReportFileName(9))).startsWith("Fresh\r\n\r\nNew one.\r\n\r\n"));
+    QCOMPARE(FileBytes(QString::fromStdString(StatementFileName(9))), QByteArray("New one.\r\n"));
+    QVERIFY(!QFile::exists(QString::fromStdString(ReportFileName(5))));
+    QVERIFY(!QFile::exists(QString::fromStdString(StatementFileName(5))));
+
+    // Menu command 12 writes the report again, with the same name.
+    shown.clear();
+    HandleCommand(*program, 12, 0);
+    QCOMPARE(Captions(), QStringList{"Exercise saved"});
+}
+
+void ShellStoreTest::titleAndStatementStopAtTheirLimits()
+{
+    StartDialog();
+    auto *title = Item<QComboBox>(201);
+    title->setFocus();
+    QTest::keyClicks(title->lineEdit(), QString(45, QLatin1Char('t')));
+    QCOMPARE(title->currentText(), QString(40, QLatin1Char('t')));
+
+    // 600 + CR LF + 600 characters: only 421 of the second line fit in 1023.
+    auto *statement = Item<QPlainTextEdit>(140);
+    statement->setFocus();
+    statement->insertPlainText(QString(600, QLatin1Char('a')) + "\n" + QString(600, QLatin1Char('b')));
+    QCOMPARE(statement->toPlainText(), QString(600, QLatin1Char('a')) + "\n" + QString(421, QLatin1Char('b')));
+    QTest::keyClicks(statement, "c");
+    QCOMPARE(statement->toPlainText().size(), 600 + 1 + 421);
+    QCOMPARE(ReadControlText(statement, 5000).size(), std::size_t(1023));
+}
+
+QTEST_MAIN(ShellStoreTest)
+#include "tst_shellstore.moc"

@@ -8,9 +8,18 @@ build=${QUORVEL_BUILD:-$top/build}
 workdir=${XDG_DATA_HOME:-$HOME/.local/share}/quorvel
 
 # Puts the starter collection of exercises into the working folder when it has none.
+# Only a folder without an exercise store is seeded, and no file of the user's is
+# ever replaced.
 quorvel_seed_working_folder() {
   local folder=$1
-  : "$folder"   # the starter collection is added here
+  local collection=$build/collection
+  if [ -e "$folder/Quorvel.exc" ] || [ ! -f "$collection/Quorvel.exc" ]; then
+    return 0
+  fi
+  mkdir -p "$folder/Prbls"
+  cp -n "$collection/Prbls/"*.enu "$folder/Prbls/" 2>/dev/null || true
+  cp -n "$collection/Quorvel.exc" "$folder/Quorvel.exc"
+  echo "Quorvel: the starter collection of exercises was put into $folder"
 }
 
 # Puts the user guide that "&Info" opens into the working folder; a newer build

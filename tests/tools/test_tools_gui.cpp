@@ -415,6 +415,18 @@ void TestToolsGui::aboutLeavesMainDialogUsable()
     QVERIFY(!QApplication::activeModalWidget()); // the main dialog still takes input
     QVERIFY(!box->testAttribute(Qt::WA_QuitOnClose));
 
+    // Icon A is drawn with its top left corner at (120, 50): inside its 32 x 32 cell
+    // some pixels differ from the background, to its left none do.
+    const QImage shot = box->grab().toImage();
+    const QRgb background = QColor(185, 255, 255).rgb();
+    int drawn = 0;
+    for (int y = 50; y < 82; ++y)
+        for (int x = 120; x < 152; ++x)
+            drawn += shot.pixel(x, y) != background;
+    QVERIFY(drawn > 50);
+    for (int y = 50; y < 82; ++y)
+        QCOMPARE(shot.pixel(110, y), background);
+
     // The OK button closes and frees the box.
     QTest::mouseClick(box->findChild<QPushButton *>("ctl1"), Qt::LeftButton);
     QTRY_VERIFY(box.isNull());

@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -42,6 +43,10 @@ private slots:
     void startUpState();
     void everyControlCarriesItsId();
     void tabFollowsTheTemplate();
+    void controlsWearTheColoursOfTheirKind_data();
+    void controlsWearTheColoursOfTheirKind();
+    void centreWindow_data();
+    void centreWindow();
     void enablingFollowsTheState_data();
     void enablingFollowsTheState();
     void theDialogEndsWithZero_data();
@@ -229,6 +234,57 @@ void MainDialogTest::tabFollowsTheTemplate()
     QCOMPARE(visited, expected);
 }
 
+void MainDialogTest::controlsWearTheColoursOfTheirKind_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("edit background") << 16 << int(QPalette::Base) << QColor(255, 255, 222);
+    QTest::newRow("statement background") << 140 << int(QPalette::Base) << QColor(255, 255, 222);
+    QTest::newRow("list background") << 100 << int(QPalette::Base) << QColor(255, 243, 202);
+    QTest::newRow("list text") << 150 << int(QPalette::Text) << QColor(90, 0, 0);
+    QTest::newRow("button face") << 5 << int(QPalette::Button) << QColor(238, 188, 0);
+    QTest::newRow("button text") << 45 << int(QPalette::ButtonText) << QColor(56, 0, 84);
+    QTest::newRow("check box background") << 50 << int(QPalette::Window) << QColor(238, 188, 0);
+    QTest::newRow("label background") << -3 << int(QPalette::Window) << QColor(200, 222, 245);
+    QTest::newRow("label text") << -10 << int(QPalette::WindowText) << QColor(0, 0, 98);
+    QTest::newRow("icon background") << 14 << int(QPalette::Window) << QColor(200, 222, 245);
+}
+
+void MainDialogTest::controlsWearTheColoursOfTheirKind()
+{
+    QFETCH(int, id);
+    QFETCH(int, role);
+    QFETCH(QColor, colour);
+    QCOMPARE(GetItem(Dialog(), id)->palette().color(QPalette::Active, QPalette::ColorRole(role)), colour);
+    // The dialog itself, behind every control, and the scroll bars keep the defaults.
+    QCOMPARE(dialog->ClientArea()->palette().color(QPalette::Window), QColor(55, 166, 231));
+    QCOMPARE(dialog->ClientArea()->palette().color(QPalette::WindowText), QColor(200, 0, 0));
+    QVERIFY(!ColourControl(KindScrollBar).hasBrush);
+}
+
+void MainDialogTest::centreWindow_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("small window") << QSize(200, 100);
+    QTest::newRow("odd sizes") << QSize(301, 77);
+}
+
+void MainDialogTest::centreWindow()
+{
+    QFETCH(QSize, size);
+    QWidget window;
+    window.resize(size);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    CentreWindow(&window);
+    const QRect screen = window.screen()->geometry();
+    const QRect frame = window.frameGeometry();
+    QCOMPARE(frame.size() - window.size(), frame.size() - size);   // size unchanged
+    QCOMPARE(frame.left() - screen.left(), (screen.width() - frame.width()) / 2);
+    QCOMPARE(frame.top() - screen.top(), (screen.height() - frame.height()) / 2);
+}
+
 void MainDialogTest::enablingFollowsTheState_data()
 {
     QTest::addColumn<QString>("title");
@@ -332,6 +388,13 @@ void MainDialogTest::enterAcceptsOnlyInTheConstraintField()
     QVERIFY(edit->text().isEmpty());
     QVERIFY(dialog->isVisible());
 
+    // Enter on a push button presses that button.
+    edit->setText("y<=4");
+    Item<QPushButton>(3)->setFocus();
+    QTest::keyClick(Item<QPushButton>(3), Qt::Key_Return);
+    QCOMPARE(program->problem.constraintCount, 4);
+    QCOMPARE(ListTexts(100).last(), QStringLiteral("y<=4"));
+
     // Enter in the statement breaks the line and accepts nothing.
     auto *statement = Item<QPlainTextEdit>(140);
     statement->setFocus();
@@ -340,7 +403,7 @@ void MainDialogTest::enterAcceptsOnlyInTheConstraintField()
     QTest::keyClicks(statement, "two");
     QCOMPARE(statement->toPlainText(), QStringLiteral("one\ntwo"));
     QCOMPARE(GetItemText(Dialog(), 140), std::string("one\r\ntwo"));
-    QCOMPARE(program->problem.constraintCount, 3);
+    QCOMPARE(program->problem.constraintCount, 4);
 }
 
 void MainDialogTest::okAppendsAsConstraintThree()

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -25,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -94,6 +96,9 @@ private:
     QAction *ExercisesItem(int position) const { return program->state.exercisesMenu->actions()[position]; }
     void Solvable();   // x<=4, y<=3, A = 1, B = 1
 
+    // Each test runs in an empty folder: no exercise store, no tools list.
+    std::unique_ptr<QTemporaryDir> folder;
+    QString previousFolder;
     std::unique_ptr<MainProgram> program;
     std::unique_ptr<MainDialog> dialog;
     std::vector<MessageRequest> shown;
@@ -102,6 +107,10 @@ private:
 
 void MainDialogTest::init()
 {
+    folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder->isValid());
+    previousFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder->path()));
     shown.clear();
     answer = AnswerOk;
     SetMessageAnswerer([this](const MessageRequest &request) {
@@ -120,6 +129,8 @@ void MainDialogTest::cleanup()
     dialog.reset();
     program.reset();
     SetMessageAnswerer({});
+    QDir::setCurrent(previousFolder);
+    folder.reset();
 }
 
 QStringList MainDialogTest::ListTexts(int id) const

@@ -501,6 +501,9 @@ void InitMainDialog(MainProgram &program)
     // The dialog's own font, kept by the controls that are not given another.
     state.systemFont = CreateNamedFont(700, 13, "System");
     dialog->setFont(state.systemFont);
+    // Controls with a style sheet do not take their parent's font: give it to each.
+    for (QWidget *control : program.dialog->ClientArea()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        control->setFont(state.systemFont);
     dialog->adjustSize();
     CentreWindow(dialog);
 

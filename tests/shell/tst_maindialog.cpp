@@ -30,6 +30,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -47,6 +48,8 @@ private slots:
     void tabFollowsTheTemplate();
     void controlsWearTheColoursOfTheirKind_data();
     void controlsWearTheColoursOfTheirKind();
+    void fontsByFace_data();
+    void fontsByFace();
     void centreWindow_data();
     void centreWindow();
     void enablingFollowsTheState_data();
@@ -272,6 +275,40 @@ void MainDialogTest::controlsWearTheColoursOfTheirKind()
     QCOMPARE(dialog->ClientArea()->palette().color(QPalette::Window), QColor(55, 166, 231));
     QCOMPARE(dialog->ClientArea()->palette().color(QPalette::WindowText), QColor(200, 0, 0));
     QVERIFY(!ColourControl(KindScrollBar).hasBrush);
+}
+
+void MainDialogTest::fontsByFace_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("occurrence");   // 1 = first control with the id in template order
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixelSize");
+    QTest::newRow("constraint field") << 16 << 1 << "Tahoma" << 12;
+    QTest::newRow("save icon") << 22 << 1 << "Tahoma" << 12;
+    QTest::newRow("statement") << 140 << 1 << "Trebuchet" << 12;
+    QTest::newRow("first label -1") << -1 << 1 << "Tahoma" << 12;
+    // The font goes by id: the second label with id -1 keeps the dialog's font, and so
+    // do the group boxes 13 and 51 and the ids outside -10..202.
+    QTest::newRow("second label -1") << -1 << 2 << "System" << 13;
+    QTest::newRow("group box 51") << 51 << 1 << "System" << 13;
+    QTest::newRow("group box 400") << 400 << 1 << "System" << 13;
+    QTest::newRow("group box 52") << 52 << 1 << "Tahoma" << 12;
+}
+
+void MainDialogTest::fontsByFace()
+{
+    QFETCH(int, id);
+    QFETCH(int, occurrence);
+    QFETCH(QString, family);
+    QFETCH(int, pixelSize);
+    QList<QWidget *> controls = dialog->findChildren<QWidget *>(ControlName(id));
+    std::sort(controls.begin(), controls.end(), [](QWidget *a, QWidget *b) {
+        return a->property("templateIndex").toInt() < b->property("templateIndex").toInt();
+    });
+    QVERIFY(controls.size() >= occurrence);
+    const QFont font = controls[occurrence - 1]->font();
+    QCOMPARE(font.family(), family);
+    QCOMPARE(font.pixelSize(), pixelSize);
 }
 
 void MainDialogTest::centreWindow_data()

@@ -70,6 +70,48 @@ RayExit FindRayExit(const ProblemState &state, const PlotWindow &window, const L
     return ray;
 }
 
+// Whether the region reaches the window edge along the line at all: one of the two
+// exits tried for a ray along it lies in the region.
+bool HasFeasibleExit(const ProblemState &state, const PlotWindow &window, const LineRecord &line)
+{
+    if (line.dirY != 0) {
+        return IsFeasible(state, {LineXAt(line, window.yMax), window.yMax})
+            || IsFeasible(state, {LineXAt(line, window.yMin), window.yMin});
+    }
+    return IsFeasible(state, {window.xMax, line.baseY}) || IsFeasible(state, {window.xMin, line.baseY});
+}
+
+// Whether the line passes through the point, within the tolerance that
+// accepts vertices.
+bool PassesThrough(const LineRecord &line, const VertexRecord &p)
+{
+    if (line.dirX != 0)
+        return std::fabs(p.y - LineYAt(line, p.x)) < 0.01;
+    return std::fabs(p.x - line.baseX) < 0.01;
+}
+
+// The constraint whose line the boundary follows away from an end vertex. A vertex where
+// three lines cross keeps only the pair that found it first, so a counted line may end at
+// the vertex while the boundary runs on along a third line that no vertex was counted on
+// (x+y>=2 and y>=x-2 both pass through (2,0) with y>=0). When the counted line leaves
+// the region on both sides, such an uncounted line through the vertex that does reach
+// the window edge inside the region takes its place.
+int RayConstraint(const ProblemState &state, const PlotWindow &window, int vertex, int c, int other)
+{
+    if (HasFeasibleExit(state, window, state.lines[At(c)]))
+        return c;
+    const VertexRecord &v = state.vertices[At(vertex)];
+    const int count = std::min(state.constraintCount, MaxConstraints);
+    for (int k = 1; k <= count; ++k) {
+        const LineRecord &line = state.lines[At(k)];
+        if (k == c || k == other || state.verticesOnLine[At(k)] != 0 || (line.dirX == 0 && line.dirY == 0))
+            continue;
+        if (PassesThrough(line, v) && HasFeasibleExit(state, window, line))
+            return k;
+    }
+    return c;
+}
+
 class PointList {
 public:
     void Add(const VertexRecord &p)
@@ -121,10 +163,14 @@ int BuildRegionPolygon(RegionPolygon &polygon, const ProblemState &state, const 
     bool prefixHasSlopedRay = false;
     const auto addRays = [&](int vertex, bool first) {
         const VertexSource &source = state.vertexSources[At(vertex)];
-        for (const int c : {static_cast<int>(source.firstConstraint), static_cast<int>(source.secondConstraint)}) {
+        const int firstSource = source.firstConstraint;
+        const int secondSource = source.secondConstraint;
+        for (const int c : {firstSource, secondSource}) {
             if (!IsRayLine(state, c))
                 continue;
-            const RayExit ray = FindRayExit(state, window, state.lines[At(c)]);
+            const int other = c == firstSource ? secondSource : firstSource;
+            const int rayConstraint = RayConstraint(state, window, vertex, c, other);
+            const RayExit ray = FindRayExit(state, window, state.lines[At(rayConstraint)]);
             if (ray.horizontal) {
                 // A lone vertex sends its horizontal ray to the end of the polygon.
                 if (first && n > 1) {

@@ -163,6 +163,7 @@ private slots:
     void unboundedRegionFilledToTheWindow();
     void oneVertexRegion();
     void halfStrip();
+    void rayAlongAThirdLineThroughAnEndVertex();
     void verticalLineStartsAtMinusOne();
     void steepLineFarEndsIsClipped();
     void clipping();
@@ -572,6 +573,29 @@ void TestPlot::halfStrip()
     QCOMPARE(Pixel(canvas, 151, 108), Background);    // (5, 3.5)
     QCOMPARE(Pixel(canvas, 50, 129), Background);     // (-1, 2)
     QCOMPARE(Pixel(canvas, 151, 30), Background);     // (5, 9), where the corner (xMin, yMax) pulled the fill
+}
+
+void TestPlot::rayAlongAThirdLineThroughAnEndVertex()
+{
+    // y = 0, x + y = 2 and y = x - 2 all pass through B (2, 0). The pair y >= 0,
+    // x + y >= 2 finds B first, so y = 0 counts as its ray, but the region lies above
+    // y = x - 2 and leaves B along that line: the polygon must follow it to the top edge,
+    // at x = yMax + 2, and not fill the side left of the y axis.
+    Problem p = Solve({"x+y>=2", "-x+y>=-2"}, "1", "2");
+    QCOMPARE(p.state.vertexCount, 2);
+    const Real yMax = p.window.yMax;
+    RegionPolygon polygon;
+    QCOMPARE(BuildRegionPolygon(polygon, p.state, p.window), 4);
+    const VertexRecord expected[] = {{0, yMax}, {0, 2}, {2, 0}, {yMax + 2, yMax}};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(polygon.points[std::size_t(i + 1)].x, expected[i].x);
+        QCOMPARE(polygon.points[std::size_t(i + 1)].y, expected[i].y);
+    }
+    PlotCanvas canvas = MakeCanvas();
+    DrawSolution(canvas, p.state, p.window);
+    QCOMPARE(Pixel(canvas, 151, 30), RegionGreen);    // (5, 9)
+    QCOMPARE(Pixel(canvas, 50, 87), Background);      // (-1, 5), left of the y axis
+    QCOMPARE(Pixel(canvas, 270, 115), Background);    // (12, 3), below y = x - 2
 }
 
 void TestPlot::verticalLineStartsAtMinusOne()

@@ -31,13 +31,6 @@ quorvel_copy_guide() {
   fi
 }
 
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "Quorvel is a desktop program and needs a graphical session (no DISPLAY or" >&2
-  echo "WAYLAND_DISPLAY is set). Start it from a desktop, or use the command-line solver:" >&2
-  echo "  $build/apps/quorvel-solve/quorvel-solve --help" >&2
-  exit 1
-fi
-
 source "$top/scripts/deps.sh"
 quorvel_install_missing
 quorvel_build "$top" "$build"
@@ -45,5 +38,13 @@ quorvel_build "$top" "$build"
 mkdir -p "$workdir"
 quorvel_seed_working_folder "$workdir"
 quorvel_copy_guide "$workdir"
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "Quorvel is a desktop program and needs a graphical session (no DISPLAY or" >&2
+  echo "WAYLAND_DISPLAY is set). Start it from a desktop, or use the command-line solver:" >&2
+  echo "  $build/apps/quorvel-solve/quorvel-solve --help" >&2
+  exit 1
+fi
+
 cd "$workdir"
 exec "$build/apps/quorvel/quorvel"

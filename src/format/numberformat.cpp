@@ -104,10 +104,14 @@ std::string PlainNotation(const DecimalDigits &d)
     std::string text;
     if (d.exponent >= 0) {
         text = d.digits.substr(0, static_cast<std::size_t>(d.exponent + 1));
-        if (d.exponent < n - 1)
-            text += "." + d.digits.substr(static_cast<std::size_t>(d.exponent + 1));
+        if (d.exponent < n - 1) {
+            text += '.';
+            text.append(d.digits, static_cast<std::size_t>(d.exponent + 1));
+        }
     } else {
-        text = "0." + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
+        text = "0.";
+        text.append(static_cast<std::size_t>(-d.exponent - 1), '0');
+        text += d.digits;
     }
     return text;
 }
@@ -115,8 +119,10 @@ std::string PlainNotation(const DecimalDigits &d)
 std::string ExponentNotation(const DecimalDigits &d)
 {
     std::string text(1, d.digits.front());
-    text += "." + d.digits.substr(1);
-    text += "E" + IntToText(d.exponent);
+    text += '.';
+    text.append(d.digits, 1);
+    text += 'E';
+    text += IntToText(d.exponent);
     return text;
 }
 

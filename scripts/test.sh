@@ -8,3 +8,6 @@ source "$top/scripts/deps.sh"
 quorvel_install_missing
 quorvel_build "$top" "$build" "$@"
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+# The install rules work too: everything lands in a staging folder of the build.
+rm -rf "$build/stage"
+DESTDIR="$build/stage" cmake --install "$build" --prefix /usr > /dev/null

@@ -207,6 +207,13 @@ QWidget *CreateControl(const ControlTemplate &entry, QWidget *client, PlotCanvas
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setMaxVisibleItems(10);
+        // The title field keeps what is typed: it does not complete from the stored
+        // titles, and neither Enter nor leaving the field picks the stored exercise
+        // whose title matches the text (that would replace the exercise on screen).
+        // Only a pick in the list loads one.
+        combo->setCompleter(nullptr);
+        QObject::disconnect(combo->lineEdit(), &QLineEdit::returnPressed, combo, nullptr);
+        QObject::disconnect(combo->lineEdit(), &QLineEdit::editingFinished, combo, nullptr);
         control = combo;
         break;
     }

@@ -83,6 +83,8 @@ private slots:
     void codeOutOfRangeSavesNothing();
     void filesOfANewExerciseTakeTheCodeOnScreen();
     void titleAndStatementStopAtTheirLimits();
+    void titleFieldKeepsWhatIsTyped_data();
+    void titleFieldKeepsWhatIsTyped();
 
 private:
     void StartDialog();
@@ -489,6 +491,42 @@ void ShellStoreTest::titleAndStatementStopAtTheirLimits()
     QTest::keyClicks(statement, "c");
     QCOMPARE(statement->toPlainText().size(), 600 + 1 + 421);
     QCOMPARE(ReadControlText(statement, 5000).size(), std::size_t(1023));
+}
+
+void ShellStoreTest::titleFieldKeepsWhatIsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+
+    // The stored titles are "Two", "Seven" and "Five".
+    QTest::newRow("start of a stored title, Tab") << "T" << int(Qt::Key_Tab);
+    QTest::newRow("start of a stored title, Enter") << "Fi" << int(Qt::Key_Return);
+    QTest::newRow("a stored title in other case, Enter") << "seven" << int(Qt::Key_Return);
+    QTest::newRow("a stored title, keypad Enter") << "Two" << int(Qt::Key_Enter);
+    QTest::newRow("a stored title, Tab") << "Five" << int(Qt::Key_Tab);
+}
+
+void ShellStoreTest::titleFieldKeepsWhatIsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+
+    SeedThree();
+    StartDialog();
+    SetItemText(Dialog(), 16, "x<=6");
+    HandleCommand(*program, 3, 0);
+    auto *title = Item<QComboBox>(201);
+    title->setFocus();
+    QTest::keyClicks(title->lineEdit(), typed);
+    QTest::keyClick(title->lineEdit(), static_cast<Qt::Key>(key));
+
+    // The title is the user's own, and the new exercise on screen stays: only a pick
+    // in the list loads a stored exercise.
+    QCOMPARE(title->currentText(), typed);
+    QCOMPARE(title->currentIndex(), -1);
+    QCOMPARE(int(program->state.currentRecord), 0);
+    QCOMPARE(ListTexts(100), (QStringList{"x>=0", "y>=0", "x<=6"}));
+    QVERIFY(Item<QLabel>(14)->isVisible());
 }
 
 QTEST_MAIN(ShellStoreTest)

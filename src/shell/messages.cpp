@@ -1,6 +1,7 @@
 #include "shell/messages.h"
 
 #include "shell/controls.h"
+#include "shell/maindialog.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -20,6 +21,16 @@ MessageAnswerer &InstalledAnswerer()
 std::uint8_t ShowRealBox(const MessageRequest &request)
 {
     QMessageBox box(QApplication::activeWindow());
+    // A box owned by the main dialog is painted on the background the dialog gives
+    // message boxes; its texts keep their colour.
+    if (qobject_cast<MainDialog *>(QApplication::activeWindow())) {
+        const ControlColours colours = ColourControl(KindMessageBox);
+        if (colours.hasBrush) {
+            QPalette palette = box.palette();
+            palette.setColor(QPalette::Window, colours.background);
+            box.setPalette(palette);
+        }
+    }
     box.setWindowTitle(TextToQString(request.caption));
     box.setText(TextToQString(request.text));
     if ((request.style & 0x70) == StyleExclamation)

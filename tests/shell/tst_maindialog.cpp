@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -48,6 +49,7 @@ private slots:
     void tabFollowsTheTemplate();
     void controlsWearTheColoursOfTheirKind_data();
     void controlsWearTheColoursOfTheirKind();
+    void messageBoxOnTheEditBackground();
     void fontsByFace_data();
     void fontsByFace();
     void centreWindow_data();
@@ -275,6 +277,32 @@ void MainDialogTest::controlsWearTheColoursOfTheirKind()
     QCOMPARE(dialog->ClientArea()->palette().color(QPalette::Window), QColor(55, 166, 231));
     QCOMPARE(dialog->ClientArea()->palette().color(QPalette::WindowText), QColor(200, 0, 0));
     QVERIFY(!ColourControl(KindScrollBar).hasBrush);
+}
+
+void MainDialogTest::messageBoxOnTheEditBackground()
+{
+    PickItem(1);
+    Click(6);   // one constraint left: Solve refuses with a message
+    // The real box this time: it is looked at and closed as soon as its loop runs.
+    SetMessageAnswerer({});
+    QColor background;
+    QColor buttonFace;
+    QString caption;
+    QTimer::singleShot(0, this, [&] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (auto *box = qobject_cast<QMessageBox *>(window); box && box->isVisible()) {
+                background = box->palette().color(QPalette::Window);
+                buttonFace = box->button(QMessageBox::Ok)->palette().color(QPalette::Button);
+                caption = box->windowTitle();
+                box->done(0);
+            }
+        }
+    });
+    Click(5);
+    QCOMPARE(caption, QString(" Case ?"));
+    QCOMPARE(background, QColor(255, 255, 222));
+    // The buttons of the box keep the toolkit's face.
+    QCOMPARE(buttonFace, QApplication::palette().color(QPalette::Button));
 }
 
 void MainDialogTest::fontsByFace_data()

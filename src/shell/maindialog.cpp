@@ -89,8 +89,12 @@ void SetColours(QWidget *widget, QPalette::ColorRole background, QPalette::Color
     QPalette palette = widget->palette();
     if (colours.hasBrush)
         palette.setColor(background, colours.background);
-    if (colours.setsText)
-        palette.setColor(text, colours.text);
+    // A disabled control keeps the toolkit's grayed text, so that what is not offered
+    // looks it.
+    if (colours.setsText) {
+        palette.setColor(QPalette::Active, text, colours.text);
+        palette.setColor(QPalette::Inactive, text, colours.text);
+    }
     widget->setPalette(palette);
 }
 
@@ -119,7 +123,10 @@ void ApplyControlColours(QWidget *control, TemplateControl kind)
         SetColours(control, QPalette::Button, QPalette::ButtonText, colours);
         break;
     case TemplateControl::CheckBox:
+        // A check box fills its background with its background role, which the
+        // toolkit sets to the button face: fill it with the window colour set here.
         SetColours(control, QPalette::Window, QPalette::WindowText, colours);
+        control->setBackgroundRole(QPalette::Window);
         control->setAutoFillBackground(true);
         break;
     case TemplateControl::GroupBox:

@@ -50,6 +50,10 @@ private slots:
     void controlsWearTheColoursOfTheirKind_data();
     void controlsWearTheColoursOfTheirKind();
     void messageBoxOnTheEditBackground();
+    void checkBoxesOnTheButtonColour_data();
+    void checkBoxesOnTheButtonColour();
+    void disabledControlsShowIt_data();
+    void disabledControlsShowIt();
     void fontsByFace_data();
     void fontsByFace();
     void centreWindow_data();
@@ -277,6 +281,50 @@ void MainDialogTest::controlsWearTheColoursOfTheirKind()
     QCOMPARE(dialog->ClientArea()->palette().color(QPalette::Window), QColor(55, 166, 231));
     QCOMPARE(dialog->ClientArea()->palette().color(QPalette::WindowText), QColor(200, 0, 0));
     QVERIFY(!ColourControl(KindScrollBar).hasBrush);
+}
+
+void MainDialogTest::checkBoxesOnTheButtonColour_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::newRow("show, enabled") << 50;
+    QTest::newRow("Laying out, disabled at start") << 20;
+}
+
+void MainDialogTest::checkBoxesOnTheButtonColour()
+{
+    QFETCH(int, id);
+    // What the check box shows: right of its text, its background.
+    QWidget *check = GetItem(Dialog(), id);
+    const QImage shown = check->grab().toImage();
+    QCOMPARE(shown.pixelColor(shown.width() - 2, shown.height() / 2), QColor(238, 188, 0));
+}
+
+void MainDialogTest::disabledControlsShowIt_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::newRow("push button supr") << 10;
+    QTest::newRow("check box Solved ex.") << 24;
+}
+
+void MainDialogTest::disabledControlsShowIt()
+{
+    QFETCH(int, id);
+    QWidget *control = GetItem(Dialog(), id);
+    QVERIFY(!control->isEnabled());
+    // Pixels in the text colour of buttons and check boxes, (56, 0, 84).
+    const auto textPixels = [control] {
+        const QImage shown = control->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x)
+                count += shown.pixelColor(x, y) == QColor(56, 0, 84) ? 1 : 0;
+        }
+        return count;
+    };
+    // A disabled control draws its text grayed, so the user sees what is not offered.
+    QCOMPARE(textPixels(), 0);
+    control->setEnabled(true);
+    QVERIFY(textPixels() > 0);
 }
 
 void MainDialogTest::messageBoxOnTheEditBackground()

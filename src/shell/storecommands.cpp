@@ -31,7 +31,8 @@ constexpr const char *TitleBeforePickProperty = "titleBeforePick";
 
 // Remembers the title field as it was when the user starts to pick in combo box 201
 // (a press, a key or the wheel on the combo or its list): picking changes the field
-// before the command arrives, and a pick that fails puts the old title back.
+// before the command arrives, and a pick that fails puts the old title back. It also
+// keeps the wheel from picking while the field does not have the focus.
 class TitleSnapshot : public QObject {
 public:
     explicit TitleSnapshot(QComboBox *combo) : QObject(combo), combo_(combo) {}
@@ -39,9 +40,16 @@ public:
     bool eventFilter(QObject *, QEvent *event) override
     {
         switch (event->type()) {
+        case QEvent::Wheel:
+            // A wheel turned over the title field while the user works elsewhere would
+            // load another stored exercise over the one on screen: only a field the
+            // user is in picks with the wheel.
+            if (!combo_->hasFocus())
+                return true;
+            combo_->setProperty(TitleBeforePickProperty, combo_->currentText());
+            break;
         case QEvent::MouseButtonPress:
         case QEvent::KeyPress:
-        case QEvent::Wheel:
             combo_->setProperty(TitleBeforePickProperty, combo_->currentText());
             break;
         default:

@@ -14,6 +14,7 @@
 #include "store/exercisestore.h"
 #include "store/statementfile.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -85,6 +86,7 @@ private slots:
     void titleAndStatementStopAtTheirLimits();
     void titleFieldKeepsWhatIsTyped_data();
     void titleFieldKeepsWhatIsTyped();
+    void wheelPicksOnlyInTheTitleField();
 
 private:
     void StartDialog();
@@ -527,6 +529,35 @@ void ShellStoreTest::titleFieldKeepsWhatIsTyped()
     QCOMPARE(int(program->state.currentRecord), 0);
     QCOMPARE(ListTexts(100), (QStringList{"x>=0", "y>=0", "x<=6"}));
     QVERIFY(Item<QLabel>(14)->isVisible());
+}
+
+void ShellStoreTest::wheelPicksOnlyInTheTitleField()
+{
+    SeedThree();
+    StartDialog();
+    SetItemText(Dialog(), 16, "x<=6");
+    HandleCommand(*program, 3, 0);
+    auto *title = Item<QComboBox>(201);
+    const auto turnWheel = [title] {
+        const QPointF at(20, 10);
+        QWheelEvent wheel(at, title->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(title, &wheel);
+    };
+
+    // The user works in the constraint field: the wheel over the title changes nothing.
+    Item<QLineEdit>(16)->setFocus();
+    turnWheel();
+    QCOMPARE(title->currentIndex(), -1);
+    QCOMPARE(int(program->state.currentRecord), 0);
+    QCOMPARE(ListTexts(100), (QStringList{"x>=0", "y>=0", "x<=6"}));
+
+    // In the title field the wheel picks, and the picked exercise loads.
+    title->setFocus();
+    turnWheel();
+    QCOMPARE(title->currentIndex(), 0);
+    QCOMPARE(int(program->state.currentRecord), 1);
+    QCOMPARE(ListTexts(100), (QStringList{"x>=0", "y>=0", "x+y<=4"}));
 }
 
 QTEST_MAIN(ShellStoreTest)

@@ -89,11 +89,12 @@ void SetColours(QWidget *widget, QPalette::ColorRole background, QPalette::Color
     QPalette palette = widget->palette();
     if (colours.hasBrush)
         palette.setColor(background, colours.background);
-    // A disabled control keeps the toolkit's grayed text, so that what is not offered
-    // looks it.
+    // A disabled control draws its text in the desktop's classic gray (128, 128, 128),
+    // so that what is not offered looks it and stays readable on the yellow buttons.
     if (colours.setsText) {
         palette.setColor(QPalette::Active, text, colours.text);
         palette.setColor(QPalette::Inactive, text, colours.text);
+        palette.setColor(QPalette::Disabled, text, QColor(128, 128, 128));
     }
     widget->setPalette(palette);
 }

@@ -311,20 +311,23 @@ void MainDialogTest::disabledControlsShowIt()
     QFETCH(int, id);
     QWidget *control = GetItem(Dialog(), id);
     QVERIFY(!control->isEnabled());
-    // Pixels in the text colour of buttons and check boxes, (56, 0, 84).
-    const auto textPixels = [control] {
+    // Pixels of one colour in the control as it is drawn.
+    const auto pixelsOf = [control](const QColor &colour) {
         const QImage shown = control->grab().toImage();
         int count = 0;
         for (int y = 0; y < shown.height(); ++y) {
             for (int x = 0; x < shown.width(); ++x)
-                count += shown.pixelColor(x, y) == QColor(56, 0, 84) ? 1 : 0;
+                count += shown.pixelColor(x, y) == colour ? 1 : 0;
         }
         return count;
     };
-    // A disabled control draws its text grayed, so the user sees what is not offered.
-    QCOMPARE(textPixels(), 0);
+    const QColor textColour(56, 0, 84);   // text of buttons and check boxes
+    const QColor grayText(128, 128, 128);
+    // A disabled control draws its text in gray, so the user sees what is not offered.
+    QCOMPARE(pixelsOf(textColour), 0);
+    QVERIFY(pixelsOf(grayText) > 0);
     control->setEnabled(true);
-    QVERIFY(textPixels() > 0);
+    QVERIFY(pixelsOf(textColour) > 0);
 }
 
 void MainDialogTest::messageBoxOnTheEditBackground()

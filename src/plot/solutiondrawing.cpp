@@ -10,7 +10,12 @@
 #include <QPolygonF>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace quorvel {
 
@@ -36,13 +41,10 @@ bool IsRayLine(const ProblemState &state, int c)
 
 // Where a ray leaves the window: for a ray along a line that is not horizontal, the
 // point at the top edge, or at the bottom edge when the top one is outside the region;
-// for a horizontal ray, the point at the right or left edge and the first window corner
-// inside the region, if any.
+// for a horizontal ray, the point at the right edge, or at the left edge.
 struct RayExit {
     bool horizontal = false;
     VertexRecord exit;
-    bool hasCorner = false;
-    VertexRecord corner;
 };
 
 RayExit FindRayExit(const ProblemState &state, const PlotWindow &window, const LineRecord &line)
@@ -58,16 +60,81 @@ RayExit FindRayExit(const ProblemState &state, const PlotWindow &window, const L
     ray.exit = {window.xMax, line.baseY};
     if (!IsFeasible(state, ray.exit))
         ray.exit = {window.xMin, line.baseY};
-    const VertexRecord corners[] = {
-        {window.xMax, window.yMax}, {window.xMin, window.yMin}, {window.xMax, window.yMin}, {window.xMin, window.yMax}};
-    for (const VertexRecord &corner : corners) {
-        if (IsFeasible(state, corner)) {
-            ray.corner = corner;
-            ray.hasCorner = true;
-            break;
-        }
-    }
     return ray;
+}
+
+// The window's corners counter-clockwise from the bottom left; corner k sits at edge
+// position k (see EdgePosition).
+std::array<VertexRecord, 4> WindowCorners(const PlotWindow &window)
+{
+    return {{{window.xMin, window.yMin}, {window.xMax, window.yMin}, {window.xMax, window.yMax},
+             {window.xMin, window.yMax}}};
+}
+
+// Where a ray's exit point lies on the window's outline, counter-clockwise from the
+// bottom-left corner: 0..1 along the bottom edge, 1..2 up the right edge, 2..3 back
+// along the top and 3..4 down the left edge. An exit beyond the window is taken at the
+// nearest point of the outline, which the outline path passes anyway; none for a point
+// strictly inside.
+std::optional<Real> EdgePosition(const PlotWindow &window, const VertexRecord &p)
+{
+    const Real x = std::clamp(p.x, window.xMin, window.xMax);
+    const Real y = std::clamp(p.y, window.yMin, window.yMax);
+    const Real width = window.xMax - window.xMin;
+    const Real height = window.yMax - window.yMin;
+    if (y == window.yMin)
+        return (x - window.xMin) / width;
+    if (x == window.xMax)
+        return 1 + (y - window.yMin) / height;
+    if (y == window.yMax)
+        return 2 + (window.xMax - x) / width;
+    if (x == window.xMin)
+        return 3 + (window.yMax - y) / height;
+    return std::nullopt;
+}
+
+// The window corners the region's outline passes on its way back from the exit of the
+// last ray to the exit of the first one. The two exits cut the window's outline into
+// two arcs; the region, being convex and crossing the outline only there, holds the
+// corners of one arc and none of the other. The corners of the arc that lies in the
+// region are returned in the order the path meets them; none when the exits lie on one
+// edge with the region between them, or when the corners do not tell the arcs apart.
+std::vector<VertexRecord> OutlineCorners(const ProblemState &state, const PlotWindow &window,
+                                         const VertexRecord &lastExit, const VertexRecord &firstExit)
+{
+    const std::optional<Real> from = EdgePosition(window, lastExit);
+    const std::optional<Real> to = EdgePosition(window, firstExit);
+    if (!from || !to)
+        return {};
+    const auto turn = [&](Real position) { return std::fmod(position - *from + 8, 4); };
+    const Real end = turn(*to);
+    const std::array<VertexRecord, 4> corners = WindowCorners(window);
+    std::vector<std::pair<Real, int>> forward;   // counter-clockwise from lastExit
+    std::vector<std::pair<Real, int>> backward;  // clockwise from lastExit
+    for (int k = 0; k < 4; ++k) {
+        const Real d = turn(k);
+        if (d == 0 || d == end)
+            continue;   // the path reaches this corner along the exit's own edges
+        (d < end ? forward : backward).emplace_back(d, k);
+    }
+    const auto inRegion = [&](const std::vector<std::pair<Real, int>> &arc) {
+        return std::all_of(arc.begin(), arc.end(),
+                           [&](const auto &corner) { return IsFeasible(state, corners[At(corner.second)]); });
+    };
+    const bool forwardIn = inRegion(forward);
+    const bool backwardIn = inRegion(backward);
+    std::vector<std::pair<Real, int>> arc;
+    if (forwardIn && (!backwardIn || forward.size() < backward.size())) {
+        arc = forward;
+        std::sort(arc.begin(), arc.end());
+    } else if (backwardIn && (!forwardIn || backward.size() < forward.size())) {
+        arc = backward;
+        std::sort(arc.begin(), arc.end(), std::greater<>());
+    }
+    std::vector<VertexRecord> path;
+    for (const auto &corner : arc)
+        path.push_back(corners[At(corner.second)]);
+    return path;
 }
 
 // Whether the region reaches the window edge along the line at all: one of the two
@@ -161,6 +228,7 @@ int BuildRegionPolygon(RegionPolygon &polygon, const ProblemState &state, const 
     PointList prefix;
     PointList suffix;
     bool prefixHasSlopedRay = false;
+    bool startsHorizontal = false;
     const auto addRays = [&](int vertex, bool first) {
         const VertexSource &source = state.vertexSources[At(vertex)];
         const int firstSource = source.firstConstraint;
@@ -174,13 +242,10 @@ int BuildRegionPolygon(RegionPolygon &polygon, const ProblemState &state, const 
             if (ray.horizontal) {
                 // A lone vertex sends its horizontal ray to the end of the polygon.
                 if (first && n > 1) {
-                    if (ray.hasCorner)
-                        prefix.Add(ray.corner);
+                    startsHorizontal = prefix.Count() == 0;
                     prefix.Add(ray.exit);
                 } else {
                     suffix.Add(ray.exit);
-                    if (ray.hasCorner)
-                        suffix.Add(ray.corner);
                 }
             } else if (first && !(n == 1 && prefixHasSlopedRay)) {
                 prefix.Add(ray.exit);
@@ -195,17 +260,32 @@ int BuildRegionPolygon(RegionPolygon &polygon, const ProblemState &state, const 
     if (n >= 2)
         addRays(n, false);
 
+    // Between the two exits the region runs along the window's outline, round the
+    // corners that lie in it. They go where the polygon closes: before the first exit
+    // when that is the exit of a horizontal ray, else after the last exit.
+    std::vector<VertexRecord> outline;
+    if (prefix.Count() > 0 && suffix.Count() > 0)
+        outline = OutlineCorners(state, window, suffix[suffix.Count() - 1], prefix[0]);
+
     int count = 0;
     const auto append = [&](const VertexRecord &p) {
         if (count < MaxRegionPoints)
             polygon.points[At(++count)] = p;
     };
+    if (startsHorizontal) {
+        for (const VertexRecord &corner : outline)
+            append(corner);
+    }
     for (int i = 0; i < prefix.Count(); ++i)
         append(prefix[i]);
     for (int k = 1; k <= n; ++k)
         append(state.vertices[At(k)]);
     for (int i = 0; i < suffix.Count(); ++i)
         append(suffix[i]);
+    if (!startsHorizontal) {
+        for (const VertexRecord &corner : outline)
+            append(corner);
+    }
     polygon.count = count;
     return count;
 }

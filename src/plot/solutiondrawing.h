@@ -5,9 +5,9 @@
 // origin with its parallels through the vertices of greatest and smallest Z. Nothing
 // about the problem is computed here.
 //
-// An open region is completed by the points where its boundary rays leave the window,
-// plus a window corner for a ray along a horizontal line, so that the fill covers the
-// whole region as far as the window shows it.
+// An open region is completed by the points where its boundary rays leave the window
+// and by the window corners that lie in the region between those two points, so that
+// the fill covers the whole region as far as the window shows it.
 
 #include "model/problem.h"
 
@@ -26,10 +26,11 @@ struct RegionPolygon;
 void DrawSolution(PlotCanvas &canvas, const ProblemState &state, const PlotWindow &window);
 
 // Builds the polygon of an open region (regionClosed false) into `polygon` and returns
-// its point count: the exits and corners of the ray at vertex 1, the vertices in order,
-// then those of the ray at the last vertex. A horizontal ray with no window corner
-// inside the region (both ends of a half strip) adds its exit point alone, so the
-// polygon closes along the window edge.
+// its point count: the exit of the ray at vertex 1, the vertices in order, the exit of
+// the ray at the last vertex, then the window corners in the region in the order the
+// outline meets them on its way back to the first exit (put in front of that exit
+// instead when it belongs to a horizontal ray). Exits on one edge with the region
+// between them (a half strip) add no corner: the polygon closes along that edge.
 int BuildRegionPolygon(RegionPolygon &polygon, const ProblemState &state, const PlotWindow &window);
 
 // Fills the polygon through the world points (at most the first MaxRegionPoints) with

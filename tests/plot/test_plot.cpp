@@ -60,12 +60,14 @@ struct Problem {
     PlotWindow window;
 };
 
-// The dialog's steps: the defaults x >= 0 and y >= 0, the typed constraints, Solve with
-// "show" as given.
+// The dialog's steps: the defaults x >= 0 and y >= 0 (unless left out), the typed
+// constraints, Solve with "show" as given.
 Problem Solve(const std::vector<std::string> &constraints, const std::string &a, const std::string &b,
-              bool show = true)
+              bool show = true, bool defaults = true)
 {
     Problem problem;
+    if (!defaults)
+        problem.state.constraintCount = 0;
     for (const std::string &text : constraints) {
         const StoreConstraintResult stored = StoreConstraintText(problem.state, text, 0);
         if (stored != StoreConstraintResult::Appended)
@@ -164,6 +166,8 @@ private slots:
     void oneVertexRegion();
     void halfStrip();
     void rayAlongAThirdLineThroughAnEndVertex();
+    void regionRoundTheWindowCorners_data();
+    void regionRoundTheWindowCorners();
     void verticalLineStartsAtMinusOne();
     void steepLineFarEndsIsClipped();
     void clipping();
@@ -596,6 +600,63 @@ void TestPlot::rayAlongAThirdLineThroughAnEndVertex()
     QCOMPARE(Pixel(canvas, 151, 30), RegionGreen);    // (5, 9)
     QCOMPARE(Pixel(canvas, 50, 87), Background);      // (-1, 5), left of the y axis
     QCOMPARE(Pixel(canvas, 270, 115), Background);    // (12, 3), below y = x - 2
+}
+
+void TestPlot::regionRoundTheWindowCorners_data()
+{
+    QTest::addColumn<QStringList>("constraints");
+    QTest::addColumn<QList<QPoint>>("inside");
+    QTest::addColumn<QList<QPoint>>("outside");
+
+    // No defaults. The two rays leave the window through different edges, so the
+    // region's outline runs round window corners between the exits; a polygon closed
+    // straight from one exit to the other cuts those corners off.
+
+    // Opens to the right between y = x + 2 and y = -x - 2 from (-2, 0). Window
+    // (-3.96, -3.9)-(14.76, 11.1) (scaleX 16.8803, originX -67, scaleY 14.2667,
+    // originY 158). The rays leave at (9.1, 11.1) on the top edge and (1.9, -3.9) on
+    // the bottom edge; the region holds the right-hand corners.
+    //   (12, -2): column Round(202.56) + 67 = 270, row 158 + Round(28.53) = 187
+    //   (13, 10): column Round(219.44) + 67 = 286, row 158 - Round(142.67) = 15
+    //   (-1, 5), above y = x + 2: column -17 + 67 = 50, row 158 - 71 = 87
+    QTest::newRow("wedge to the right, exits top and bottom")
+        << QStringList{"-x+y<=2", "x+y>=-2"} << QList<QPoint>{{270, 187}, {286, 15}} << QList<QPoint>{{50, 87}};
+    // Opens to the left between y = x - 2 and y = -x + 2 from (2, 0), same window:
+    // leaves at (-1.9, -3.9) on the bottom edge and through the left edge; the region
+    // holds the bottom-left corner.
+    //   (-3.5, -3.5): column Round(-59.08) + 67 = 8, row 158 + Round(49.93) = 208
+    //   (5, 5), above y = -x + 2: column Round(84.40) + 67 = 151, row 158 - 71 = 87
+    QTest::newRow("wedge to the left, exits bottom and left")
+        << QStringList{"-x+y>=-2", "x+y<=2"} << QList<QPoint>{{8, 208}} << QList<QPoint>{{151, 87}};
+    // Below y = 1 and right of y = x + 4, from (-3, 1). Window (-6.6, -3.9)-(15, 11.1)
+    // (scaleX 14.6296, originX Round(-96.56) = -97). The horizontal ray leaves at
+    // (15, 1) on the right edge, the other at (-7.9, -3.9) beyond the bottom-left
+    // corner; the outline runs round the bottom-right corner, not straight to the
+    // bottom-left one.
+    //   (12, -3): column Round(175.56) + 97 = 273, row 158 + Round(42.8) = 201
+    //   (1, -3.5): column Round(14.63) + 97 = 112, row 158 + Round(49.93) = 208
+    //   (5, 3), above y = 1: column Round(73.15) + 97 = 170, row 158 - Round(42.8) = 115
+    QTest::newRow("horizontal ray round the bottom-right corner")
+        << QStringList{"y<=1", "x-y>=-4"} << QList<QPoint>{{273, 201}, {112, 208}} << QList<QPoint>{{170, 115}};
+}
+
+void TestPlot::regionRoundTheWindowCorners()
+{
+    QFETCH(QStringList, constraints);
+    QFETCH(QList<QPoint>, inside);
+    QFETCH(QList<QPoint>, outside);
+    std::vector<std::string> texts;
+    for (const QString &text : constraints)
+        texts.push_back(text.toStdString());
+    Problem p = Solve(texts, "1", "1", false, false);
+    QCOMPARE(p.state.vertexCount, 1);
+    QVERIFY(!p.state.regionClosed);
+    PlotCanvas canvas = MakeCanvas();
+    DrawSolution(canvas, p.state, p.window);
+    for (const QPoint &pixel : inside)
+        QCOMPARE(Pixel(canvas, pixel.x(), pixel.y()), RegionGreen);
+    for (const QPoint &pixel : outside)
+        QCOMPARE(Pixel(canvas, pixel.x(), pixel.y()), Background);
 }
 
 void TestPlot::verticalLineStartsAtMinusOne()

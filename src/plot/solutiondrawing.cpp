@@ -42,24 +42,43 @@ bool IsRayLine(const ProblemState &state, int c)
 // Where a ray leaves the window: for a ray along a line that is not horizontal, the
 // point at the top edge, or at the bottom edge when the top one is outside the region;
 // for a horizontal ray, the point at the right edge, or at the left edge.
+// When neither edge point lies in the region, the vertex itself is beyond the window
+// (after a zoom in, say) and its ray runs away from it: the exit is then taken on the
+// ray beyond the vertex, a window's height (or width) further on, so that the region
+// stays outside the window instead of closing across it.
 struct RayExit {
     bool horizontal = false;
     VertexRecord exit;
 };
 
-RayExit FindRayExit(const ProblemState &state, const PlotWindow &window, const LineRecord &line)
+RayExit FindRayExit(const ProblemState &state, const PlotWindow &window, const LineRecord &line,
+                    const VertexRecord &vertex)
 {
     RayExit ray;
     if (line.dirY != 0) {
-        ray.exit = {LineXAt(line, window.yMax), window.yMax};
-        if (!IsFeasible(state, ray.exit))
-            ray.exit = {LineXAt(line, window.yMin), window.yMin};
+        const VertexRecord top{LineXAt(line, window.yMax), window.yMax};
+        const VertexRecord bottom{LineXAt(line, window.yMin), window.yMin};
+        ray.exit = IsFeasible(state, top) ? top : bottom;
+        if (!IsFeasible(state, top) && !IsFeasible(state, bottom)) {
+            const Real height = window.yMax - window.yMin;
+            const VertexRecord above{LineXAt(line, vertex.y + height), vertex.y + height};
+            const VertexRecord below{LineXAt(line, vertex.y - height), vertex.y - height};
+            if (IsFeasible(state, above) != IsFeasible(state, below))
+                ray.exit = IsFeasible(state, above) ? above : below;
+        }
         return ray;
     }
     ray.horizontal = true;
-    ray.exit = {window.xMax, line.baseY};
-    if (!IsFeasible(state, ray.exit))
-        ray.exit = {window.xMin, line.baseY};
+    const VertexRecord right{window.xMax, line.baseY};
+    const VertexRecord left{window.xMin, line.baseY};
+    ray.exit = IsFeasible(state, right) ? right : left;
+    if (!IsFeasible(state, right) && !IsFeasible(state, left)) {
+        const Real width = window.xMax - window.xMin;
+        const VertexRecord further{vertex.x + width, line.baseY};
+        const VertexRecord nearer{vertex.x - width, line.baseY};
+        if (IsFeasible(state, further) != IsFeasible(state, nearer))
+            ray.exit = IsFeasible(state, further) ? further : nearer;
+    }
     return ray;
 }
 
@@ -238,7 +257,7 @@ int BuildRegionPolygon(RegionPolygon &polygon, const ProblemState &state, const 
                 continue;
             const int other = c == firstSource ? secondSource : firstSource;
             const int rayConstraint = RayConstraint(state, window, vertex, c, other);
-            const RayExit ray = FindRayExit(state, window, state.lines[At(rayConstraint)]);
+            const RayExit ray = FindRayExit(state, window, state.lines[At(rayConstraint)], state.vertices[At(vertex)]);
             if (ray.horizontal) {
                 // A lone vertex sends its horizontal ray to the end of the polygon.
                 if (first && n > 1) {

@@ -168,6 +168,8 @@ private slots:
     void rayAlongAThirdLineThroughAnEndVertex();
     void regionRoundTheWindowCorners_data();
     void regionRoundTheWindowCorners();
+    void zoomInPastTheVertexLeavesTheRegionOutside_data();
+    void zoomInPastTheVertexLeavesTheRegionOutside();
     void verticalLineStartsAtMinusOne();
     void steepLineFarEndsIsClipped();
     void clipping();
@@ -600,6 +602,39 @@ void TestPlot::rayAlongAThirdLineThroughAnEndVertex()
     QCOMPARE(Pixel(canvas, 151, 30), RegionGreen);    // (5, 9)
     QCOMPARE(Pixel(canvas, 50, 87), Background);      // (-1, 5), left of the y axis
     QCOMPARE(Pixel(canvas, 270, 115), Background);    // (12, 3), below y = x - 2
+}
+
+void TestPlot::zoomInPastTheVertexLeavesTheRegionOutside_data()
+{
+    QTest::addColumn<QStringList>("constraints");
+    QTest::addColumn<int>("zooms");
+    QTest::addColumn<int>("greenPixels");   // -1: some, 0: none
+    // x >= 3, y >= 3: one vertex (3, 3) with a ray up x = 3 and one right along y = 3.
+    // Ten zooms in make the window about (-0.4, -0.4)-(1.6, 1.2): the region lies wholly
+    // beyond its top-right corner.
+    QTest::newRow("corner region beyond the window") << QStringList{"x>=3", "y>=3"} << 10 << 0;
+    // The same with a sloped ray: y >= x with x >= 3 leaves (3, 3) up the diagonal.
+    QTest::newRow("sloped ray beyond the window") << QStringList{"-x+y>=0", "x>=3"} << 10 << 0;
+    // Two zooms keep (3, 3) inside the window, which still shows the region.
+    QTest::newRow("vertex still inside") << QStringList{"x>=3", "y>=3"} << 2 << -1;
+}
+
+void TestPlot::zoomInPastTheVertexLeavesTheRegionOutside()
+{
+    QFETCH(QStringList, constraints);
+    QFETCH(int, zooms);
+    QFETCH(int, greenPixels);
+    std::vector<std::string> texts;
+    for (const QString &text : constraints)
+        texts.push_back(text.toStdString());
+    Problem p = Solve(texts, "1", "1");
+    PlotCanvas canvas = MakeCanvas();
+    for (int i = 0; i < zooms; ++i)
+        Zoom(canvas, p.state, p.window, true);
+    if (greenPixels < 0)
+        QVERIFY(CountColour(canvas.image, RegionGreen) > 100);
+    else
+        QCOMPARE(CountColour(canvas.image, RegionGreen), greenPixels);
 }
 
 void TestPlot::regionRoundTheWindowCorners_data()

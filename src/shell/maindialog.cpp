@@ -83,6 +83,28 @@ int KindOfTemplateControl(TemplateControl kind)
     return KindScrollBar;
 }
 
+// Swallows the user's mouse, key and wheel input for the whole application.
+class InputSwallower : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Wheel:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
 void SetColours(QWidget *widget, QPalette::ColorRole background, QPalette::ColorRole text,
                 const ControlColours &colours)
 {
@@ -357,6 +379,7 @@ MainDialog::MainDialog(MainProgram &program)
     saveIconTimer_->setSingleShot(true);
     saveIconTimer_->setInterval(SaveIconDelayMs);
     connect(saveIconTimer_, &QTimer::timeout, this, [this] { FinishSaveIconClick(program_); });
+    inputPause_ = new InputSwallower(this);
 
     CreateControls();
 
@@ -608,6 +631,14 @@ void PaintMainDialog(MainProgram &program)
     DrawObjectiveText(program);
 }
 
+void MainDialog::PauseInput(bool pause)
+{
+    if (pause)
+        qApp->installEventFilter(inputPause_);
+    else
+        qApp->removeEventFilter(inputPause_);
+}
+
 void SaveIconClick(MainProgram &program, int x, int y)
 {
     DialogState &state = program.state;
@@ -616,6 +647,7 @@ void SaveIconClick(MainProgram &program, int x, int y)
     state.saveIconPressed = true;
     HideItem(program.dialog, 22);
     ShowItem(program.dialog, 23);
+    program.dialog->PauseInput(true);
     program.dialog->SaveIconTimer()->start();
 }
 
@@ -625,6 +657,8 @@ void FinishSaveIconClick(MainProgram &program)
     if (!state.saveIconPressed)
         return;
     program.dialog->SaveIconTimer()->stop();
+    // The saves may ask questions: the user answers them.
+    program.dialog->PauseInput(false);
     RefreshControlStates(program);
     const auto on = [](const QCheckBox *check) { return check && check->isChecked() && check->isEnabled(); };
     const IconSaves &saves = program.iconSaves;

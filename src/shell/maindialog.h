@@ -135,6 +135,9 @@ public:
     QWidget *ClientArea() const { return client_; }
     // The pending end of a save-icon press, while icon 23 shows.
     QTimer *SaveIconTimer() const { return saveIconTimer_; }
+    // While icon 23 shows, the user's input waits: nothing can slip in between the press
+    // and the saves it starts.
+    void PauseInput(bool pause);
 
 public slots:
     void reject() override;   // Escape and the close box: command 2
@@ -151,6 +154,7 @@ private:
     MainProgram &program_;
     QWidget *client_ = nullptr;
     QTimer *saveIconTimer_ = nullptr;
+    QObject *inputPause_ = nullptr;
     bool exposeWatched_ = false;
 };
 

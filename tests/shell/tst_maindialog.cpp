@@ -853,14 +853,24 @@ void MainDialogTest::saveIconShowsPressedThenReleased()
     QVERIFY(!icon->isVisible());
     QVERIFY(dialog->SaveIconTimer()->isActive());
     QCOMPARE(reports, 0);   // the saves wait until the pressed icon has been seen
-    // A second press meanwhile is ignored.
+    // A second press meanwhile is ignored, and so is whatever the user types or
+    // clicks: nothing slips in between the press and its saves.
     QTest::mousePress(pressedIcon, Qt::LeftButton, {}, QPoint(10, 10));
+    auto *constraintField = Item<QLineEdit>(16);
+    constraintField->setFocus();
+    QTest::keyClicks(constraintField, "x<=1");
+    QTest::mouseClick(Item<QPushButton>(9), Qt::LeftButton);
+    QCOMPARE(constraintField->text(), QString());
+    QVERIFY(!icon->isVisible());
 
     FinishSaveIconClick(*program);   // what the timer does
     QVERIFY(icon->isVisible());
     QVERIFY(!pressedIcon->isVisible());
     QVERIFY(!dialog->SaveIconTimer()->isActive());
     QCOMPARE(reports, 1);
+    // Afterwards the input reaches the dialog again.
+    QTest::keyClicks(constraintField, "x<=1");
+    QCOMPARE(constraintField->text(), QString("x<=1"));
 }
 
 void MainDialogTest::saveIconChoosesTheSaves_data()

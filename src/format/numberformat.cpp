@@ -70,11 +70,18 @@ DecimalDigits FifteenDigitForm(Real value)
         form.digits.assign(15, '0');
         return form;
     }
-    // glibc prints the exact binary value; 800 digits cover every double, so the 16th
-    // digit read below is the true one and not a rounded one.
+    // The 16th significant digit must be the true, truncated one. glibc prints the exact
+    // binary value rounded at the last digit asked for. With 40 digits after the point a
+    // carry of that rounding reaches the 16th digit only by turning every digit after it
+    // into 0; when they all read 0 the value is printed again with 800 digits, which
+    // cover every double exactly.
     std::array<char, 900> buffer{};
-    std::snprintf(buffer.data(), buffer.size(), "%.800e", magnitude);
-    const std::string text(buffer.data());
+    std::snprintf(buffer.data(), buffer.size(), "%.40e", magnitude);
+    std::string text(buffer.data());
+    if (text.find_first_not_of('0', 17) == text.find('e')) {
+        std::snprintf(buffer.data(), buffer.size(), "%.800e", magnitude);
+        text = buffer.data();
+    }
     const auto ePos = text.find('e');
     std::string mantissa;
     for (std::size_t i = 0; i < ePos && mantissa.size() < 16; ++i) {

@@ -1,6 +1,6 @@
 #include "toolseditorwindow.h"
 
-#include "format/textcodec.h"
+#include "format/qtextcodec.h"
 #include "tools/toolsedit.h"
 
 #include <QCloseEvent>
@@ -22,16 +22,6 @@ namespace {
 QString Ui(const char *utf8)
 {
     return QString::fromUtf8(utf8);
-}
-
-QString FromProgramText(const std::string &text)
-{
-    return QString::fromStdString(Windows1252ToUtf8(text));
-}
-
-std::string ToProgramText(const QString &text)
-{
-    return Utf8ToWindows1252(text.toStdString());
 }
 
 QLineEdit *NewField(QWidget *parent, const char *name)
@@ -136,7 +126,7 @@ void ToolsEditorWindow::RefillList(int position)
     showing = true;
     list->clear();
     for (const ToolEntry &entry : entries)
-        list->addItem(FromProgramText(entry.caption));
+        list->addItem(TextToQString(entry.caption));
     showing = false;
     list->setCurrentRow(position - 1);
     ShowEntry(position);
@@ -148,10 +138,10 @@ void ToolsEditorWindow::ShowEntry(int position)
     static const ToolEntry none;
     const ToolEntry &entry = valid ? entries[static_cast<std::size_t>(position - 1)] : none;
     showing = true;
-    captionEdit->setText(FromProgramText(entry.caption));
-    targetEdit->setText(FromProgramText(entry.target));
-    folderEdit->setText(FromProgramText(entry.folder));
-    noteEdit->setText(FromProgramText(entry.note));
+    captionEdit->setText(TextToQString(entry.caption));
+    targetEdit->setText(TextToQString(entry.target));
+    folderEdit->setText(TextToQString(entry.folder));
+    noteEdit->setText(TextToQString(entry.note));
     showing = false;
     for (QWidget *field : {static_cast<QWidget *>(captionEdit), static_cast<QWidget *>(targetEdit),
                            static_cast<QWidget *>(folderEdit), static_cast<QWidget *>(noteEdit),
@@ -166,18 +156,18 @@ void ToolsEditorWindow::FieldEdited()
     if (showing || position < 1)
         return;
     ToolEntry &entry = entries[static_cast<std::size_t>(position - 1)];
-    entry.caption = ToProgramText(captionEdit->text());
-    entry.target = ToProgramText(targetEdit->text());
-    entry.folder = ToProgramText(folderEdit->text());
-    entry.note = ToProgramText(noteEdit->text());
-    list->item(position - 1)->setText(FromProgramText(entry.caption));
+    entry.caption = QStringToText(captionEdit->text());
+    entry.target = QStringToText(targetEdit->text());
+    entry.folder = QStringToText(folderEdit->text());
+    entry.note = QStringToText(noteEdit->text());
+    list->item(position - 1)->setText(TextToQString(entry.caption));
     modified = true;
     status->clear();
 }
 
 void ToolsEditorWindow::AddEntry()
 {
-    const int position = AddToolEntry(entries, CurrentPosition(), ToProgramText(Ui(texts.newEntryCaption)));
+    const int position = AddToolEntry(entries, CurrentPosition(), QStringToText(Ui(texts.newEntryCaption)));
     if (position == 0) {
         QMessageBox::information(this, Ui(texts.windowTitle), Ui(texts.listFullText));
         return;

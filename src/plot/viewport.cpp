@@ -1,6 +1,6 @@
 #include "plot/viewport.h"
 
-#include "format/textcodec.h"
+#include "format/qtextcodec.h"
 #include "plot/axes.h"
 #include "plot/clipping.h"
 #include "plot/solutiondrawing.h"
@@ -45,11 +45,6 @@ void DrawPixelSegment(PlotCanvas &canvas, QPointF a, QPointF b, const QPen &pen)
     p.drawLine(a, b);
 }
 
-QString ToQString(const std::string &windows1252)
-{
-    return QString::fromStdString(Windows1252ToUtf8(windows1252));
-}
-
 // Faces the plot asks for that this system may not have, with free faces of similar
 // width to draw them.
 void RegisterFontSubstitutes()
@@ -68,7 +63,7 @@ void RegisterFontSubstitutes()
 QFont MakePlotFont(const std::string &face)
 {
     RegisterFontSubstitutes();
-    QFont font(ToQString(face));
+    QFont font(TextToQString(face));
     // Plain pixels, as the plot's lines have: a letter looks the same over any colour.
     font.setStyleStrategy(QFont::NoAntialias);
     font.setPixelSize(PlotFontCellHeight);
@@ -179,7 +174,7 @@ void DrawTextWorld(PlotCanvas &canvas, Real x, Real y, const std::string &text)
     p.setPen(QColor(0, 0, 0));
     p.setBackgroundMode(Qt::TransparentMode);
     const qreal ascent = QFontMetricsF(canvas.style.plotFont, p.device()).ascent();
-    p.drawText(QPointF(at.x(), at.y() + ascent), ToQString(text));
+    p.drawText(QPointF(at.x(), at.y() + ascent), TextToQString(text));
 }
 
 void SelectPlotPen(PlotCanvas &canvas, PlotPen pen)
@@ -203,7 +198,7 @@ const QPen &CurrentPen(const PlotCanvas &canvas)
 void SelectPlotFont(PlotCanvas &canvas, const std::string &face)
 {
     // The font depends on the face alone, so it is made again only when the face changes.
-    if (face == canvas.style.fontFace && canvas.style.plotFont.family() == ToQString(face))
+    if (face == canvas.style.fontFace && canvas.style.plotFont.family() == TextToQString(face))
         return;
     canvas.style.fontFace = face;
     canvas.style.plotFont = MakePlotFont(face);

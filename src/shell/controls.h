@@ -5,6 +5,7 @@
 // (object name "ctl<id>"); when two controls share an id, the first in template order
 // answers.
 
+#include "format/qtextcodec.h"
 #include "model/problem.h"
 
 #include <QFont>
@@ -23,10 +24,6 @@ constexpr std::size_t MaxItemText = 255;
 
 // The object name a control with this id carries, "ctl16", "ctl-1".
 QString ControlName(int id);
-
-// Windows-1252 bytes <-> QString. A character Windows-1252 cannot hold becomes "?".
-QString TextToQString(const std::string &text);
-std::string QStringToText(const QString &text);
 
 // The control's text as the program sees it, cut to `limit` bytes. A multi-line edit
 // gives its line breaks as CR LF.

@@ -1,7 +1,7 @@
 #include "aboutdialog.h"
 
 #include "filenames.h"
-#include "format/textcodec.h"
+#include "format/qtextcodec.h"
 
 #include <QFont>
 #include <QLabel>
@@ -89,7 +89,7 @@ AboutDialog::AboutDialog(const std::string &description, int languageIndex)
     setPalette(palette);
     setAutoFillBackground(true);
 
-    const QString text = QString::fromStdString(Windows1252ToUtf8(description.substr(0, 255)));
+    const QString text = TextToQString(description.substr(0, 255));
     AddText(this, 50, UnitRect(5, 12, 133, 8), Qt::AlignHCenter, text);
     QLabel *author = AddText(this, 52, UnitRect(44, 48, 34, 8), Qt::AlignLeft, QString::fromUtf8(AboutAuthorText));
     QLabel *year = AddText(this, 51, UnitRect(78, 48, 19, 8), Qt::AlignLeft,

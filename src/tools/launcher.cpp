@@ -1,6 +1,6 @@
 #include "launcher.h"
 
-#include "format/textcodec.h"
+#include "format/qtextcodec.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -19,16 +19,11 @@ Launcher &CurrentLauncher()
     return launcher;
 }
 
-QString ProgramText(const std::string &text)
-{
-    return QString::fromStdString(Windows1252ToUtf8(text));
-}
-
 QStringList ProgramTexts(const std::vector<std::string> &texts)
 {
     QStringList list;
     for (const std::string &text : texts)
-        list << ProgramText(text);
+        list << TextToQString(text);
     return list;
 }
 
@@ -88,7 +83,7 @@ bool IsProgramFile(const QString &path)
 bool CarryOutLaunch(const LaunchPlan &plan)
 {
     const Launcher &launcher = CurrentLauncher();
-    const QString file = ProgramText(plan.file);
+    const QString file = TextToQString(plan.file);
     switch (plan.kind) {
     case LaunchKind::Nothing:
         return false;

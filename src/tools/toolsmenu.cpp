@@ -1,6 +1,6 @@
 #include "toolsmenu.h"
 
-#include "format/textcodec.h"
+#include "format/qtextcodec.h"
 #include "launcher.h"
 
 #include <QAction>
@@ -95,7 +95,7 @@ void RebuildToolItems(ToolsState &tools)
     }
     for (int i = 1; i <= tools.toolCount; ++i) {
         const ToolEntry &entry = tools.toolEntries[static_cast<std::size_t>(i - 1)];
-        SetCommand(tools.toolsMenu->addAction(QString::fromStdString(Windows1252ToUtf8(entry.caption))), 530 + i);
+        SetCommand(tools.toolsMenu->addAction(TextToQString(entry.caption)), 530 + i);
     }
 }
 

@@ -78,44 +78,61 @@ Real ReadRealText(const std::string &text, bool &error)
     return value;
 }
 
+namespace {
+
+// A sign and decimal digits, or a sign, "$" and hexadecimal digits. False when the text
+// is not written so; `magnitude` stops growing past 2^31, where no 32-bit value lies.
+bool ScanWholeNumber(const std::string &text, bool &negative, std::int64_t &magnitude)
+{
+    std::size_t i = 0;
+    negative = false;
+    magnitude = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    int base = 10;
+    if (i < text.size() && text[i] == '$') {
+        base = 16;
+        ++i;
+    }
+    if (i == text.size())
+        return false;
+    for (; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        int digit = -1;
+        if (IsDigit(static_cast<char>(c)))
+            digit = c - '0';
+        else if (base == 16 && std::isxdigit(c))
+            digit = std::toupper(c) - 'A' + 10;
+        if (digit < 0)
+            return false;
+        if (magnitude <= 2147483648LL)
+            magnitude = magnitude * base + digit;
+    }
+    return true;
+}
+
+} // namespace
+
+bool IsWholeNumberText(const std::string &text)
+{
+    bool negative = false;
+    std::int64_t magnitude = 0;
+    return ScanWholeNumber(TrimSpaces(text), negative, magnitude);
+}
+
 std::int32_t ReadIntegerText(const std::string &text, bool &error)
 {
     error = false;
     const std::string trimmed = TrimSpaces(text);
     if (trimmed.empty())
         return 0;
-    std::size_t i = 0;
     bool negative = false;
-    if (trimmed[i] == '+' || trimmed[i] == '-') {
-        negative = trimmed[i] == '-';
-        ++i;
-    }
-    int base = 10;
-    if (i < trimmed.size() && trimmed[i] == '$') {
-        base = 16;
-        ++i;
-    }
-    if (i == trimmed.size()) {
+    std::int64_t magnitude = 0;
+    if (!ScanWholeNumber(trimmed, negative, magnitude) || magnitude > 2147483648LL) {
         error = true;
         return 0;
-    }
-    std::int64_t magnitude = 0;
-    for (; i < trimmed.size(); ++i) {
-        const auto c = static_cast<unsigned char>(trimmed[i]);
-        int digit = -1;
-        if (IsDigit(static_cast<char>(c)))
-            digit = c - '0';
-        else if (base == 16 && std::isxdigit(c))
-            digit = std::toupper(c) - 'A' + 10;
-        if (digit < 0) {
-            error = true;
-            return 0;
-        }
-        magnitude = magnitude * base + digit;
-        if (magnitude > 2147483648LL) {
-            error = true;
-            return 0;
-        }
     }
     const std::int64_t value = negative ? -magnitude : magnitude;
     if (value > 2147483647LL) {

@@ -22,4 +22,9 @@ Real ReadRealText(const std::string &text, bool &error);
 // hexadecimal digits ("$1F" is 31). The value must fit 32 signed bits.
 std::int32_t ReadIntegerText(const std::string &text, bool &error);
 
+// Whether the text, blanks around it aside, is written as a whole number in that form,
+// whatever its size: ReadIntegerText refuses both such a number that does not fit and
+// a text that is no number at all, and callers may treat the two apart.
+bool IsWholeNumberText(const std::string &text);
+
 } // namespace quorvel

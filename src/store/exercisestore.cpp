@@ -4,7 +4,6 @@
 #include "format/numberread.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace quorvel {
 
@@ -51,25 +50,6 @@ void ListTitles(ExerciseStore &store, const std::string &bytes, std::vector<std:
         titles.push_back(store.recordBuffer.title);
         store.highestCode = std::max(store.highestCode, store.recordBuffer.code);
     }
-}
-
-// A sign and digits (or "$" and hexadecimal digits) that may still be too large to read.
-bool LooksLikeWholeNumber(const std::string &text)
-{
-    std::size_t i = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        ++i;
-    const bool hexadecimal = i < text.size() && text[i] == '$';
-    if (hexadecimal)
-        ++i;
-    if (i == text.size())
-        return false;
-    for (; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (!(std::isdigit(c) || (hexadecimal && std::isxdigit(c))))
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -180,7 +160,7 @@ StoreResult ReadCodeText(const std::string &text, std::uint16_t &code)
 {
     bool error = false;
     const std::int32_t value = ReadIntegerText(text, error);
-    if (error && !LooksLikeWholeNumber(TrimSpaces(text))) {
+    if (error && !IsWholeNumberText(text)) {
         code = 0;
         return Success();
     }

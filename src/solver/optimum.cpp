@@ -42,6 +42,11 @@ std::string VertexLetter(int k)
     return std::string(1, static_cast<char>(64 + k));
 }
 
+std::string VertexResultText(const ProblemState &state, int k)
+{
+    return VertexLetter(k) + ") " + PointText(state.vertices[At(k)], 3) + "    Z= " + FormatReal(state.zValues[At(k)], 3);
+}
+
 bool IsOptimalVertex(const ProblemState &state, int k)
 {
     const Real z = state.zValues[At(k)];
@@ -58,10 +63,8 @@ bool IsOptimalVertex(const ProblemState &state, int k)
 std::vector<std::string> BuildResultLines(const ProblemState &state)
 {
     std::vector<std::string> lines;
-    for (int k = 1; k <= state.vertexCount; ++k) {
-        lines.push_back(VertexLetter(k) + ") " + PointText(state.vertices[At(k)], 3) + "    Z= "
-                        + FormatReal(state.zValues[At(k)], 3));
-    }
+    for (int k = 1; k <= state.vertexCount; ++k)
+        lines.push_back(VertexResultText(state, k));
     const auto item = [&lines](int k) -> std::string & { return lines[At(k - 1)]; };
     // The indices name a vertex of this search unless every Z lay beyond +-1e30, where
     // the tracking never starts; then there is nothing to mark.

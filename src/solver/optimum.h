@@ -31,6 +31,10 @@ inline constexpr std::array<ProbeOffset, 4> ProbeOffsets{{{1, 1}, {-1, 1}, {1, -
 // "A" for vertex 1, "B" for 2, ...
 std::string VertexLetter(int k);
 
+// Vertex k with its Z as the result list and the report show it, without marks:
+// "C) (4,3)    Z= 7".
+std::string VertexResultText(const ProblemState &state, int k);
+
 // Whether the level line of Z through vertex k stays out of the interior one unit to
 // the left and to the right. Needs coefB != 0.
 bool IsOptimalVertex(const ProblemState &state, int k);

@@ -17,11 +17,6 @@ std::size_t At(int index)
     return static_cast<std::size_t>(index);
 }
 
-std::string VertexLine(const ProblemState &state, int k)
-{
-    return VertexLetter(k) + ") " + PointText(state.vertices[At(k)], 3) + "    Z= " + FormatReal(state.zValues[At(k)], 3);
-}
-
 // "Max: C) (4,3);   Z = 7", or for two neighbouring vertices with the same Z
 // "Max: segmentB - C;   Z = 12" ("mín: segmentB-C" for the minimum).
 std::string OptimumLine(const ProblemState &state, int m, bool maximum)
@@ -49,7 +44,7 @@ std::string BuildReportText(const std::string &title, const std::string &stateme
            + FormatLinear(state.objective.coefA, state.objective.coefB) + LineEnd;
     out += std::string(LineEnd) + "Vertexes:" + LineEnd + LineEnd;
     for (int k = 1; k <= state.vertexCount; ++k)
-        out += VertexLine(state, k) + LineEnd;
+        out += VertexResultText(state, k) + LineEnd;
     out += LineEnd + OptimumLine(state, state.maxIndex, true) + LineEnd;
     out += LineEnd + OptimumLine(state, state.minIndex, false) + LineEnd;
     return out;

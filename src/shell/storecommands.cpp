@@ -169,9 +169,10 @@ void PickExercise(MainProgram &program)
     QWidget *dialog = program.dialog;
     DialogState &state = program.state;
     const std::uint16_t picked = ComboSelectedIndex(dialog, TitleCombo);
+    StoreResult read = Failure({}, {});
     if (picked != 0) {
         // Read first: a record that cannot be read must not cost the exercise on screen.
-        const StoreResult read = ReadExercise(program.store, picked);
+        read = ReadExercise(program.store, picked);
         if (!read.ok && !read.caption.empty()) {
             const QVariant title = GetItem(dialog, TitleCombo)->property(TitleBeforePickProperty);
             ComboSelect(dialog, TitleCombo, state.currentRecord);
@@ -185,21 +186,14 @@ void PickExercise(MainProgram &program)
     state.currentRecord = picked;
     EnableRecordButtons(program, state.currentRecord > 0);
     HideItem(dialog, 14);
-    LoadSelectedExercise(program);
+    if (read.ok)
+        LoadSelectedExercise(program);
 }
 
 void LoadSelectedExercise(MainProgram &program)
 {
     QWidget *dialog = program.dialog;
-    ExerciseStore &store = program.store;
-    program.state.currentRecord = ComboSelectedIndex(dialog, TitleCombo);
-    if (program.state.currentRecord == 0)
-        return;
-    const StoreResult read = ReadExercise(store, program.state.currentRecord);
-    if (!read.ok) {
-        Tell(read);
-        return;
-    }
+    const ExerciseStore &store = program.store;
     ApplyExercise(program.problem, store.recordBuffer);
     SetItemText(dialog, CodeEdit, IntToText(store.recordBuffer.code));
     RefillConstraintList(program);

@@ -26,6 +26,8 @@ void FillTitleList(MainProgram &program);
 // Command 201, selection change: the picked exercise replaces the one on screen. When
 // its record cannot be read the user is told and the screen stays as it was.
 void PickExercise(MainProgram &program);
+// Puts the record the pick has just read (the store's record buffer) on screen:
+// constraints, code, A and B, and its statement.
 void LoadSelectedExercise(MainProgram &program);
 
 // Stores the exercise on screen over record currentRecord, or as a new record when it

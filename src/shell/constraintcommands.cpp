@@ -15,7 +15,6 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QMenu>
 
 namespace quorvel {
 
@@ -42,11 +41,8 @@ void ClearExercise(MainProgram &program)
     DrawEmptyPlot(program.plotCanvas);
     program.state.currentRecord = 0;
     program.state.solved = false;
-    if (QMenu *menu = program.state.exercisesMenu) {
-        const QList<QAction *> items = menu->actions();
-        if (items.size() > 2)
-            items[2]->setEnabled(false);
-    }
+    if (program.state.exercisesMenu)
+        SetMenuItemEnabled(program.state.exercisesMenu, 2, false);
     EnableRecordButtons(program, false);
 }
 

@@ -318,10 +318,11 @@ void BuildMainMenu(MainProgram &program)
     QObject::connect(exercises, &QMenu::aboutToShow, exercises, [&program] { RefreshControlStates(program); });
 
     // Grayed until the state says otherwise.
-    const QList<QAction *> items = exercises->actions();
-    items[1]->setEnabled(false);
-    items[2]->setEnabled(false);
+    SetMenuItemEnabled(exercises, 1, false);
+    SetMenuItemEnabled(exercises, 2, false);
 }
+
+} // namespace
 
 void SetMenuItemEnabled(QMenu *menu, int position, bool enabled)
 {
@@ -329,8 +330,6 @@ void SetMenuItemEnabled(QMenu *menu, int position, bool enabled)
     if (position >= 0 && position < items.size())
         items[position]->setEnabled(enabled);
 }
-
-} // namespace
 
 ControlColours ColourControl(int kind)
 {

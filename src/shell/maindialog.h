@@ -167,6 +167,8 @@ void HandleCommand(MainProgram &program, int id, int code);
 
 void InitMainDialog(MainProgram &program);
 void RefreshControlStates(MainProgram &program);
+// Enables or grays the item at 0-based `position` of a menu; nothing past its end.
+void SetMenuItemEnabled(QMenu *menu, int position, bool enabled);
 void PaintMainDialog(MainProgram &program);
 
 // A left press at (x, y) of the client area; only the save icon reacts. Icon 23 shows

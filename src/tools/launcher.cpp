@@ -113,14 +113,11 @@ bool StartProgramFile(const QString &program, const QStringList &arguments)
 
 void StartProgram(const std::string &commandLine)
 {
-    const std::vector<std::string> words = SplitCommandLine(commandLine);
-    if (words.empty())
+    // The words of the line as a document would be split, always started as a program.
+    LaunchPlan plan = PlanLaunch({}, commandLine);
+    if (plan.kind == LaunchKind::Nothing)
         return;
-    LaunchPlan plan;
     plan.kind = LaunchKind::StartProgram;
-    plan.file = words.front();
-    plan.arguments.assign(words.begin() + 1, words.end());
-    plan.commandText = commandLine;
     CarryOutLaunch(plan);
 }
 

@@ -8,6 +8,7 @@
 #include "store/report.h"
 #include "store/statementfile.h"
 
+#include <filesystem>
 #include <ostream>
 #include <vector>
 
@@ -25,10 +26,8 @@ void PrintStoreMessage(std::ostream &err, const StoreResult &result)
 // solver says it is not there.
 bool StoreFileExists(const ExerciseStore &store, std::ostream &err)
 {
-    std::string bytes;
-    std::string reason;
-    const FileReadStatus status = ReadWholeFile(store.fileName, bytes, reason);
-    if (status == FileReadStatus::Absent) {
+    std::error_code ignored;
+    if (!std::filesystem::exists(store.fileName, ignored)) {
         err << "quorvel-solve: cannot read " << store.fileName << ": no such file\n";
         return false;
     }

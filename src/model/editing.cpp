@@ -1,7 +1,10 @@
 #include "model/editing.h"
 
 #include "format/numberread.h"
+#include "model/constraintgate.h"
 #include "model/parser.h"
+
+#include <algorithm>
 
 namespace quorvel {
 
@@ -30,6 +33,28 @@ StoreConstraintResult StoreConstraintText(ProblemState &state, const std::string
     return StoreConstraintResult::Appended;
 }
 
+StoreConstraintResult StoreTypedConstraint(ProblemState &state, const std::string &typed, int selected,
+                                           std::string &reason)
+{
+    reason.clear();
+    if (typed.empty())
+        return StoreConstraintResult::Empty;
+    const GateResult gate = CheckTypedConstraint(typed);
+    if (!gate.accepted) {
+        reason = gate.reason;
+        return StoreConstraintResult::Refused;
+    }
+    const StoreConstraintResult result = StoreConstraintText(state, gate.text, selected);
+    if (result == StoreConstraintResult::Refused)
+        reason = NoCoefficientReason;
+    return result;
+}
+
+std::string IncorrectExpressionText(const std::string &typed, const std::string &reason)
+{
+    return reason.empty() ? typed : typed + "\n" + reason;
+}
+
 void RemoveConstraint(ProblemState &state, int index)
 {
     if (index < 1 || index > state.constraintCount)
@@ -41,11 +66,16 @@ void RemoveConstraint(ProblemState &state, int index)
 
 bool ReadObjectiveTexts(ProblemState &state, const std::string &aText, const std::string &bText)
 {
+    // People who write a decimal comma type A and B with it: "2,5" is 2.5.
+    const auto withPoint = [](std::string text) {
+        std::replace(text.begin(), text.end(), ',', '.');
+        return text;
+    };
     bool error = false;
-    state.objective.coefA = ReadRealText(aText, error);
+    state.objective.coefA = ReadRealText(withPoint(aText), error);
     if (error)
         return false;
-    state.objective.coefB = ReadRealText(bText, error);
+    state.objective.coefB = ReadRealText(withPoint(bText), error);
     if (error)
         return false;
     return state.objective.coefA * state.objective.coefB != 0;

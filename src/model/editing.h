@@ -31,6 +31,15 @@ enum class StoreConstraintResult {
 // 0, otherwise appends. The table never grows past MaxConstraints.
 StoreConstraintResult StoreConstraintText(ProblemState &state, const std::string &text, int selected);
 
+// The same for a constraint a person typed: the text passes the gate of
+// constraintgate.h first and the parser reads what the gate made of it. A refusal
+// fills `reason` with the line that says what to change.
+StoreConstraintResult StoreTypedConstraint(ProblemState &state, const std::string &typed, int selected,
+                                           std::string &reason);
+
+// The text of the "Incorrect expression" message: the typed text, then the reason.
+std::string IncorrectExpressionText(const std::string &typed, const std::string &reason);
+
 // Removes constraint `index` (1-based); later ones move up. Nothing for 0 or a
 // position past the end.
 void RemoveConstraint(ProblemState &state, int index);

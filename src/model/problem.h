@@ -25,6 +25,8 @@ struct ConstraintRecord {
     Real coefY = 0;
     std::uint8_t relation = RelationLessEqual;
     Real rhs = 0;
+
+    bool operator==(const ConstraintRecord &) const = default;
 };
 
 // The line of a constraint in point-and-direction form: through (baseX, baseY) along
@@ -69,6 +71,14 @@ struct ProblemState {
     int maxIndex = 0;
     int minIndex = 0;
     bool regionClosed = false;
+    // Whether Z reaches a greatest (smallest) value on the region of the last search;
+    // false when the region goes on for ever in a direction along which Z grows (falls).
+    bool hasMaximum = true;
+    bool hasMinimum = true;
+    // The constraints the last search that found vertices worked on: the vertices and Z
+    // values belong to them (and to the objective that gives those Z values).
+    int solvedConstraintCount = -1;   // -1 while nothing was solved
+    std::array<ConstraintRecord, MaxConstraints + 1> solvedConstraints{};
     bool showObjectiveLine = false;
     std::array<int, MaxConstraints + 1> verticesOnLine{};
     LineRecord xAxisLine;   // parsed from "y=0"

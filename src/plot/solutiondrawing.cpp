@@ -231,7 +231,8 @@ void DrawObjectiveLines(PlotCanvas &canvas, const ProblemState &state, const Plo
     DrawStyledLine(canvas, -dx, -dy, dx, dy, 4, pink);
     DrawTextWorld(canvas, 0, 0, "Z = " + FormatLinear(a, b));
     const int n = DrawableVertexCount(state);
-    for (const int k : {state.maxIndex, state.minIndex}) {
+    // A level line through the optimum, where Z has one.
+    for (const int k : {state.hasMaximum ? state.maxIndex : 0, state.hasMinimum ? state.minIndex : 0}) {
         if (k < 1 || k > n)
             continue;
         const VertexRecord &v = state.vertices[At(k)];

@@ -3,6 +3,9 @@
 #include "format/numberformat.h"
 #include "model/parser.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace quorvel {
 
 bool IntersectLines(const LineRecord &l1, const LineRecord &l2, VertexRecord &p)
@@ -39,8 +42,14 @@ bool SamePoint(const VertexRecord &p, const VertexRecord &q)
 
 bool IsKnownVertex(const ProblemState &state, const VertexRecord &p)
 {
+    // Three lines through one point with decimal coefficients cross in points that
+    // differ in the last bits; they are one vertex, with one letter.
+    const auto near = [](Real value, Real known) {
+        return std::fabs(value - known) <= VertexMergeTolerance * std::max<Real>(1, std::fabs(known));
+    };
     for (int k = 1; k <= state.vertexCount; ++k) {
-        if (SamePoint(p, state.vertices[static_cast<std::size_t>(k)]))
+        const VertexRecord &known = state.vertices[static_cast<std::size_t>(k)];
+        if (SamePoint(p, known) || (near(p.x, known.x) && near(p.y, known.y)))
             return true;
     }
     return false;

@@ -20,6 +20,11 @@ Real LineYAt(const LineRecord &line, Real x);
 Real LineXAt(const LineRecord &line, Real y);
 VertexRecord Midpoint(const VertexRecord &p, const VertexRecord &q);
 bool SamePoint(const VertexRecord &p, const VertexRecord &q);
+// Relative distance within which a crossing is a vertex already found: each coordinate
+// within VertexMergeTolerance * max(1, |the known coordinate|).
+inline constexpr Real VertexMergeTolerance = 1e-9;
+// Whether p is one of the vertices found so far, to the last bits or within the
+// merge tolerance.
 bool IsKnownVertex(const ProblemState &state, const VertexRecord &p);
 
 // The relation between y and the line's y (or x and the line's x) for a constraint

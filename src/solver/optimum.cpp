@@ -5,6 +5,9 @@
 #include "solver/geometry.h"
 #include "solver/vertexsearch.h"
 
+#include <cmath>
+#include <utility>
+
 namespace quorvel {
 
 namespace {
@@ -14,25 +17,22 @@ std::size_t At(int index)
     return static_cast<std::size_t>(index);
 }
 
-// Whether Z grows away from the only vertex, probed one unit along the line of its
-// first constraint, to one side and then to the other.
-bool SingleVertexIsMinimum(const ProblemState &state)
+// Whether the direction d = (dx, dy) keeps every constraint: the region, if it holds a
+// point, goes on for ever along d. Each test forgives 1e-9 of the sizes involved, so a
+// direction along a constraint line counts as keeping it.
+bool IsDirectionOfRegion(const ProblemState &state, Real dx, Real dy)
 {
-    const VertexRecord &v = state.vertices[1];
-    const LineRecord &line = state.lines[state.vertexSources[1].firstConstraint];
-    VertexRecord q;
-    for (const ProbeOffset &offset : ProbeOffsets) {
-        if (line.dirX == 0)
-            q = {v.x, v.y + offset.dy};
-        else if (line.dirY == 0)
-            q = {v.x + offset.dx, v.y};
-        else
-            q = {v.x + offset.dx, LineYAt(line, v.x + offset.dx)};
-        if (IsFeasible(state, q))
-            break;
+    const Real size = std::fabs(dx) + std::fabs(dy);
+    for (int i = 1; i <= state.constraintCount; ++i) {
+        const LineRecord &line = state.lines[At(i)];
+        const Real a = line.dirY;
+        const Real b = -line.dirX;
+        const Real along = a * dx + b * dy;
+        const Real epsilon = DirectionTolerance * (std::fabs(a) + std::fabs(b)) * size;
+        if (state.constraints[At(i)].relation == RelationLessEqual ? along > epsilon : along < -epsilon)
+            return false;
     }
-    const Real zq = state.objective.coefA * q.x + state.objective.coefB * q.y;
-    return zq > state.zValues[1];
+    return true;
 }
 
 } // namespace
@@ -45,6 +45,58 @@ std::string VertexLetter(int k)
 std::string VertexResultText(const ProblemState &state, int k)
 {
     return VertexLetter(k) + ") " + PointText(state.vertices[At(k)], 3) + "    Z= " + FormatReal(state.zValues[At(k)], 3);
+}
+
+void DecideOptimumExistence(ProblemState &state)
+{
+    state.hasMaximum = true;
+    state.hasMinimum = true;
+    if (!state.objectiveDefined || state.vertexCount == 0)
+        return;
+    const Real a = state.objective.coefA;
+    const Real b = state.objective.coefB;
+    // An unbounded region recedes along its edge rays, which lie along constraint lines,
+    // or, when it is a half-plane or the whole plane, also along (A, B) or (-A, -B).
+    std::vector<std::pair<Real, Real>> directions{{a, b}, {-a, -b}};
+    for (int i = 1; i <= state.constraintCount; ++i) {
+        const LineRecord &line = state.lines[At(i)];
+        if (line.dirX == 0 && line.dirY == 0)
+            continue;
+        directions.emplace_back(line.dirX, line.dirY);
+        directions.emplace_back(-line.dirX, -line.dirY);
+    }
+    for (const auto &[dx, dy] : directions) {
+        if (!IsDirectionOfRegion(state, dx, dy))
+            continue;
+        const Real change = a * dx + b * dy;
+        const Real epsilon = DirectionTolerance * (std::fabs(a) + std::fabs(b)) * (std::fabs(dx) + std::fabs(dy));
+        if (change > epsilon)
+            state.hasMaximum = false;
+        if (change < -epsilon)
+            state.hasMinimum = false;
+    }
+}
+
+bool ObjectiveGivesZValues(const ProblemState &state)
+{
+    for (int k = 1; k <= state.vertexCount; ++k) {
+        const VertexRecord &v = state.vertices[At(k)];
+        const Real z = state.objective.coefA * v.x + state.objective.coefB * v.y;
+        if (z != state.zValues[At(k)])
+            return false;
+    }
+    return true;
+}
+
+bool ResultsBelongToProblem(const ProblemState &state)
+{
+    if (state.solvedConstraintCount != state.constraintCount)
+        return false;
+    for (int i = 1; i <= state.constraintCount; ++i) {
+        if (!(state.solvedConstraints[At(i)] == state.constraints[At(i)]))
+            return false;
+    }
+    return ObjectiveGivesZValues(state);
 }
 
 bool IsOptimalVertex(const ProblemState &state, int k)
@@ -71,15 +123,23 @@ std::vector<std::string> BuildResultLines(const ProblemState &state)
     const auto isVertex = [&state](int k) { return k >= 1 && k <= state.vertexCount; };
     if (state.vertexCount > 1) {
         const int m = state.maxIndex;
-        if (isVertex(m) && IsOptimalVertex(state, m))
+        if (state.hasMaximum && isVertex(m) && IsOptimalVertex(state, m))
             item(m) += "  <- Max.";
-        if (isVertex(m) && m < state.vertexCount && state.zValues[At(m + 1)] == state.maxZ)
+        if (state.hasMaximum && isVertex(m) && m < state.vertexCount && state.zValues[At(m + 1)] == state.maxZ)
             item(m + 1) += "  <- Max. (Segment" + VertexLetter(m) + " - " + VertexLetter(m + 1) + ")";
-        if (isVertex(state.minIndex) && IsOptimalVertex(state, state.minIndex))
+        if (state.hasMinimum && isVertex(state.minIndex) && IsOptimalVertex(state, state.minIndex))
             item(state.minIndex) += "  <- Min.";
-    } else if (state.vertexCount == 1 && IsOptimalVertex(state, 1)) {
-        item(1) += SingleVertexIsMinimum(state) ? "  <- Min" : "  <- Max";
+    } else if (state.vertexCount == 1) {
+        // The only corner of a region is its optimum wherever one exists.
+        if (state.hasMaximum)
+            item(1) += "  <- Max";
+        if (state.hasMinimum)
+            item(1) += "  <- Min";
     }
+    if (state.vertexCount > 0 && !state.hasMaximum)
+        lines.emplace_back(NoMaximumListText);
+    if (state.vertexCount > 0 && !state.hasMinimum)
+        lines.emplace_back(NoMinimumListText);
     return lines;
 }
 

@@ -2,12 +2,12 @@
 // Solve: the objective is read, the vertices are found, and the result list is built
 // with the marks of the maximum, an optimal segment and the minimum. A vertex is
 // marked only when the level line of Z through it, probed one unit to each side, does
-// not pass through the interior of the region, so the greatest Z of an unbounded
-// region is normally left unmarked.
+// not pass through the interior of the region; and only when Z has a maximum (a
+// minimum) at all, which is decided exactly from the directions in which the region
+// goes on for ever.
 
 #include "model/problem.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -22,11 +22,31 @@ inline constexpr const char *NoRegionText = "N vertexes = 0";
 
 inline constexpr const char *ResultListHeader = "  vertex   Z    maximum / minimum              ";
 
-struct ProbeOffset {
-    Real dx;
-    Real dy;
-};
-inline constexpr std::array<ProbeOffset, 4> ProbeOffsets{{{1, 1}, {-1, 1}, {1, -1}, {-1, -1}}};
+// The last lines of the result list (and the report's optimum lines) when Z has no
+// greatest or no smallest value on the region.
+inline constexpr const char *NoMaximumListText = "Max.: none, Z grows without bound";
+inline constexpr const char *NoMinimumListText = "Min.: none, Z decreases without bound";
+inline constexpr const char *NoMaximumReportText = "Max: none, Z grows without bound";
+inline constexpr const char *NoMinimumReportText = "m\xEDn: none, Z decreases without bound";
+
+// Relative tolerance of the tests that decide whether Z has a maximum and a minimum.
+inline constexpr Real DirectionTolerance = 1e-9;
+
+// Sets hasMaximum and hasMinimum for the vertices of the last search: Z has no maximum
+// when the region goes on for ever in a direction along which Z grows (the directions
+// tested are both ways along every constraint line, (A, B) and (-A, -B)), and no
+// minimum when it goes on for ever in a direction along which Z falls. Both stay true
+// without an objective or a vertex.
+void DecideOptimumExistence(ProblemState &state);
+
+// Whether Z = A x + B y with the objective of `state` gives exactly the Z value of
+// every vertex, i.e. A and B are still those of the last Solve.
+bool ObjectiveGivesZValues(const ProblemState &state);
+
+// Whether the vertices and Z values on hand belong to the problem as it stands: the
+// constraints are those of the last search that found vertices and the objective
+// gives their Z values. Results that do not are no longer shown or reported as current.
+bool ResultsBelongToProblem(const ProblemState &state);
 
 // "A" for vertex 1, "B" for 2, ...
 std::string VertexLetter(int k);
@@ -39,7 +59,8 @@ std::string VertexResultText(const ProblemState &state, int k);
 // the left and to the right. Needs coefB != 0.
 bool IsOptimalVertex(const ProblemState &state, int k);
 
-// The lines of the result list for the vertices of the last search, marks included.
+// The lines of the result list for the vertices of the last search, marks included. A
+// maximum or minimum that does not exist is marked nowhere; a last line says so.
 std::vector<std::string> BuildResultLines(const ProblemState &state);
 
 enum class SolveStatus {

@@ -3,6 +3,7 @@
 #include "model/expressionformat.h"
 #include "model/parser.h"
 #include "solver/geometry.h"
+#include "solver/optimum.h"
 
 #include <utility>
 
@@ -146,6 +147,9 @@ void FindVertices(ProblemState &state, PlotWindow &window)
     OrderVertices(state, window);
     if (state.vertexCount < 3)
         state.regionClosed = false;
+    DecideOptimumExistence(state);
+    state.solvedConstraintCount = state.constraintCount;
+    state.solvedConstraints = state.constraints;
 
     window.xMax = window.xMax * WindowGrowth;
     window.yMax = window.yMax * WindowGrowth;

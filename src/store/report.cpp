@@ -21,6 +21,8 @@ std::size_t At(int index)
 // "Max: segmentB - C;   Z = 12" ("mín: segmentB-C" for the minimum).
 std::string OptimumLine(const ProblemState &state, int m, bool maximum)
 {
+    if (maximum ? !state.hasMaximum : !state.hasMinimum)
+        return maximum ? NoMaximumReportText : NoMinimumReportText;
     std::string line = maximum ? "Max: " : "m\xEDn: ";
     if (m < 1 || m > state.vertexCount)
         return line;   // every Z lay beyond +-1e30: no vertex was marked
@@ -50,22 +52,11 @@ std::string BuildReportText(const std::string &title, const std::string &stateme
     return out;
 }
 
-bool ObjectiveGivesZValues(const ProblemState &state)
-{
-    for (int k = 1; k <= state.vertexCount; ++k) {
-        const VertexRecord &v = state.vertices[At(k)];
-        const Real z = state.objective.coefA * v.x + state.objective.coefB * v.y;
-        if (z != state.zValues[At(k)])
-            return false;
-    }
-    return true;
-}
-
 StoreResult WriteReport(const std::string &path, const std::string &title, const std::string &statementText,
                         const ProblemState &state)
 {
-    if (!ObjectiveGivesZValues(state))
-        return Failure(ReportNotSavedCaption, ObjectiveChangedText);
+    if (!ResultsBelongToProblem(state))
+        return Failure(ReportNotSavedCaption, ProblemChangedText);
     std::string reason;
     if (!ReplaceWholeFile(path, BuildReportText(title, statementText, state), true, reason))
         return Failure(ReportNotSavedCaption, FileProblemText(path, reason));

@@ -5,6 +5,7 @@
 // solver both write it from BuildReportText, so their reports are the same bytes.
 
 #include "model/problem.h"
+#include "solver/optimum.h"
 #include "store/storefile.h"
 
 #include <string>
@@ -13,20 +14,16 @@ namespace quorvel {
 
 inline constexpr const char *ReportSavedCaption = "Exercise saved";
 inline constexpr const char *ReportNotSavedCaption = "Report not saved";
-inline constexpr const char *ObjectiveChangedText =
-    "A or B was changed after the last Solve. Press Solve again before saving the report.";
+inline constexpr const char *ProblemChangedText =
+    "The constraints, A or B were changed after the last Solve. Press Solve again before saving the report.";
 
 // The report of the problem as the last Solve left it. The objective line shows the
 // objective of `state`, which must be the one the Z values were computed with.
 std::string BuildReportText(const std::string &title, const std::string &statementText, const ProblemState &state);
 
-// Whether Z = A x + B y with the objective of `state` gives exactly the Z value of
-// every vertex, i.e. A and B are still those of the last Solve.
-bool ObjectiveGivesZValues(const ProblemState &state);
-
 // Writes the report to `path`, creating the folder "Prbls" when it is missing. The
 // message is "Exercise saved" with the file name, or why it was not written (also
-// when A or B changed since the last Solve).
+// when the constraints, A or B changed since the last Solve).
 StoreResult WriteReport(const std::string &path, const std::string &title, const std::string &statementText,
                         const ProblemState &state);
 

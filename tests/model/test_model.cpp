@@ -1,5 +1,6 @@
 // The constraint parser, the canonical texts and the editing rules of the table.
 
+#include "model/constraintgate.h"
 #include "model/editing.h"
 #include "model/expressionformat.h"
 #include "model/parser.h"
@@ -35,6 +36,8 @@ private slots:
     void canonicalTextParsesBack();
     void newProblemState();
     void storeConstraintText();
+    void typedConstraintGate_data();
+    void typedConstraintGate();
     void removeConstraint();
     void readObjectiveTexts_data();
     void readObjectiveTexts();
@@ -378,6 +381,88 @@ void TestModel::storeConstraintText()
     QCOMPARE(FormatConstraint(state.constraints[10]), std::string("x<=99"));
 }
 
+void TestModel::typedConstraintGate_data()
+{
+    QTest::addColumn<QString>("typed");   // UTF-8
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("outcome");   // the canonical text, or the reason line
+
+    const auto accept = [](const char *name, const QString &typed, const char *canonical) {
+        QTest::newRow(name) << typed << true << canonical;
+    };
+    accept("plain", "2x+3y<=12", "2x+3y<=12");
+    accept("capitals and blanks", "X + Y >= 3", "x+y>=3");
+    accept("negative terms", "-x+y>=-2", "-x+y>=-2");
+    accept("point first", ".5x+y<=2", "0.5x+y<=2");
+    accept("exponent", "5E-2x+y<=1", "5E-2x+y<=1");
+    accept("one term", "x<=4", "x<=4");
+    accept("blanks inside the relation", "2 x + 3 y < = 12", "2x+3y<=12");
+    accept("tabs", "x\t+\ty<=3", "x+y<=3");
+    accept("common divisor still taken out", "2x+4y<=8", "x+2y<=4");
+    accept("exponent on the right", "y>=2.5e1", "y>=25");
+    // Texts the parser alone misreads, rewritten so it reads what was meant.
+    accept("y term first", "y+x<=3", "x+y<=3");
+    accept("both negative, y first", "-y-x>=-5", "-x-y>=-5");
+    accept("plus before x", "+x+y<=3", "x+y<=3");
+    accept("star between number and letter", "3*x+2*y<=6", "3x+2y<=6");
+    accept("decimal comma", "0,5x+y<=2", "0.5x+y<=2");
+    accept("less-or-equal sign", QString::fromUtf8("2x+3y\u226412"), "2x+3y<=12");
+    accept("greater-or-equal sign", QString::fromUtf8("x \u2265 1"), "x>=1");
+
+    const auto refuse = [](const char *name, const char *typed, const char *reason) {
+        QTest::newRow(name) << typed << false << reason;
+    };
+    const char *strict = "Strict inequalities cannot be used; use <= or >=.";
+    const char *once = "Write <= or >= once.";
+    const char *sides = "Keep x and y on the left and one number on the right.";
+    const char *range = "Numbers must be 0 or lie between 1E-15 and 1E15 in size.";
+    refuse("strict less", "x+y<4", strict);
+    refuse("strict greater", "x+y>4", strict);
+    refuse("equality", "x + y = 4", "An equality is two constraints: x+y<=4 and x+y>=4.");
+    refuse("equals before less", "x+y=<4", once);
+    refuse("equals before greater", "x+y=>4", once);
+    refuse("two relations", "x>=1<=2", once);
+    refuse("letter on the right", "y<=x", sides);
+    refuse("number on the left", "2x+3y-4<=0", sides);
+    refuse("sum on the right", "x+y<=12+3", sides);
+    refuse("no letter at all", "3<=4", sides);
+    refuse("x twice", "2x+3x<=5", "Write the x term and the y term once each.");
+    refuse("no sign between terms", "xy<=3", "Write + or - between two terms.");
+    refuse("unknown letter", "x+2z<=4", "The only unknowns are x and y.");
+    refuse("letter for the right-hand side", "x+y<=a", "The right-hand side must be a number.");
+    refuse("two signs", "x-+y<=2", "Write one sign between two terms.");
+    refuse("no relation", "x+y", "Write <= or >= and one number on the right.");
+    refuse("nothing on the left", "<=4", "Write a term in x or y before <= or >=.");
+    refuse("nothing on the right", "x+y>=", "Write a number after <= or >=.");
+    refuse("star without number", "*x<=2", "Write * only between a number and x or y.");
+    refuse("two points", "2..5x<=1", "Write numbers as 2, 0.5 (or 0,5), .5 or 5E-2.");
+    refuse("overflow", "x+y<=1e999", range);
+    refuse("too large", "x+y<=1e15", range);
+    refuse("too small", "1e-16x+y<=1", range);
+    refuse("both coefficients zero", "0x+0y<=3", NoCoefficientReason);
+}
+
+void TestModel::typedConstraintGate()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    QFETCH(QString, outcome);
+    ProblemState state = NewProblemState();
+    const std::string text = ReplaceRelationCharacters(typed.toStdString());
+    std::string reason;
+    const StoreConstraintResult result = StoreTypedConstraint(state, text, 0, reason);
+    if (accepted) {
+        QCOMPARE(result, StoreConstraintResult::Appended);
+        QCOMPARE(QString::fromStdString(FormatConstraint(state.constraints[3])), outcome);
+        QVERIFY(reason.empty());
+    } else {
+        QCOMPARE(result, StoreConstraintResult::Refused);
+        QCOMPARE(QString::fromStdString(reason), outcome);
+        QCOMPARE(state.constraintCount, 2);
+        QCOMPARE(IncorrectExpressionText(text, reason), text + "\n" + reason);
+    }
+}
+
 void TestModel::removeConstraint()
 {
     ProblemState state = NewProblemState();
@@ -406,7 +491,9 @@ void TestModel::readObjectiveTexts_data()
     QTest::newRow("B zero") << "2" << "0" << false << 2.0 << 0.0;
     // A is not a number: it reads as 0 and B is not read, keeping its previous value.
     QTest::newRow("A not a number") << "2a" << "5" << false << 0.0 << 7.0;
-    QTest::newRow("B not a number") << "2" << "1,5" << false << 2.0 << 0.0;
+    QTest::newRow("B with a decimal comma") << "2" << "1,5" << true << 2.0 << 1.5;
+    QTest::newRow("A with a decimal comma") << "-0,25" << "3" << true << -0.25 << 3.0;
+    QTest::newRow("B not a number") << "2" << "1,5,0" << false << 2.0 << 0.0;
 }
 
 void TestModel::readObjectiveTexts()

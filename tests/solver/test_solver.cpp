@@ -61,6 +61,7 @@ private slots:
     void regionsWithoutEnoughVertices();
     void axisInterceptsWidenTheWindow();
     void threeLinesThroughOnePointGiveOneVertex();
+    void decimalLinesThroughOnePointGiveOneLetter();
     void crowdedCrossingsStayWithinTheTables();
     void solve_data();
     void solve();
@@ -265,6 +266,39 @@ void TestSolver::threeLinesThroughOnePointGiveOneVertex()
     QCOMPARE(state.verticesOnLine[5], 1);
 }
 
+void TestSolver::decimalLinesThroughOnePointGiveOneLetter()
+{
+    // x+y=1, 0.3x+0.7y=0.58 and 0.1x+0.2y=0.17 all pass through (0.3,0.7): 0.3+0.7 = 1,
+    // 0.09+0.49 = 0.58, 0.03+0.14 = 0.17. Their crossings differ in the last bits.
+    ProblemState state = ProblemWith({"x>=0", "y>=0", "x+y<=1", "0.3x+0.7y<=0.58", "0.1x+0.2y<=0.17"});
+    RebuildLines(state);
+    std::vector<VertexRecord> crossings;
+    for (const auto &[i, j] : {std::pair{3, 4}, std::pair{3, 5}, std::pair{4, 5}}) {
+        VertexRecord p;
+        QVERIFY(IntersectLines(state.lines[i], state.lines[j], p));
+        crossings.push_back(p);
+    }
+    QVERIFY(!SamePoint(crossings[0], crossings[1]) || !SamePoint(crossings[0], crossings[2])
+            || !SamePoint(crossings[1], crossings[2]));
+
+    PlotWindow window;
+    const SolveResult result = SolveProblem(state, window, "1", "1", true);
+    QCOMPARE(ToList(result.lines), (QStringList{"A) (0,0)    Z= 0  <- Min.", "B) (0,0.829)    Z= 0.829",
+                                                "C) (0.3,0.7)    Z= 1  <- Max.",
+                                                "D) (1,0)    Z= 1  <- Max. (SegmentC - D)"}));
+
+    // The merge is relative to the size of the known coordinate, at least 1e-9.
+    ProblemState known = NewProblemState();
+    known.vertexCount = 2;
+    known.vertices[1] = {0.3, 0.7};
+    known.vertices[2] = {2e6, -1};
+    QVERIFY(IsKnownVertex(known, {0.3 + 1e-12, 0.7 - 1e-12}));
+    QVERIFY(!IsKnownVertex(known, {0.3 + 1e-8, 0.7}));
+    QVERIFY(IsKnownVertex(known, {2e6 + 1e-3, -1}));
+    QVERIFY(!IsKnownVertex(known, {2e6 + 1e-2, -1}));
+    QVERIFY(!IsKnownVertex(known, {2e6, -1 + 1e-8}));
+}
+
 void TestSolver::crowdedCrossingsStayWithinTheTables()
 {
     // Ten lines of different slopes that all pass within a few thousandths of (1,1):
@@ -324,24 +358,55 @@ void TestSolver::solve_data()
         << QStringList{"x>=0", "y>=0", "x+y<=4"} << "1" << "1"
         << QStringList{"A) (0,0)    Z= 0  <- Min.", "B) (0,4)    Z= 4  <- Max.",
                        "C) (4,0)    Z= 4  <- Max. (SegmentB - C)"};
+    // Z grows without bound along (1, 1): no maximum is marked. The minimum 2 is on the
+    // edge A-B; A's level line runs along it.
     QTest::newRow("unbounded, level line along the edge")
         << QStringList{"x>=0", "y>=0", "x+y>=2"} << "1" << "1"
-        << QStringList{"A) (0,2)    Z= 2  <- Max.  <- Min.", "B) (2,0)    Z= 2  <- Max. (SegmentA - B)"};
-    // The level line through A at x + 1 lies inside: Z grows without limit, A unmarked.
+        << QStringList{"A) (0,2)    Z= 2  <- Min.", "B) (2,0)    Z= 2", "Max.: none, Z grows without bound"};
     QTest::newRow("unbounded, minimum only")
         << QStringList{"x>=0", "y>=0", "x+y>=2"} << "1" << "2"
-        << QStringList{"A) (0,2)    Z= 4", "B) (2,0)    Z= 2  <- Min."};
+        << QStringList{"A) (0,2)    Z= 4", "B) (2,0)    Z= 2  <- Min.", "Max.: none, Z grows without bound"};
+    // A strip 0.5 high along the x axis: the probes at x +- 1 fall outside it, yet Z
+    // grows along y = 0 for ever.
+    QTest::newRow("thin open strip")
+        << QStringList{"x>=0", "y>=0", "y<=0.5"} << "1" << "1"
+        << QStringList{"A) (0,0)    Z= 0  <- Min.", "B) (0,0.5)    Z= 0.5", "Max.: none, Z grows without bound"};
+    // A band along (1, 1) between x-y=2 and x-y=-2: Z = x - y is constant along it, so
+    // it keeps its maximum 2 at (2,0) and its minimum -2 at (0,2) although the region
+    // is open.
+    QTest::newRow("open region with maximum and minimum")
+        << QStringList{"x>=0", "y>=0", "x-y<=2", "x-y>=-2"} << "1" << "-1"
+        << QStringList{"A) (0,2)    Z= -2  <- Min.", "B) (0,0)    Z= 0", "C) (2,0)    Z= 2  <- Max."};
+    // The quadrant: Z = x + y has its minimum at the corner and no maximum; Z = x - y
+    // has neither.
     QTest::newRow("single vertex, Z grows along x = 0")
-        << QStringList{"x>=0", "y>=0"} << "1" << "1" << QStringList{"A) (0,0)    Z= 0  <- Min"};
+        << QStringList{"x>=0", "y>=0"} << "1" << "1"
+        << QStringList{"A) (0,0)    Z= 0  <- Min", "Max.: none, Z grows without bound"};
     QTest::newRow("single vertex, Z falls")
-        << QStringList{"x>=0", "y>=0"} << "-1" << "-1" << QStringList{"A) (0,0)    Z= 0  <- Max"};
-    // First constraint horizontal: probes at (4,0) (not feasible), then (2,0).
+        << QStringList{"x>=0", "y>=0"} << "-1" << "-1"
+        << QStringList{"A) (0,0)    Z= 0  <- Max", "Min.: none, Z decreases without bound"};
+    QTest::newRow("single vertex, neither")
+        << QStringList{"x>=0", "y>=0"} << "1" << "-1"
+        << QStringList{"A) (0,0)    Z= 0", "Max.: none, Z grows without bound", "Min.: none, Z decreases without bound"};
+    // y>=0, x<=3 opens towards (-1, 0) and (0, 1): Z = x - y falls along both.
     QTest::newRow("single vertex on a horizontal line, maximum")
-        << QStringList{"y>=0", "x<=3"} << "1" << "-1" << QStringList{"A) (3,0)    Z= 3  <- Max"};
+        << QStringList{"y>=0", "x<=3"} << "1" << "-1"
+        << QStringList{"A) (3,0)    Z= 3  <- Max", "Min.: none, Z decreases without bound"};
     QTest::newRow("single vertex on a horizontal line, minimum")
-        << QStringList{"y>=0", "x<=3"} << "-1" << "1" << QStringList{"A) (3,0)    Z= -3  <- Min"};
+        << QStringList{"y>=0", "x<=3"} << "-1" << "1"
+        << QStringList{"A) (3,0)    Z= -3  <- Min", "Max.: none, Z grows without bound"};
     QTest::newRow("single vertex, level line enters the region")
-        << QStringList{"y>=0", "x<=3"} << "1" << "1" << QStringList{"A) (3,0)    Z= 3"};
+        << QStringList{"y>=0", "x<=3"} << "1" << "1"
+        << QStringList{"A) (3,0)    Z= 3", "Max.: none, Z grows without bound", "Min.: none, Z decreases without bound"};
+    // Three lines through (3,-1); the region opens upwards, where Z = x + y grows: the
+    // probe along the first line found no growth, but the corner is only a minimum.
+    QTest::newRow("single vertex of three lines, Z grows upwards")
+        << QStringList{"x+y>=2", "x<=3", "y>=-1"} << "1" << "1"
+        << QStringList{"A) (3,-1)    Z= 2  <- Min", "Max.: none, Z grows without bound"};
+    // A bounded single point: x>=0, y>=0, x+y<=0 leaves the origin alone.
+    QTest::newRow("single point region")
+        << QStringList{"x>=0", "y>=0", "x+y<=0"} << "1" << "1"
+        << QStringList{"A) (0,0)    Z= 0  <- Max  <- Min"};
     // x+2y=7 and 3x+y=9 cross at x = (18-7)/5 = 2.2, y = 2.4; Z = 4.6.
     QTest::newRow("fractional optimum")
         << QStringList{"x>=0", "y>=0", "x+2y<=7", "3x+y<=9"} << "1" << "1"
@@ -376,7 +441,7 @@ void TestSolver::failedSolveReportsWhy_data()
     const QStringList square{"x>=0", "y>=0", "x<=4", "y<=3"};
     QTest::newRow("B zero") << square << "2" << "0" << int(SolveStatus::ObjectiveNotDefined);
     QTest::newRow("B empty") << square << "3" << "" << int(SolveStatus::ObjectiveNotDefined);
-    QTest::newRow("A not a number") << square << "1,5" << "1" << int(SolveStatus::ObjectiveNotDefined);
+    QTest::newRow("A not a number") << square << "1x" << "1" << int(SolveStatus::ObjectiveNotDefined);
     QTest::newRow("empty region") << QStringList{"x>=0", "y>=0", "x+y<=2", "x+y>=3"} << "1" << "1"
                                   << int(SolveStatus::NoRegion);
 }
@@ -399,7 +464,8 @@ void TestSolver::failedSolveReportsWhy()
 void TestSolver::randomProblemsKeepTheirInvariants()
 {
     // Random tables of small whole coefficients: whatever the region, every listed
-    // vertex is feasible, has its own Z, and the marks name vertices of this search.
+    // vertex is feasible, has its own Z, the marks name vertices of this search, and a
+    // closed region always has both optima.
     std::mt19937 random(2026);
     std::uniform_int_distribution<int> coefficient(-5, 5);
     std::uniform_int_distribution<int> count(2, MaxConstraints);
@@ -421,7 +487,16 @@ void TestSolver::randomProblemsKeepTheirInvariants()
         if (result.status != SolveStatus::Solved)
             continue;
         QVERIFY(state.vertexCount >= 1 && state.vertexCount <= MaxZValues);
-        QCOMPARE(int(result.lines.size()), state.vertexCount);
+        // One line a vertex, then a line for a maximum or a minimum that does not exist.
+        QCOMPARE(int(result.lines.size()), state.vertexCount + !state.hasMaximum + !state.hasMinimum);
+        if (state.regionClosed)
+            QVERIFY(state.hasMaximum && state.hasMinimum);
+        for (const std::string &line : result.lines) {
+            if (!state.hasMaximum)
+                QVERIFY(line.find("<- Max") == std::string::npos);
+            if (!state.hasMinimum)
+                QVERIFY(line.find("<- Min") == std::string::npos);
+        }
         for (int k = 1; k <= state.vertexCount; ++k) {
             QVERIFY(IsFeasible(state, state.vertices[k]));
             QCOMPARE(state.zValues[k], 2 * state.vertices[k].x - state.vertices[k].y);

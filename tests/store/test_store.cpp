@@ -110,7 +110,8 @@ private slots:
     void optimumLines_data();
     void optimumLines();
     void reportOfSolvedExercise();
-    void reportRefusesObjectiveChangedAfterSolve();
+    void reportRefusesChangesAfterSolve_data();
+    void reportRefusesChangesAfterSolve();
 };
 
 void TestStore::recordLayoutByteByByte()
@@ -770,21 +771,40 @@ void TestStore::reportOfSolvedExercise()
                                                                   "m\xEDn: A) (0,0);   Z = 0\r\n"));
 }
 
-void TestStore::reportRefusesObjectiveChangedAfterSolve()
+void TestStore::reportRefusesChangesAfterSolve_data()
 {
+    QTest::addColumn<QString>("change");
+    QTest::newRow("A typed again") << "A";
+    QTest::newRow("constraint appended") << "append";
+    QTest::newRow("constraint replaced") << "replace";
+    QTest::newRow("constraint eliminated") << "eliminate";
+}
+
+void TestStore::reportRefusesChangesAfterSolve()
+{
+    QFETCH(QString, change);
     ProblemState state = Problem({"x>=0", "y>=0", "x<=4", "y<=3"});
     PlotWindow window;
     QCOMPARE(SolveProblem(state, window, "1", "1", true).status, SolveStatus::Solved);
-    QVERIFY(ObjectiveGivesZValues(state));
-    ReadObjectiveTexts(state, "2", "1");   // A typed again after Solve
-    QVERIFY(!ObjectiveGivesZValues(state));
+    QVERIFY(ResultsBelongToProblem(state));
+    if (change == "A") {
+        ReadObjectiveTexts(state, "2", "1");
+        QVERIFY(!ObjectiveGivesZValues(state));
+    } else if (change == "append") {
+        QCOMPARE(StoreConstraintText(state, "x+y<=5", 0), StoreConstraintResult::Appended);
+    } else if (change == "replace") {
+        QCOMPARE(StoreConstraintText(state, "x<=5", 3), StoreConstraintResult::Replaced);
+    } else {
+        RemoveConstraint(state, 4);
+    }
+    QVERIFY(!ResultsBelongToProblem(state));
 
     QTemporaryDir dir;
     const std::string path = Std(dir.filePath("Prbls/2.prb"));
     const StoreResult result = WriteReport(path, "T", "", state);
     QVERIFY(!result.ok);
     QCOMPARE(result.caption, std::string(ReportNotSavedCaption));
-    QCOMPARE(result.text, std::string(ObjectiveChangedText));
+    QCOMPARE(result.text, std::string(ProblemChangedText));
     QVERIFY(!QFile::exists(QString::fromStdString(path)));
 }
 

@@ -45,6 +45,8 @@ constexpr const char *UsageText =
     "  --record N     solve record N of the store as the program does after picking\n"
     "                 its title and pressing Solve (no CONSTRAINT, -A or -B)\n"
     "  --report FILE  with --record, also write the solved-exercise report to FILE\n"
+    "                 (FILE - is standard output, for --plot too, as PNG; the result\n"
+    "                 list is then not printed)\n"
     "  --help         show this text\n"
     "\n"
     "Each CONSTRAINT is a text such as 2x+3y<=12. An argument that holds '<', '>' or\n"
@@ -141,6 +143,8 @@ int RunSolveCommandLine(const std::vector<std::string> &arguments, std::ostream 
         storeMisuse = "--store needs either --list or --record";
     else if (!options.reportFile.empty() && options.recordText.empty())
         storeMisuse = "--report needs --record";
+    else if (options.reportFile == "-" && options.plotFile == "-")
+        storeMisuse = "only one of --report and --plot can write to standard output";
     else if (!options.recordText.empty()
              && (options.noDefaults || !options.aText.empty() || !options.bText.empty() || !options.constraints.empty()))
         storeMisuse = "--record takes the constraints and A and B from the store";
@@ -188,9 +192,13 @@ int RunSolveCommandLine(const std::vector<std::string> &arguments, std::ostream 
         return ExitSolveMessage;
     }
 
-    for (const std::string &line : result.lines)
-        out << Windows1252ToUtf8(line) << '\n';
-    if (options.details) {
+    // Standard output may carry the plot or the report instead of the result list.
+    const bool listShown = options.plotFile != "-" && options.reportFile != "-";
+    for (const std::string &line : result.lines) {
+        if (listShown)
+            out << Windows1252ToUtf8(line) << '\n';
+    }
+    if (options.details && listShown) {
         for (int k = 1; k <= state.constraintCount; ++k)
             out << "constraint " << FormatConstraint(state.constraints[static_cast<std::size_t>(k)]) << '\n';
         out << "window " << FormatReal(window.xMin, 6) << ' ' << FormatReal(window.yMin, 6) << ' '

@@ -2,6 +2,7 @@
 
 #include "solvecli.h"
 
+#include "files/filewriter.h"
 #include "format/numberformat.h"
 #include "format/numberread.h"
 #include "format/textcodec.h"
@@ -100,6 +101,20 @@ bool WriteStoreReport(const ExerciseStore &store, const std::string &reportFile,
     PrintStoreMessage(err, loaded);
     if (!loaded.ok)
         statement.clear();
+    if (reportFile == "-") {
+        // Standard output: the same bytes the file would hold.
+        if (!ResultsBelongToProblem(state)) {
+            PrintStoreMessage(err, Failure(ReportNotSavedCaption, ProblemChangedText));
+            return false;
+        }
+        std::string reason;
+        if (!WriteWholeFileOrStandardOutput(reportFile, BuildReportText(store.recordBuffer.title, statement, state),
+                                            reason)) {
+            err << "quorvel-solve: cannot write the report to standard output: " << reason << '\n';
+            return false;
+        }
+        return true;
+    }
     const StoreResult written = WriteReport(reportFile, store.recordBuffer.title, statement, state);
     if (!written.ok) {
         PrintStoreMessage(err, written);

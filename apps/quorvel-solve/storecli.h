@@ -20,8 +20,9 @@ int ListStoreRecords(const std::string &storeFile, std::ostream &out, std::ostre
 bool LoadStoreRecord(ExerciseStore &store, const std::string &recordText, ProblemState &state, std::string &aText,
                      std::string &bText, std::ostream &err);
 
-// Writes the report of the loaded and solved record to `reportFile`, with the
-// statement from the statement file beside the store when there is one.
+// Writes the report of the loaded and solved record to `reportFile` ("-" for standard
+// output), with the statement from the statement file beside the store when there is
+// one.
 bool WriteStoreReport(const ExerciseStore &store, const std::string &reportFile, const ProblemState &state,
                       std::ostream &err);
 

@@ -1,11 +1,11 @@
 #include "plot/plotfile.h"
 
+#include "files/filewriter.h"
 #include "plot/solutiondrawing.h"
 #include "plot/viewport.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QString>
 #include <QSvgGenerator>
 
@@ -60,7 +60,7 @@ QByteArray RenderSvg(PlotCanvas &canvas, const ProblemState &state, const PlotWi
 
 PlotFileFormat PlotFileFormatOf(const std::string &path)
 {
-    if (EndsWithNoCase(path, ".png"))
+    if (path == "-" || EndsWithNoCase(path, ".png"))
         return PlotFileFormat::Png;
     if (EndsWithNoCase(path, ".svg"))
         return PlotFileFormat::Svg;
@@ -117,12 +117,8 @@ bool WritePlotFile(const std::string &path, int width, int height, const Problem
     const QByteArray bytes =
         format == PlotFileFormat::Png ? RenderPng(canvas, state, window) : RenderSvg(canvas, state, window);
 
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        error = file.errorString().toStdString();
-        return false;
-    }
-    return true;
+    return WriteWholeFileOrStandardOutput(path, std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                                          error);
 }
 
 } // namespace quorvel

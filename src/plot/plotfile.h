@@ -14,7 +14,7 @@ enum class PlotFileFormat {
     Svg,
 };
 
-// By the extension, in any letter case: ".png" or ".svg".
+// By the extension, in any letter case: ".png" or ".svg"; "-" (standard output) is PNG.
 PlotFileFormat PlotFileFormatOf(const std::string &path);
 
 // Client sizes a plot file may have, in pixels on each side.
@@ -26,7 +26,7 @@ inline constexpr int MaxPlotFileSide = 8192;
 bool ParsePlotSize(const std::string &text, int &width, int &height);
 
 // Draws the solution on a plot of width x height client pixels and writes it to `path`
-// (UTF-8), replacing the file as a whole. Creates an offscreen QGuiApplication for the
+// (UTF-8) through the program's file writer, or to standard output for "-". Creates an offscreen QGuiApplication for the
 // fonts when the process has none. False with `error` set when the file cannot be
 // written or the format is unknown.
 bool WritePlotFile(const std::string &path, int width, int height, const ProblemState &state,

@@ -24,7 +24,7 @@ constexpr std::array<ControlTemplate, 51> Template{{
     {9, TemplateControl::PushButton, "&New", 320, 5, 23, 11, true, false},
     {10, TemplateControl::PushButton, "supr", 344, 5, 20, 11, true, false},
     {5, TemplateControl::PushButton, "Solve", 322, 271, 70, 15, true, true},
-    {-10, TemplateControl::Label, " code:", 278, 7, 23, 7, true, true},
+    {-10, TemplateControl::Label, " code:", 278, 7, 19, 7, true, true},
     {50, TemplateControl::CheckBox, "show", 292, 245, 37, 9, true, true},
     {51, TemplateControl::GroupBox, " Laying out: ", 227, 95, 170, 169, true, true},
     {52, TemplateControl::GroupBox, "Objective function:     Z = A x + B y ", 237, 201, 150, 57, true, true},
@@ -32,7 +32,7 @@ constexpr std::array<ControlTemplate, 51> Template{{
     {140, TemplateControl::MultiLineEdit, "", 16, 34, 297, 49, true, true},
     {12, TemplateControl::Label, "  Statement", 18, 24, 42, 8, true, true},
     {13, TemplateControl::GroupBox, " Result ", 19, 95, 195, 191, true, true},
-    {15, TemplateControl::Edit, "", 303, 5, 16, 10, true, true},
+    {15, TemplateControl::Edit, "", 297, 5, 22, 10, true, true},   // wide enough for "65535"
     {16, TemplateControl::ConstraintEdit, "", 292, 169, 93, 9, true, true},
     {45, TemplateControl::PushButton, "<=", 357, 183, 10, 8, true, true},
     {46, TemplateControl::PushButton, ">=", 367, 183, 10, 8, true, true},

@@ -41,8 +41,9 @@ void DispatchCommand(MainProgram &program, int id, int code)
         if (program.dialog->focusWidget() == program.state.constraintEdit)
             AcceptConstraint(program);
         break;
-    case 2:
-        program.dialog->done(0);
+    case 2:   // &Exit, Escape, the close box: unsaved work is offered a save first
+        if (ConfirmLeavingExercise(program))
+            program.dialog->done(0);
         break;
     case 3:
         AcceptConstraint(program);
@@ -62,7 +63,10 @@ void DispatchCommand(MainProgram &program, int id, int code)
         EliminateConstraint(program);
         break;
     case 9:
-        NewExercise(program);
+        if (ConfirmLeavingExercise(program)) {
+            NewExercise(program);
+            RememberScreenAsSaved(program);
+        }
         break;
     case 10:
         ConfirmAndDeleteExercise(program);

@@ -10,6 +10,7 @@
 #include "shell/objectivetext.h"
 #include "shell/storecommands.h"
 #include "shell/widgets.h"
+#include "store/statementfile.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -43,9 +44,6 @@ constexpr int CodeEditChange = 5;   // typing in the field of the combo box
 constexpr int CodeTextChanged = 768;
 
 constexpr const char *TemplateIndexProperty = "templateIndex";
-
-// A statement holds at most 1023 characters.
-constexpr std::size_t MaxStatementText = 1023;
 
 QString TemplateText(const ControlTemplate &entry)
 {
@@ -562,6 +560,7 @@ void InitMainDialog(MainProgram &program)
 
     state.currentRecord = 0;
     state.solved = false;
+    RememberScreenAsSaved(program);
 
     ParseLineText("y=0", program.problem.xAxisLine);
     ParseLineText("x=0", program.problem.yAxisLine);
@@ -604,7 +603,7 @@ void RefreshControlStates(MainProgram &program)
                                          && program.problem.objectiveDefined);
     }
     if (state.statementEdit) {
-        state.statementText = ReadControlText(state.statementEdit, MaxStatementText);
+        state.statementText = ReadControlText(state.statementEdit, MaxStatementLength);
         if (state.statementCheck)
             state.statementCheck->setEnabled(!state.statementText.empty());
     }
@@ -658,24 +657,35 @@ void FinishSaveIconClick(MainProgram &program)
     program.dialog->SaveIconTimer()->stop();
     // The saves may ask questions: the user answers them.
     program.dialog->PauseInput(false);
-    RefreshControlStates(program);
-    const auto on = [](const QCheckBox *check) { return check && check->isChecked() && check->isEnabled(); };
-    const IconSaves &saves = program.iconSaves;
-    if (on(state.solvedCheck) && saves.writeReport)
-        saves.writeReport();
-    if (on(state.layingOutCheck)) {
-        const bool saved = saves.confirmAndSaveExercise && saves.confirmAndSaveExercise();
-        if (saved && on(state.statementCheck) && saves.saveStatement)
-            saves.saveStatement();
-    } else if (on(state.statementCheck) && saves.saveStatement) {
-        saves.saveStatement();
-    }
+    RunIconSaves(program);
     if (program.dialog) {
         HideItem(program.dialog, 23);
         ShowItem(program.dialog, 22);
     }
     state.saveIconPressed = false;
     RefreshControlStates(program);
+}
+
+bool RunIconSaves(MainProgram &program)
+{
+    DialogState &state = program.state;
+    RefreshControlStates(program);
+    const auto on = [](const QCheckBox *check) { return check && check->isChecked() && check->isEnabled(); };
+    const IconSaves &saves = program.iconSaves;
+    program.saved.pressReportCode.reset();
+    bool completed = true;
+    if (on(state.solvedCheck) && saves.writeReport)
+        saves.writeReport();
+    if (on(state.layingOutCheck)) {
+        const bool saved = saves.confirmAndSaveExercise && saves.confirmAndSaveExercise();
+        if (saved && on(state.statementCheck) && saves.saveStatement)
+            saves.saveStatement();
+        completed = saved;
+    } else if (on(state.statementCheck) && saves.saveStatement) {
+        saves.saveStatement();
+    }
+    program.saved.pressReportCode.reset();
+    return completed;
 }
 
 void CentreWindow(QWidget *window)

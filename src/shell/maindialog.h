@@ -7,6 +7,7 @@
 
 #include "model/problem.h"
 #include "plot/viewport.h"
+#include "shell/savedscreen.h"
 #include "store/exercisestore.h"
 #include "tools/toolsmenu.h"
 
@@ -73,7 +74,7 @@ struct DialogState {
     std::uint8_t languageIndex = 0;
     std::uint16_t currentRecord = 0;   // record in the store of the exercise on screen; 0 = new
     std::string exerciseTitle;         // text of combo 201, at most 254 characters
-    std::string statementText;         // text of edit 140, at most 1023 characters
+    std::string statementText;         // text of edit 140, at most MaxStatementLength characters
     bool solved = false;
     std::uint8_t selectedConstraint = 0;   // constraint picked in list 100; 0 = none
     bool paintingObjective = false;
@@ -118,6 +119,7 @@ struct MainProgram {
     ToolsState tools;   // the Tools popup, its entries and the pending reload
     IconSaves iconSaves;
     ExerciseStore store;   // the exercise store file "Quorvel.exc" and its record buffer
+    SavedScreen saved;     // the exercise on screen as last loaded or saved
     // Highest exercise code the store knows; 0 while none is known.
     std::uint16_t highestCode = 0;
     MainDialog *dialog = nullptr;
@@ -176,6 +178,10 @@ void PaintMainDialog(MainProgram &program);
 // icon has been seen, without holding up the window.
 void SaveIconClick(MainProgram &program, int x, int y);
 void FinishSaveIconClick(MainProgram &program);
+// The saves of the save icon as its check boxes choose them: report, exercise record,
+// statement. False when the exercise record was chosen and not saved (the user
+// cancelled or the save failed).
+bool RunIconSaves(MainProgram &program);
 constexpr int SaveIconDelayMs = 150;
 
 void CentreWindow(QWidget *window);

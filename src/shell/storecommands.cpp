@@ -1,6 +1,8 @@
 #include "shell/storecommands.h"
 
 #include "format/numberformat.h"
+#include "format/textcodec.h"
+#include "model/expressionformat.h"
 #include "plot/viewport.h"
 #include "shell/constraintcommands.h"
 #include "shell/controls.h"
@@ -17,6 +19,8 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
+#include <algorithm>
+#include <cstdio>
 #include <vector>
 
 namespace quorvel {
@@ -37,10 +41,13 @@ class TitleSnapshot : public QObject {
 public:
     explicit TitleSnapshot(QComboBox *combo) : QObject(combo), combo_(combo) {}
 
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
         switch (event->type()) {
         case QEvent::Wheel:
+            // The dropped list scrolls with the wheel and picks nothing by itself.
+            if (watched == combo_->view() || watched == combo_->view()->viewport())
+                break;
             // A wheel turned over the title field while the user works elsewhere would
             // load another stored exercise over the one on screen: only a field the
             // user is in picks with the wheel.
@@ -88,6 +95,73 @@ qsizetype StatementLength(const QString &text)
     return text.size() + text.count(QLatin1Char('\n'));
 }
 
+// Code points of `text` that Windows-1252 cannot hold, each once, as "U+03B1".
+std::string UnstorableCharacters(const QString &text)
+{
+    std::string names;
+    std::vector<char32_t> seen;
+    for (const char32_t cp : text.toUcs4()) {
+        if (CodePointToWindows1252(cp) != '?' || cp == U'?' || std::find(seen.begin(), seen.end(), cp) != seen.end())
+            continue;
+        seen.push_back(cp);
+        char name[16];
+        std::snprintf(name, sizeof name, "%sU+%04X", names.empty() ? "" : " ", static_cast<unsigned>(cp));
+        names += name;
+    }
+    return names;
+}
+
+bool Storable(QChar c)
+{
+    return !c.isSurrogate() && (CodePointToWindows1252(c.unicode()) != '?' || c == QLatin1Char('?'));
+}
+
+void TellRefused(const std::string &names)
+{
+    ShowMessage(CharacterRefusedCaption, (names.find(' ') == std::string::npos ? "The character " : "The characters ")
+                                             + names
+                                             + " cannot be kept in the exercise files, which hold Windows-1252 "
+                                               "text, and were left out.");
+}
+
+// What is typed or pasted into the title or the statement is what the files keep: a
+// character that Windows-1252 cannot hold is taken out again, with a message.
+void RefuseUnstorableInTitle(QLineEdit *field)
+{
+    const QString text = field->text();
+    const std::string names = UnstorableCharacters(text);
+    if (names.empty())
+        return;
+    QString kept;
+    qsizetype caret = field->cursorPosition();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (Storable(text.at(i)))
+            kept += text.at(i);
+        else if (i < field->cursorPosition())
+            --caret;
+    }
+    field->setText(kept);
+    field->setCursorPosition(static_cast<int>(caret));
+    TellRefused(names);
+}
+
+void RefuseUnstorableInStatement(QPlainTextEdit *edit)
+{
+    const QString text = edit->toPlainText();
+    const std::string names = UnstorableCharacters(text);
+    if (names.empty())
+        return;
+    QTextCursor cursor = edit->textCursor();
+    for (qsizetype i = text.size(); i-- > 0;) {
+        if (Storable(text.at(i)))
+            continue;
+        cursor.setPosition(static_cast<int>(i));
+        cursor.setPosition(static_cast<int>(i + 1), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+    TellRefused(names);
+}
+
 // Typing or pasting into the statement stops at MaxStatementLength: what goes past it
 // is taken back from just before the caret, where it was put.
 void KeepStatementWithinLimit(QPlainTextEdit *edit)
@@ -114,6 +188,8 @@ void KeepStatementWithinLimit(QPlainTextEdit *edit)
 void LimitFields(MainProgram &program)
 {
     if (auto *combo = qobject_cast<QComboBox *>(GetItem(program.dialog, TitleCombo))) {
+        // A long store is found by scrolling a list that shows a good part of it.
+        combo->setMaxVisibleItems(20);
         auto *snapshot = new TitleSnapshot(combo);
         combo->installEventFilter(snapshot);
         combo->view()->installEventFilter(snapshot);
@@ -121,19 +197,77 @@ void LimitFields(MainProgram &program)
         if (QLineEdit *field = combo->lineEdit()) {
             field->setMaxLength(static_cast<int>(MaxTitleLength));
             field->installEventFilter(snapshot);
+            QObject::connect(field, &QLineEdit::textEdited, field, [field] { RefuseUnstorableInTitle(field); });
         }
     }
-    if (auto *edit = qobject_cast<QPlainTextEdit *>(GetItem(program.dialog, StatementEdit)))
-        QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit] { KeepStatementWithinLimit(edit); });
+    if (auto *edit = qobject_cast<QPlainTextEdit *>(GetItem(program.dialog, StatementEdit))) {
+        QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit] {
+            RefuseUnstorableInStatement(edit);
+            KeepStatementWithinLimit(edit);
+        });
+    }
+}
+
+// The title picked in combo box 201 is put back to the one of the exercise on screen.
+void PutBackTitle(MainProgram &program)
+{
+    QWidget *dialog = program.dialog;
+    const QVariant title = GetItem(dialog, TitleCombo)->property(TitleBeforePickProperty);
+    ComboSelect(dialog, TitleCombo, program.state.currentRecord);
+    if (title.isValid())
+        SetItemText(dialog, TitleCombo, QStringToText(title.toString()));
+}
+
+// Another program changed the store: the title list is read again, and the exercise
+// on screen stays tied to a record only where the file still holds it.
+void FollowChangedStore(MainProgram &program)
+{
+    QWidget *dialog = program.dialog;
+    const std::string title = GetItemText(dialog, TitleCombo);
+    FillTitleList(program);
+    const std::uint16_t n = LocateRecord(program.store, program.store.onScreen);
+    program.state.currentRecord = n;
+    ComboSelect(dialog, TitleCombo, n);
+    SetItemText(dialog, TitleCombo, title);
+    EnableRecordButtons(program, n != 0);
+    if (n == 0)
+        ShowItem(dialog, 14);
+    else
+        HideItem(dialog, 14);
+}
+
+SavedScreen ScreenNow(MainProgram &program)
+{
+    QWidget *dialog = program.dialog;
+    SavedScreen screen;
+    screen.title = GetItemText(dialog, TitleCombo);
+    screen.code = GetItemText(dialog, CodeEdit);
+    for (int k = 1; k <= program.problem.constraintCount; ++k)
+        screen.constraints += FormatConstraint(program.problem.constraints[static_cast<std::size_t>(k)]) + ",";
+    screen.aText = GetItemText(dialog, 120);
+    screen.bText = GetItemText(dialog, 121);
+    screen.statement = StatementOnScreen(program);
+    return screen;
+}
+
+// The parts of the screen that the exercise record keeps are saved.
+void RememberRecordAsSaved(MainProgram &program)
+{
+    const SavedScreen now = ScreenNow(program);
+    SavedScreen &saved = program.saved;
+    saved.title = now.title;
+    saved.code = now.code;
+    saved.constraints = now.constraints;
+    saved.aText = now.aText;
+    saved.bText = now.bText;
 }
 
 // The code and title that name the statement and report files of the exercise on
-// screen; false (the user told) when the typed code is out of range.
+// screen; false (the user told) when the typed code is not a code.
 bool FilesIdentity(MainProgram &program, ExerciseFilesIdentity &identity)
 {
     const StoreResult result =
-        IdentifyExerciseFiles(program.store, program.state.currentRecord, GetItemText(program.dialog, CodeEdit),
-                              GetItemText(program.dialog, TitleCombo), identity);
+        IdentifyExerciseFiles(GetItemText(program.dialog, CodeEdit), GetItemText(program.dialog, TitleCombo), identity);
     Tell(result);
     return result.ok;
 }
@@ -147,7 +281,11 @@ void OpenStoreAtStart(MainProgram &program)
     if (opened.ok && program.store.recordCount > 0)
         FillTitleList(program);
     program.highestCode = program.store.highestCode;
-    program.iconSaves.writeReport = [&program] { WriteReport(program); };
+    program.iconSaves.writeReport = [&program] {
+        std::uint16_t code = 0;
+        if (WriteReport(program, &code))
+            program.saved.pressReportCode = code;
+    };
     program.iconSaves.confirmAndSaveExercise = [&program] { return ConfirmAndSaveExercise(program); };
     program.iconSaves.saveStatement = [&program] { SaveStatement(program); };
     LimitFields(program);
@@ -168,16 +306,28 @@ void PickExercise(MainProgram &program)
 {
     QWidget *dialog = program.dialog;
     DialogState &state = program.state;
+    auto *combo = qobject_cast<QComboBox *>(GetItem(dialog, TitleCombo));
     const std::uint16_t picked = ComboSelectedIndex(dialog, TitleCombo);
+    if (picked != 0 && combo) {
+        // Unsaved work on screen is offered a save first; meanwhile the field shows the
+        // exercise that is still on screen.
+        const QString pickedTitle = combo->itemText(picked - 1);
+        PutBackTitle(program);
+        if (!ConfirmLeavingExercise(program))
+            return;
+        // A save may have changed the list: the pick stands while its title is there.
+        if (picked > combo->count() || combo->itemText(picked - 1) != pickedTitle) {
+            PutBackTitle(program);
+            return;
+        }
+        ComboSelect(dialog, TitleCombo, picked);
+    }
     StoreResult read = Failure({}, {});
     if (picked != 0) {
         // Read first: a record that cannot be read must not cost the exercise on screen.
         read = ReadExercise(program.store, picked);
         if (!read.ok && !read.caption.empty()) {
-            const QVariant title = GetItem(dialog, TitleCombo)->property(TitleBeforePickProperty);
-            ComboSelect(dialog, TitleCombo, state.currentRecord);
-            if (title.isValid())
-                SetItemText(dialog, TitleCombo, QStringToText(title.toString()));
+            PutBackTitle(program);
             Tell(read);
             return;
         }
@@ -188,6 +338,8 @@ void PickExercise(MainProgram &program)
     HideItem(dialog, 14);
     if (read.ok)
         LoadSelectedExercise(program);
+    else
+        RememberScreenAsSaved(program);
 }
 
 void LoadSelectedExercise(MainProgram &program)
@@ -202,10 +354,13 @@ void LoadSelectedExercise(MainProgram &program)
     DrawObjectiveText(program);
 
     std::string statement;
-    const StoreResult loaded =
-        LoadStatement(FileBesides(store.fileName, StatementFileName(store.recordBuffer.code)), statement);
+    const std::string statementFile = FileBesides(store.fileName, StatementFileName(store.recordBuffer.code));
+    const StoreResult loaded = LoadStatement(statementFile, statement);
     if (loaded.ok)
         SetItemText(dialog, StatementEdit, statement);
+    RememberScreenAsSaved(program);
+    if (StatementLoadedInPart(loaded))
+        program.saved.statementInPartOf = statementFile;
     Tell(loaded);
     if (loaded.ok)
         DrawEmptyPlot(program.plotCanvas);
@@ -231,8 +386,13 @@ bool SaveExercise(MainProgram &program)
     const StoreResult written = WriteExercise(store, program.problem, state.exerciseTitle, n);
     if (!written.ok) {
         Tell(written);
+        if (written.storeChanged)
+            FollowChangedStore(program);
         return false;
     }
+    // A code that another record holds was replaced by a free one: the field shows it.
+    if (store.currentCode != code)
+        SetItemText(dialog, CodeEdit, IntToText(store.currentCode));
     if (state.currentRecord != 0 && n == state.currentRecord)
         ComboReplace(dialog, TitleCombo, n, state.exerciseTitle);
     else if (state.currentRecord == 0 && n == listed + 1)
@@ -245,6 +405,13 @@ bool SaveExercise(MainProgram &program)
     Tell(written);   // "Case saved"
     EnableRecordButtons(program, true);
     HideItem(dialog, 14);
+    RememberRecordAsSaved(program);
+    // A report written moments ago by the same save-icon press under the code the
+    // record did not get is written again under the record's code.
+    if (program.saved.pressReportCode && *program.saved.pressReportCode != store.currentCode) {
+        program.saved.pressReportCode.reset();
+        WriteReport(program);
+    }
     return true;
 }
 
@@ -283,6 +450,8 @@ void DeleteExercise(MainProgram &program)
     const StoreResult removed = DeleteExercise(program.store, program.state.currentRecord, titles);
     if (!removed.ok) {
         Tell(removed);
+        if (removed.storeChanged)
+            FollowChangedStore(program);
         return;
     }
     ShowTitles(program, titles);
@@ -292,26 +461,91 @@ void DeleteExercise(MainProgram &program)
     ShowItem(dialog, 14);
     DrawEmptyPlot(program.plotCanvas);
     program.state.currentRecord = 0;
+    // The user chose to remove the exercise: what stays on screen is not unsaved work.
+    RememberScreenAsSaved(program);
 }
 
-void SaveStatement(MainProgram &program)
+bool SaveStatement(MainProgram &program)
 {
     ExerciseFilesIdentity identity;
     if (!FilesIdentity(program, identity))
-        return;
-    Tell(SaveStatement(FileBesides(program.store.fileName, StatementFileName(identity.code)),
-                       StatementOnScreen(program)));
+        return false;
+    const std::string path = FileBesides(program.store.fileName, StatementFileName(identity.code));
+    const std::string statement = StatementOnScreen(program);
+    SavedScreen &saved = program.saved;
+    // A statement loaded in part is not written over its whole file unless the user
+    // changed it.
+    if (saved.statementInPartOf == path && statement == saved.statement) {
+        ShowMessage(StatementNotSavedCaption, DisplayFileName(path) + "\r\n" + StatementKeptText);
+        return false;
+    }
+    const StoreResult result = SaveStatement(path, statement);
+    Tell(result);
+    if (result.ok) {
+        saved.statement = statement;
+        saved.statementInPartOf.clear();
+    }
+    return result.ok;
 }
 
-void WriteReport(MainProgram &program)
+bool WriteReport(MainProgram &program, std::uint16_t *code)
 {
     if (!program.state.solved)
-        return;
+        return false;
     ExerciseFilesIdentity identity;
     if (!FilesIdentity(program, identity))
+        return false;
+    const StoreResult result = WriteReport(FileBesides(program.store.fileName, ReportFileName(identity.code)),
+                                           identity.title, StatementOnScreen(program), program.problem);
+    Tell(result);
+    if (result.ok && code)
+        *code = identity.code;
+    return result.ok;
+}
+
+bool HasUnsavedChanges(MainProgram &program)
+{
+    if (!program.dialog)
+        return false;
+    const SavedScreen now = ScreenNow(program);
+    const SavedScreen &saved = program.saved;
+    return now.title != saved.title || now.code != saved.code || now.constraints != saved.constraints
+           || now.aText != saved.aText || now.bText != saved.bText || now.statement != saved.statement;
+}
+
+void RememberScreenAsSaved(MainProgram &program)
+{
+    if (!program.dialog)
         return;
-    Tell(WriteReport(FileBesides(program.store.fileName, ReportFileName(identity.code)), identity.title,
-                     StatementOnScreen(program), program.problem));
+    const std::optional<std::uint16_t> pressReportCode = program.saved.pressReportCode;
+    program.saved = ScreenNow(program);
+    program.saved.pressReportCode = pressReportCode;
+}
+
+bool ConfirmLeavingExercise(MainProgram &program)
+{
+    if (!HasUnsavedChanges(program))
+        return true;
+    const std::string title = GetItemText(program.dialog, TitleCombo);
+    const std::string question =
+        "Save the changes to " + (title.empty() ? std::string("the exercise without a title") : title) + "?";
+    switch (AskYesNoCancel(UnsavedChangesCaption, question, StyleExclamation)) {
+    case AnswerNo:
+        return true;
+    case AnswerYes:
+        break;
+    default:
+        return false;
+    }
+    if (!RunIconSaves(program))
+        return false;   // cancelled, or a failure the user was told about
+    if (!HasUnsavedChanges(program))
+        return true;
+    ShowMessage(ChangesNotSavedCaption,
+                "Not every change could be saved: the save icon saves the exercise when \"Laying out\" is ticked "
+                "and the exercise has a title, two constraints, A and B, and the statement when \"Statement\" is "
+                "ticked. The exercise stays on screen.");
+    return false;
 }
 
 } // namespace quorvel

@@ -16,8 +16,9 @@ inline constexpr const char *SameRecordCaption = "Save at the same record?";
 inline constexpr const char *SameRecordText = "[No] => at new record, [Cancel] = not save";
 
 // Start-up: opens the store, fills the title list and makes its highest code the one
-// new exercises count from; installs the saves of the save icon and the length limits
-// of the title (40) and statement (1023) fields.
+// new exercises count from; installs the saves of the save icon, the length limits of
+// the title (40) and statement (MaxStatementLength) fields, and the refusal of
+// characters the files cannot keep.
 void OpenStoreAtStart(MainProgram &program);
 
 // Lists the titles of the store in combo box 201; the field is emptied.
@@ -44,8 +45,23 @@ bool ConfirmAndSaveExercise(MainProgram &program);
 void ConfirmAndDeleteExercise(MainProgram &program);
 void DeleteExercise(MainProgram &program);
 
-// The statement file and the solved-exercise report of the exercise on screen.
-void SaveStatement(MainProgram &program);
-void WriteReport(MainProgram &program);
+// The statement file and the solved-exercise report of the exercise on screen. Both
+// are named by the code in edit 15, the code the record is saved with; false when
+// nothing was written.
+bool SaveStatement(MainProgram &program);
+bool WriteReport(MainProgram &program, std::uint16_t *code = nullptr);
+
+// Unsaved work: whether the exercise on screen differs from what was last loaded,
+// saved or started, and taking the screen as saved.
+bool HasUnsavedChanges(MainProgram &program);
+void RememberScreenAsSaved(MainProgram &program);
+// Before the exercise on screen is replaced or the program ends: with unsaved changes
+// asks "Save the changes to <title>?"; Yes runs the save icon's saves. True when the
+// caller may go on (nothing unsaved, No, or everything saved).
+bool ConfirmLeavingExercise(MainProgram &program);
+
+inline constexpr const char *UnsavedChangesCaption = "Unsaved changes";
+inline constexpr const char *ChangesNotSavedCaption = "Changes not saved";
+inline constexpr const char *CharacterRefusedCaption = "Character refused";
 
 } // namespace quorvel

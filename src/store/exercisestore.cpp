@@ -1,5 +1,6 @@
 #include "store/exercisestore.h"
 
+#include "files/filewriter.h"
 #include "format/numberformat.h"
 #include "format/numberread.h"
 
@@ -52,6 +53,38 @@ void ListTitles(ExerciseStore &store, const std::string &bytes, std::vector<std:
     }
 }
 
+std::vector<std::uint16_t> CodesOf(const std::string &bytes, std::size_t except)
+{
+    std::vector<std::uint16_t> codes;
+    for (std::size_t n = 1; n <= WholeRecords(bytes); ++n) {
+        if (n != except)
+            codes.push_back(RecordAt(bytes, n).code);
+    }
+    return codes;
+}
+
+bool SameExercise(const ExerciseRecord &a, const ExerciseRecord &b)
+{
+    return a.code == b.code && a.title == b.title;
+}
+
+// Record n of the file is no longer the exercise read from it.
+StoreResult StoreChanged(const ExerciseStore &store, const char *caption, std::size_t n, const char *nothingDone)
+{
+    StoreResult result =
+        Failure(caption, DisplayFileName(store.fileName) + "\r\nExercise number " + IntToText(static_cast<std::int64_t>(n))
+                             + " of the store is no longer \"" + store.onScreen.title + "\" (code "
+                             + IntToText(store.onScreen.code) + "): another program has changed the store. "
+                             + nothingDone + "; the list of titles was read again from the file.");
+    result.storeChanged = true;
+    return result;
+}
+
+bool StillOnScreen(const ExerciseStore &store, const std::string &bytes, std::size_t n)
+{
+    return n >= 1 && n <= WholeRecords(bytes) && SameExercise(RecordAt(bytes, n), store.onScreen);
+}
+
 } // namespace
 
 StoreResult OpenStore(ExerciseStore &store)
@@ -91,6 +124,7 @@ StoreResult ReadExercise(ExerciseStore &store, std::uint16_t n)
     if (n < 1 || n > store.recordCount)
         return Failure({}, {});
     store.recordBuffer = RecordAt(bytes, n);
+    store.onScreen = store.recordBuffer;
     return Success();
 }
 
@@ -102,17 +136,31 @@ StoreResult WriteExercise(ExerciseStore &store, const ProblemState &state, const
     if (!opened.ok)
         return opened;
 
+    const std::size_t whole = WholeRecords(bytes);
+    if (n != 0 && !StillOnScreen(store, bytes, n))
+        return StoreChanged(store, ExerciseNotSavedCaption, n, "Nothing was saved");
+
+    // One code, one exercise: a code that another record holds goes to the next free
+    // one. A record keeps its own code even when an older store gave it to others too.
+    std::uint16_t code = store.currentCode;
+    const std::vector<std::uint16_t> others = CodesOf(bytes, n);
+    const bool keepsOwnCode = n != 0 && RecordAt(bytes, n).code == code;
+    if (!keepsOwnCode && std::find(others.begin(), others.end(), code) != others.end()) {
+        std::vector<std::uint16_t> taken = others;
+        if (n != 0)
+            taken.push_back(RecordAt(bytes, n).code);
+        code = NextFreeCode(taken);
+    }
+
     ExerciseRecord record;
     record.constraintList = BuildConstraintList(state);
     record.title = exerciseTitle.substr(0, MaxTitleLength);
-    record.code = store.currentCode;
+    record.code = code;
     record.objective = state.objective;
 
-    // A record past the end (a new one, or one whose file has shrunk meanwhile) is
-    // appended; bytes after the last whole record are written over.
+    // A new record goes after the last whole one; bytes after it are written over.
     std::size_t target = n;
-    const std::size_t whole = WholeRecords(bytes);
-    if (target == 0 || target > whole) {
+    if (target == 0) {
         if (whole >= MaxStoreRecords)
             return Failure(ExerciseNotSavedCaption,
                            FileProblemText(store.fileName, "the store holds 65535 exercises, as many as it can"));
@@ -122,14 +170,16 @@ StoreResult WriteExercise(ExerciseStore &store, const ProblemState &state, const
     bytes.replace((target - 1) * ExerciseRecordSize, ExerciseRecordSize, EncodeExerciseRecord(record));
 
     std::string reason;
-    if (!ReplaceWholeFile(store.fileName, bytes, false, reason))
+    if (!WriteWholeFile(store.fileName, bytes, false, reason))
         return Failure(ExerciseNotSavedCaption, FileProblemText(store.fileName, reason));
 
     n = static_cast<std::uint16_t>(target);
+    store.currentCode = code;
     store.recordCount = CountForState(WholeRecords(bytes));
     store.recordBuffer = record;
-    store.highestCode = std::max(store.highestCode, store.currentCode);
-    return Success(CaseSavedCaption, exerciseTitle + "\r\n( code: " + IntToText(store.currentCode) + " )");
+    store.onScreen = record;
+    store.highestCode = std::max(store.highestCode, code);
+    return Success(CaseSavedCaption, exerciseTitle + "\r\n( code: " + IntToText(code) + " )");
 }
 
 StoreResult DeleteExercise(ExerciseStore &store, std::uint16_t n, std::vector<std::string> &titles)
@@ -139,16 +189,14 @@ StoreResult DeleteExercise(ExerciseStore &store, std::uint16_t n, std::vector<st
     if (!opened.ok)
         return opened;
     const std::size_t whole = WholeRecords(bytes);
-    if (n < 1 || n > whole) {
-        return Failure(ExerciseNotEliminatedCaption,
-                       FileProblemText(store.fileName, "the file holds no exercise number " + IntToText(n)));
-    }
+    if (!StillOnScreen(store, bytes, n))
+        return StoreChanged(store, ExerciseNotEliminatedCaption, n, "Nothing was eliminated");
     // Records after n move up by one; bytes after the last whole record go.
     bytes.resize(whole * ExerciseRecordSize);
     bytes.erase((n - 1) * ExerciseRecordSize, ExerciseRecordSize);
 
     std::string reason;
-    if (!ReplaceWholeFile(store.fileName, bytes, false, reason))
+    if (!WriteWholeFile(store.fileName, bytes, false, reason))
         return Failure(ExerciseNotEliminatedCaption, FileProblemText(store.fileName, reason));
 
     store.recordCount = CountForState(WholeRecords(bytes));
@@ -160,14 +208,38 @@ StoreResult ReadCodeText(const std::string &text, std::uint16_t &code)
 {
     bool error = false;
     const std::int32_t value = ReadIntegerText(text, error);
-    if (error && !IsWholeNumberText(text)) {
-        code = 0;
-        return Success();
-    }
-    if (error || value < 0 || value > 65535)
+    if (error || !IsWholeNumberText(text) || value < 0 || value > 65535)
         return Failure(IncorrectCodeCaption, IncorrectCodeText);
     code = static_cast<std::uint16_t>(value);
     return Success();
+}
+
+std::uint16_t NextFreeCode(const std::vector<std::uint16_t> &taken)
+{
+    const std::uint16_t highest = taken.empty() ? 0 : *std::max_element(taken.begin(), taken.end());
+    if (highest < 65535)
+        return static_cast<std::uint16_t>(highest + 1);
+    std::vector<bool> used(65536, false);
+    for (std::uint16_t code : taken)
+        used[code] = true;
+    for (std::uint32_t code = 1; code < used.size(); ++code) {
+        if (!used[code])
+            return static_cast<std::uint16_t>(code);
+    }
+    return 0;   // a store holds at most 65535 records, so some code is free
+}
+
+std::uint16_t LocateRecord(ExerciseStore &store, const ExerciseRecord &record)
+{
+    std::string bytes;
+    std::string reason;
+    if (ReadWholeFile(store.fileName, bytes, reason) != FileReadStatus::Read)
+        return 0;
+    for (std::size_t n = 1; n <= std::min(WholeRecords(bytes), MaxStoreRecords); ++n) {
+        if (SameExercise(RecordAt(bytes, n), record))
+            return static_cast<std::uint16_t>(n);
+    }
+    return 0;
 }
 
 } // namespace quorvel

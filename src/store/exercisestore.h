@@ -1,9 +1,15 @@
 #pragma once
 // The exercise store: the file "Quorvel.exc" of 315-byte records, the titles it
 // offers, and the reading, saving and deleting of records. No file stays open between
-// calls; every change replaces the whole file through a temporary file, so the store
-// on disk is always the old one or the new one. A file that cannot be read or written
-// is reported to the user with its name and the reason; nothing on screen is lost.
+// calls; every change writes the whole file through the program's file writer. A file
+// that cannot be read or written is reported to the user with its name and the reason;
+// nothing on screen is lost.
+//
+// Records are addressed by their position, which another program working on the same
+// file (a second copy of Quorvel, the tools, a file copy) may change at any time. A
+// record is therefore written over or removed only while it still holds the code and
+// title of the exercise read from it; and a code names one exercise only, since the
+// statement and report files are named after it.
 
 #include "model/problem.h"
 #include "store/exerciserecord.h"
@@ -31,6 +37,9 @@ struct ExerciseStore {
     std::uint16_t highestCode = 0;   // highest code met by the last title list or save
     ExerciseRecord recordBuffer;     // the record most recently read or written
     std::uint16_t currentCode = 0;   // the code of the last save
+    // The record of the exercise on screen as the file held it when it was read or last
+    // saved; a save over it or its deletion checks that the file still holds it.
+    ExerciseRecord onScreen;
     std::string fileName = StoreFileName;   // UTF-8; its folder holds "Prbls"
 };
 
@@ -41,23 +50,38 @@ StoreResult OpenStore(ExerciseStore &store);
 // record in recordBuffer. Bytes after the last whole record are reported and left out.
 StoreResult FillTitleList(ExerciseStore &store, std::vector<std::string> &titles);
 
-// Reads record n (1-based) into recordBuffer. Not ok without a message when the store
-// is empty or has no record n.
+// Reads record n (1-based) into recordBuffer and onScreen. Not ok without a message
+// when the store is empty or has no record n.
 StoreResult ReadExercise(ExerciseStore &store, std::uint16_t n);
 
 // Stores the problem on screen with `exerciseTitle` and store.currentCode as record n,
 // or as a new record after the last one when n is 0 (n then names it). On success
-// recordBuffer holds the record and the message is "Case saved"; on failure the file,
-// the state and n are as they were. Creates the store file when it does not exist.
+// recordBuffer and onScreen hold the record and the message is "Case saved"; on failure
+// the file, the state and n are as they were. Creates the store file when it does not
+// exist.
+// Record n is written over only while it holds the code and title of store.onScreen;
+// otherwise nothing is written and the result says storeChanged. A code that another
+// record holds (for a new record, any record; for record n, a code other than its own)
+// is replaced by NextFreeCode, and store.currentCode tells the code saved.
 StoreResult WriteExercise(ExerciseStore &store, const ProblemState &state, const std::string &exerciseTitle,
                           std::uint16_t &n);
 
 // Removes record n; later records move up by one. On success `titles` is the new title
 // list (empty after the only record went) and highestCode follows the records left.
+// Like WriteExercise, removes nothing (storeChanged) unless record n still holds the
+// code and title of store.onScreen.
 StoreResult DeleteExercise(ExerciseStore &store, std::uint16_t n, std::vector<std::string> &titles);
 
-// The code typed for an exercise: an unreadable text is code 0; a whole number
-// outside 0..65535 is refused with a message.
+// The code typed for an exercise: a whole number from 0 to 65535; anything else
+// (empty, unreadable, out of range) is refused with the "Incorrect code" message.
 StoreResult ReadCodeText(const std::string &text, std::uint16_t &code);
+
+// The code a new exercise is offered when `taken` codes are held: one above the
+// highest, or the lowest free code when the highest is 65535.
+std::uint16_t NextFreeCode(const std::vector<std::uint16_t> &taken);
+
+// The position (1-based) of the first record holding the code and title of `record`,
+// 0 when none does or the store cannot be read.
+std::uint16_t LocateRecord(ExerciseStore &store, const ExerciseRecord &record);
 
 } // namespace quorvel

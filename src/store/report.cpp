@@ -1,5 +1,6 @@
 #include "store/report.h"
 
+#include "files/filewriter.h"
 #include "format/numberformat.h"
 #include "model/expressionformat.h"
 #include "solver/geometry.h"
@@ -58,7 +59,7 @@ StoreResult WriteReport(const std::string &path, const std::string &title, const
     if (!ResultsBelongToProblem(state))
         return Failure(ReportNotSavedCaption, ProblemChangedText);
     std::string reason;
-    if (!ReplaceWholeFile(path, BuildReportText(title, statementText, state), true, reason))
+    if (!WriteWholeFile(path, BuildReportText(title, statementText, state), true, reason))
         return Failure(ReportNotSavedCaption, FileProblemText(path, reason));
     return Success(ReportSavedCaption, std::string(10, ' ') + DisplayFileName(path) + std::string(12, ' '));
 }

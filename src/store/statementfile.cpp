@@ -1,7 +1,10 @@
 #include "store/statementfile.h"
 
+#include "files/filewriter.h"
 #include "format/numberformat.h"
+#include "format/textcodec.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace quorvel {
@@ -32,6 +35,69 @@ std::string WithCrLfLineEnds(const std::string &text)
     return out;
 }
 
+// Decodes UTF-8; false for bytes that are not valid UTF-8 (overlong forms, surrogates
+// and code points past U+10FFFF included).
+bool DecodeUtf8(const std::string &bytes, std::u32string &out)
+{
+    out.clear();
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        int extra = 0;
+        char32_t cp = 0;
+        if (lead < 0x80) {
+            cp = lead;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            extra = 1;
+            cp = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            extra = 2;
+            cp = lead & 0x0F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            extra = 3;
+            cp = lead & 0x07;
+        } else {
+            return false;
+        }
+        if (i + static_cast<std::size_t>(extra) >= bytes.size())
+            return false;
+        for (int k = 1; k <= extra; ++k) {
+            const auto next = static_cast<unsigned char>(bytes[i + static_cast<std::size_t>(k)]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (next & 0x3F);
+        }
+        const bool overlong = (extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000);
+        if (overlong || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
+            return false;
+        out.push_back(cp);
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return true;
+}
+
+// The statement's bytes in Windows-1252: a valid UTF-8 file that is not plain ASCII is
+// converted (its byte order mark dropped); `lost` counts the characters that
+// Windows-1252 cannot hold, which become "?".
+std::string StatementBytes(std::string bytes, std::size_t &lost)
+{
+    lost = 0;
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        bytes.erase(0, 3);
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    std::u32string points;
+    if (ascii || !DecodeUtf8(bytes, points))
+        return bytes;
+    std::string text;
+    text.reserve(points.size());
+    for (char32_t cp : points) {
+        const char byte = CodePointToWindows1252(cp);
+        if (byte == '?' && cp != U'?')
+            ++lost;
+        text.push_back(byte);
+    }
+    return text;
+}
+
 } // namespace
 
 std::string StatementFileName(std::uint16_t code)
@@ -56,7 +122,7 @@ StoreResult SaveStatement(const std::string &path, const std::string &statementT
     std::string bytes;
     WriteStatementText(bytes, statementText);
     std::string reason;
-    if (!ReplaceWholeFile(path, bytes, true, reason))
+    if (!WriteWholeFile(path, bytes, true, reason))
         return Failure(StatementNotSavedCaption, FileProblemText(path, reason));
     return Success(StatementSavedCaption, DisplayFileName(path));
 }
@@ -74,11 +140,19 @@ StoreResult LoadStatement(const std::string &path, std::string &statementText)
         break;
     }
     // The statement field holds text up to a zero byte.
-    bytes = WithCrLfLineEnds(bytes.substr(0, bytes.find('\0')));
+    std::size_t lost = 0;
+    bytes = WithCrLfLineEnds(StatementBytes(bytes.substr(0, bytes.find('\0')), lost));
     if (bytes.ends_with("\r\n"))
         bytes.resize(bytes.size() - 2);
     if (bytes.size() <= MaxStatementLength) {
         statementText = bytes;
+        if (lost > 0) {
+            return Success(StatementCharactersCaption,
+                           FileProblemText(path, IntToText(static_cast<std::int64_t>(lost))
+                                                     + " characters of the file have no Windows-1252 form and show "
+                                                       "as \"?\"; the file is written again only when the "
+                                                       "statement is changed."));
+        }
         return Success();
     }
     const std::size_t length = bytes.size();
@@ -92,14 +166,14 @@ StoreResult LoadStatement(const std::string &path, std::string &statementText)
                                              + " were loaded."));
 }
 
-StoreResult IdentifyExerciseFiles(const ExerciseStore &store, int currentRecord, const std::string &codeText,
-                                  const std::string &screenTitle, ExerciseFilesIdentity &identity)
+bool StatementLoadedInPart(const StoreResult &loaded)
 {
-    if (currentRecord != 0) {
-        identity.code = store.recordBuffer.code;
-        identity.title = store.recordBuffer.title;
-        return Success();
-    }
+    return loaded.ok && (loaded.caption == StatementCutCaption || loaded.caption == StatementCharactersCaption);
+}
+
+StoreResult IdentifyExerciseFiles(const std::string &codeText, const std::string &screenTitle,
+                                  ExerciseFilesIdentity &identity)
+{
     std::uint16_t code = 0;
     const StoreResult read = ReadCodeText(codeText, code);
     if (!read.ok)

@@ -2,10 +2,8 @@
 
 #include "format/textcodec.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <filesystem>
 
@@ -29,12 +27,12 @@ std::string ErrorText(const QFileDevice &file, const char *fallback)
 
 StoreResult Failure(const std::string &caption, const std::string &text)
 {
-    return {false, caption, text};
+    return {false, caption, text, false};
 }
 
 StoreResult Success(const std::string &caption, const std::string &text)
 {
-    return {true, caption, text};
+    return {true, caption, text, false};
 }
 
 FileReadStatus ReadWholeFile(const std::string &path, std::string &bytes, std::string &reason)
@@ -55,34 +53,6 @@ FileReadStatus ReadWholeFile(const std::string &path, std::string &bytes, std::s
     }
     bytes.assign(content.constData(), static_cast<std::size_t>(content.size()));
     return FileReadStatus::Read;
-}
-
-bool ReplaceWholeFile(const std::string &path, const std::string &bytes, bool createFolder, std::string &reason)
-{
-    const QString name = ToQString(path);
-    if (createFolder) {
-        const QString folder = QFileInfo(name).path();
-        if (!QDir().mkpath(folder)) {
-            reason = "the folder " + folder.toStdString() + " cannot be created";
-            return false;
-        }
-    }
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly)) {
-        reason = ErrorText(file, "the file cannot be created");
-        return false;
-    }
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size) {
-        reason = ErrorText(file, "the file cannot be written");
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        reason = ErrorText(file, "the new file cannot be put in place of the old one");
-        return false;
-    }
-    return true;
 }
 
 std::string FileBesides(const std::string &anchorFile, const std::string &relativeName)

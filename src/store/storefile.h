@@ -1,8 +1,7 @@
 #pragma once
-// Whole-file reads and replacements for the store, statement and report files. A file
-// is replaced by writing the new content beside it and renaming it over the old one,
-// so a crash or a full disk leaves either the old or the new file whole, never a torn
-// one. Failures come back as a reason the user can read, never as a program end.
+// Whole-file reads for the store, statement and report files; writes go through the
+// program's one file writer (files/filewriter.h). Failures come back as a reason the
+// user can read, never as a program end.
 
 #include <string>
 
@@ -15,6 +14,9 @@ struct StoreResult {
     bool ok = true;
     std::string caption;
     std::string text;
+    // Another program changed the store since the exercise on screen was read: the
+    // title list no longer matches the file and is to be read again.
+    bool storeChanged = false;
 };
 
 StoreResult Failure(const std::string &caption, const std::string &text);
@@ -28,10 +30,6 @@ enum class FileReadStatus {
 
 // Paths are UTF-8; contents are bytes.
 FileReadStatus ReadWholeFile(const std::string &path, std::string &bytes, std::string &reason);
-
-// Writes `bytes` as the new content of `path`, creating the file. With
-// `createFolder`, a missing parent folder is created first.
-bool ReplaceWholeFile(const std::string &path, const std::string &bytes, bool createFolder, std::string &reason);
 
 // A file named relative to the folder of `anchorFile`: "Prbls/12.enu" beside
 // "Quorvel.exc" stays "Prbls/12.enu", beside "/data/Quorvel.exc" it is

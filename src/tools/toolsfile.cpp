@@ -1,7 +1,8 @@
 #include "toolsfile.h"
 
+#include "files/filewriter.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QString>
 
 namespace quorvel {
@@ -118,17 +119,9 @@ std::string SaveToolsFile(const std::vector<ToolEntry> &entries, const std::stri
         return "entry " + std::to_string(bad) + " has no caption or no target";
     if (entries.size() > static_cast<std::size_t>(MaxToolEntries))
         return "more than " + std::to_string(MaxToolEntries) + " entries";
-    QSaveFile out(QString::fromStdString(fileName));
-    if (!out.open(QIODevice::WriteOnly))
-        return out.errorString().toStdString();
-    const std::string text = ToolsFileText(entries);
-    if (out.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
-        const std::string error = out.errorString().toStdString();
-        out.cancelWriting();
-        return error;
-    }
-    if (!out.commit())
-        return out.errorString().toStdString();
+    std::string reason;
+    if (!WriteWholeFile(fileName, ToolsFileText(entries), false, reason))
+        return reason;
     return {};
 }
 

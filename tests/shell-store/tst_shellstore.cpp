@@ -269,13 +269,16 @@ void ShellStoreTest::saveQuestion_data()
     QTest::addColumn<QStringList>("titles");
     QTest::addColumn<int>("currentRecord");
     QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<int>("code");
 
+    // Codes 2, 7 and 5 are stored; "Seven" is on screen with code 7.
     QTest::newRow("Yes: over its record") << int(AnswerYes) << QStringList{"Two", "Seven b", "Five"} << 2
-                                          << QStringList{SameRecordCaption, "Case saved", "Statement saved"};
+                                          << QStringList{SameRecordCaption, "Case saved", "Statement saved"} << 7;
+    // The copy may not share code 7 with the record it came from: it takes 8.
     QTest::newRow("No: a new record") << int(AnswerNo) << QStringList{"Two", "Seven", "Five", "Seven b"} << 4
-                                      << QStringList{SameRecordCaption, "Case saved", "Statement saved"};
+                                      << QStringList{SameRecordCaption, "Case saved", "Statement saved"} << 8;
     QTest::newRow("Cancel: nothing saved") << int(AnswerCancel) << QStringList{"Two", "Seven", "Five"} << 2
-                                           << QStringList{SameRecordCaption};
+                                           << QStringList{SameRecordCaption} << 7;
 }
 
 void ShellStoreTest::saveQuestion()
@@ -284,6 +287,7 @@ void ShellStoreTest::saveQuestion()
     QFETCH(QStringList, titles);
     QFETCH(int, currentRecord);
     QFETCH(QStringList, captions);
+    QFETCH(int, code);
 
     SeedThree();
     StartDialog();
@@ -305,8 +309,12 @@ void ShellStoreTest::saveQuestion()
     QCOMPARE(storedTitles, titles);
     QCOMPARE(ComboTexts(), titles);
     QCOMPARE(int(program->state.currentRecord), currentRecord);
-    // The statement follows the record only when the record was saved.
-    QCOMPARE(QFile::exists(QString::fromStdString(StatementFileName(7))), reply != AnswerCancel);
+    QCOMPARE(Item<QLineEdit>(15)->text(), QString::number(code));
+    // The statement follows the record, under its code, only when the record was saved.
+    QCOMPARE(QFile::exists(QString::fromStdString(StatementFileName(static_cast<std::uint16_t>(code)))),
+             reply != AnswerCancel);
+    if (reply != AnswerCancel)
+        QCOMPARE(shown.back().text, StatementFileName(static_cast<std::uint16_t>(code)));
 }
 
 void ShellStoreTest::menuSaves_data()
@@ -485,14 +493,14 @@ void ShellStoreTest::titleAndStatementStopAtTheirLimits()
     QTest::keyClicks(title->lineEdit(), QString(45, QLatin1Char('t')));
     QCOMPARE(title->currentText(), QString(40, QLatin1Char('t')));
 
-    // 600 + CR LF + 600 characters: only 421 of the second line fit in 1023.
+    // 20000 + CR LF + 20000 characters: only 12765 of the second line fit in 32767.
     auto *statement = Item<QPlainTextEdit>(140);
     statement->setFocus();
-    statement->insertPlainText(QString(600, QLatin1Char('a')) + "\n" + QString(600, QLatin1Char('b')));
-    QCOMPARE(statement->toPlainText(), QString(600, QLatin1Char('a')) + "\n" + QString(421, QLatin1Char('b')));
+    statement->insertPlainText(QString(20000, QLatin1Char('a')) + "\n" + QString(20000, QLatin1Char('b')));
+    QCOMPARE(statement->toPlainText(), QString(20000, QLatin1Char('a')) + "\n" + QString(12765, QLatin1Char('b')));
     QTest::keyClicks(statement, "c");
-    QCOMPARE(statement->toPlainText().size(), 600 + 1 + 421);
-    QCOMPARE(ReadControlText(statement, 5000).size(), std::size_t(1023));
+    QCOMPARE(statement->toPlainText().size(), 20000 + 1 + 12765);
+    QCOMPARE(ReadControlText(statement, 50000).size(), std::size_t(32767));
 }
 
 void ShellStoreTest::titleFieldKeepsWhatIsTyped_data()
@@ -552,9 +560,12 @@ void ShellStoreTest::wheelPicksOnlyInTheTitleField()
     QCOMPARE(int(program->state.currentRecord), 0);
     QCOMPARE(ListTexts(100), (QStringList{"x>=0", "y>=0", "x<=6"}));
 
-    // In the title field the wheel picks, and the picked exercise loads.
+    // In the title field the wheel picks, and the picked exercise loads once the new
+    // constraint on screen may go.
     title->setFocus();
+    answer = AnswerNo;
     turnWheel();
+    QCOMPARE(Captions(), QStringList{UnsavedChangesCaption});
     QCOMPARE(title->currentIndex(), 0);
     QCOMPARE(int(program->state.currentRecord), 1);
     QCOMPARE(ListTexts(100), (QStringList{"x>=0", "y>=0", "x+y<=4"}));

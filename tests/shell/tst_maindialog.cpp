@@ -729,6 +729,7 @@ void MainDialogTest::newResetsEverything()
     EnableRecordButtons(*program, true);
     HideItem(Dialog(), 14);
 
+    answer = AnswerNo;   // to "Save the changes to Farm?"
     Click(9);
 
     QCOMPARE(ListTexts(100), (QStringList{"x>=0", "y>=0"}));

@@ -110,6 +110,7 @@ private slots:
     void optimumLines_data();
     void optimumLines();
     void reportOfSolvedExercise();
+    void reportOfOpenRegionSaysWhatHasNoOptimum();
     void reportRefusesChangesAfterSolve_data();
     void reportRefusesChangesAfterSolve();
 };
@@ -263,7 +264,8 @@ void TestStore::saveNewAndSameRecord()
     QCOMPARE(int(store.recordCount), 2);
     QCOMPARE(int(store.highestCode), 5);   // not lowered by a smaller code
 
-    // Saved over record 1: the file keeps two records.
+    // Saved over record 1, picked first: the file keeps two records.
+    QVERIFY(ReadExercise(store, 1).ok);
     store.currentCode = 6;
     n = 1;
     QVERIFY(WriteExercise(store, Problem({"y>=0"}, 1, 1), "First again", n).ok);
@@ -300,6 +302,7 @@ void TestStore::deleteRecord()
     const std::string before = ReadBytes(dir.filePath("Quorvel.exc"));
 
     std::vector<std::string> titles{"stale"};
+    QVERIFY(ReadExercise(store, static_cast<std::uint16_t>(deleted)).ok);   // picked
     QVERIFY(DeleteExercise(store, static_cast<std::uint16_t>(deleted), titles).ok);
 
     std::string expectedBytes;
@@ -380,6 +383,7 @@ void TestStore::storeThatCannotBeReplacedStaysWhole()
     QCOMPARE(int(store.highestCode), 2);
     QCOMPARE(store.recordBuffer.title, buffer.title);
 
+    QVERIFY(ReadExercise(store, 1).ok);   // picked: only the replacement fails
     const StoreResult removed = DeleteExercise(store, 1, titles);
     QVERIFY(!removed.ok);
     QCOMPARE(removed.caption, std::string(ExerciseNotEliminatedCaption));
@@ -478,9 +482,13 @@ void TestStore::codeText_data()
     QTest::newRow("whole number") << " 12 " << true << 12;
     QTest::newRow("highest code") << "65535" << true << 65535;
     QTest::newRow("hexadecimal") << "$FFFF" << true << 65535;
-    QTest::newRow("empty is code 0") << "" << true << 0;
-    QTest::newRow("unreadable is code 0") << "12a" << true << 0;
-    QTest::newRow("decimal point is unreadable") << "12.0" << true << 0;
+    QTest::newRow("lowest code") << "0" << true << 0;
+    // A code names the statement and report files: text that is no whole number would
+    // quietly share code 0 with every other such exercise.
+    QTest::newRow("empty refused") << "" << false << 0;
+    QTest::newRow("letters refused") << "abc" << false << 0;
+    QTest::newRow("trailing letter refused") << "12a" << false << 0;
+    QTest::newRow("decimal point refused") << "12.0" << false << 0;
     QTest::newRow("negative refused") << "-1" << false << 0;
     QTest::newRow("too large refused") << "65536" << false << 0;
     QTest::newRow("far too large refused") << "99999999999" << false << 0;
@@ -506,32 +514,28 @@ void TestStore::codeText()
 
 void TestStore::filesIdentity_data()
 {
-    QTest::addColumn<int>("currentRecord");
     QTest::addColumn<QString>("codeText");
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("title");
 
-    // The record buffer holds code 3, "Stored"; the screen shows "On screen".
-    QTest::newRow("stored exercise: its record") << 2 << "8" << true << 3 << "Stored";
-    QTest::newRow("new exercise: the code typed") << 0 << "8" << true << 8 << "On screen";
-    QTest::newRow("new exercise, unreadable code") << 0 << "x" << true << 0 << "On screen";
-    QTest::newRow("new exercise, code out of range") << 0 << "70000" << false << 0 << "";
+    // The files go under the code on screen, the one the record is saved with, whether
+    // the exercise is stored or new; the screen shows "On screen".
+    QTest::newRow("the code typed") << "8" << true << 8 << "On screen";
+    QTest::newRow("a stored exercise whose code was changed") << "9" << true << 9 << "On screen";
+    QTest::newRow("unreadable code refused") << "x" << false << 0 << "";
+    QTest::newRow("code out of range refused") << "70000" << false << 0 << "";
 }
 
 void TestStore::filesIdentity()
 {
-    QFETCH(int, currentRecord);
     QFETCH(QString, codeText);
     QFETCH(bool, accepted);
     QFETCH(int, code);
     QFETCH(QString, title);
 
-    ExerciseStore store;
-    store.recordBuffer.code = 3;
-    store.recordBuffer.title = "Stored";
     ExerciseFilesIdentity identity;
-    const StoreResult result = IdentifyExerciseFiles(store, currentRecord, Std(codeText), "On screen", identity);
+    const StoreResult result = IdentifyExerciseFiles(Std(codeText), "On screen", identity);
     QCOMPARE(result.ok, accepted);
     if (accepted) {
         QCOMPARE(int(identity.code), code);
@@ -546,8 +550,9 @@ void TestStore::statementSave_data()
 
     QTest::newRow("two lines get one line end more") << QByteArray("first\r\nsecond") << QByteArray("first\r\nsecond\r\n");
     QTest::newRow("empty statement, empty file") << QByteArray() << QByteArray();
-    QTest::newRow("at most 1023 characters")
-        << QByteArray(1100, 'a') << QByteArray(1023, 'a') + "\r\n";
+    QTest::newRow("2,000 characters whole") << QByteArray(2000, 'a') << QByteArray(2000, 'a') + "\r\n";
+    QTest::newRow("at most 32,767 characters")
+        << QByteArray(33000, 'a') << QByteArray(32767, 'a') + "\r\n";
 }
 
 void TestStore::statementSave()
@@ -576,10 +581,17 @@ void TestStore::statementLoad_data()
     QTest::newRow("LF line ends become CR LF") << QByteArray("a\nb\n") << QByteArray("a\r\nb") << false;
     QTest::newRow("empty file") << QByteArray() << QByteArray() << false;
     QTest::newRow("text ends at a zero byte") << QByteArray("ab\0cd", 5) << QByteArray("ab") << false;
-    QTest::newRow("1023 characters as saved") << QByteArray(1023, 'x') + "\r\n" << QByteArray(1023, 'x') << false;
-    QTest::newRow("longer statement cut with a message") << QByteArray(1500, 'x') << QByteArray(1023, 'x') << true;
+    QTest::newRow("32,767 characters as saved") << QByteArray(32767, 'x') + "\r\n" << QByteArray(32767, 'x') << false;
+    QTest::newRow("longer statement cut with a message") << QByteArray(40000, 'x') << QByteArray(32767, 'x') << true;
     QTest::newRow("cut never splits a line end")
-        << QByteArray(1022, 'x') + "\r\n" + QByteArray(10, 'y') << QByteArray(1022, 'x') << true;
+        << QByteArray(32766, 'x') + "\r\n" + QByteArray(10, 'y') << QByteArray(32766, 'x') << true;
+    // An editor of this system writes UTF-8: "Énoncé" is read as such, not as "Ã‰noncÃ©".
+    QTest::newRow("UTF-8 read as UTF-8") << QByteArray("\xC3\x89" "nonc\xC3\xA9\n") << QByteArray("\xC9" "nonc\xE9") << false;
+    QTest::newRow("UTF-8 byte order mark dropped") << QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9") << QByteArray("caf\xE9") << false;
+    QTest::newRow("UTF-8 euro sign is byte 0x80") << QByteArray("5 \xE2\x82\xAC") << QByteArray("5 \x80") << false;
+    // Not valid UTF-8 ("\xE9" alone): the file is Windows-1252, as the program writes it.
+    QTest::newRow("Windows-1252 stays") << QByteArray("\xC9" "nonc\xE9") << QByteArray("\xC9" "nonc\xE9") << false;
+    QTest::newRow("overlong UTF-8 is not UTF-8") << QByteArray("\xC0\xAF") << QByteArray("\xC0\xAF") << false;
 }
 
 void TestStore::statementLoad()
@@ -595,6 +607,7 @@ void TestStore::statementLoad()
     QVERIFY(result.ok);
     QCOMPARE(loaded, statement.toStdString());
     QCOMPARE(result.caption, std::string(cutMessage ? StatementCutCaption : ""));
+    QCOMPARE(StatementLoadedInPart(result), cutMessage);
 
     std::string untouched = "previous";
     const StoreResult absent = LoadStatement(Std(dir.filePath("4.enu")), untouched);
@@ -769,6 +782,22 @@ void TestStore::reportOfSolvedExercise()
                                                                   "Max: C) (3,6);   Z = 210\r\n"
                                                                   "\r\n"
                                                                   "m\xEDn: A) (0,0);   Z = 0\r\n"));
+}
+
+void TestStore::reportOfOpenRegionSaysWhatHasNoOptimum()
+{
+    // The quadrant x>=0, y>=0: Z = x + y has its minimum 0 at the corner and grows
+    // without bound; Z = x - y has neither.
+    ProblemState state = Problem({"x>=0", "y>=0"});
+    PlotWindow window;
+    QCOMPARE(SolveProblem(state, window, "1", "1", true).status, SolveStatus::Solved);
+    std::string text = BuildReportText("T", "", state);
+    QVERIFY(text.find("\r\nMax: none, Z grows without bound\r\n\r\nm\xEDn: A) (0,0);   Z = 0\r\n") != std::string::npos);
+
+    QCOMPARE(SolveProblem(state, window, "1", "-1", true).status, SolveStatus::Solved);
+    text = BuildReportText("T", "", state);
+    QVERIFY(text.find("\r\nMax: none, Z grows without bound\r\n\r\nm\xEDn: none, Z decreases without bound\r\n")
+            != std::string::npos);
 }
 
 void TestStore::reportRefusesChangesAfterSolve_data()

@@ -1,0 +1,368 @@
+#include "files/filewriter.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quorvel {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+thread_local WriteMethod lastMethod = WriteMethod::Create;
+
+std::string ErrorText(int error)
+{
+    return std::generic_category().message(error);
+}
+
+// Closes the descriptor when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    ~Descriptor() { Close(); }
+    int Get() const { return fd_; }
+    bool Valid() const { return fd_ >= 0; }
+    // The result of close(): a delayed write error shows here.
+    int Close()
+    {
+        int result = 0;
+        if (fd_ >= 0)
+            result = ::close(fd_);
+        fd_ = -1;
+        return result;
+    }
+
+private:
+    int fd_;
+};
+
+// Writes all of `bytes` at `offset`; the errno of the failure, or 0.
+int WriteAll(int fd, const std::string &bytes, off_t offset)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (n == 0)
+            return EIO;
+        done += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+// Writes all of `bytes` at the current position (a FIFO or a device has no offsets).
+int StreamAll(int fd, const std::string &bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (n == 0)
+            return EIO;
+        done += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+// fsync where the file system offers it.
+int Flush(int fd)
+{
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
+        return errno;
+    return 0;
+}
+
+std::string FolderOf(const std::string &path)
+{
+    const fs::path folder = fs::path(path).parent_path();
+    return folder.empty() ? std::string(".") : folder.string();
+}
+
+// A new file beside `path`, named after it with a random ending, created with
+// `mode` (the umask applies). Sets `tempPath`; -1 with errno set on failure.
+int CreateTemporary(const std::string &path, mode_t mode, std::string &tempPath)
+{
+    static thread_local std::mt19937 random{std::random_device{}()};
+    static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string candidate = path + ".";
+        for (int i = 0; i < 6; ++i)
+            candidate += letters[random() % (sizeof letters - 1)];
+        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0) {
+            tempPath = candidate;
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+enum class Outcome { Written, Failed, NotAllowed };
+
+// A new file in place of `path` through a temporary file and a rename. With `old`,
+// the new file takes its owner, group and permission bits; NotAllowed when the user
+// may not create the temporary file, give it the old owner and group, or rename it.
+Outcome WriteByRename(const std::string &path, const std::string &bytes, const struct stat *old, std::string &reason)
+{
+    std::string tempPath;
+    Descriptor temp(CreateTemporary(path, old ? 0600 : 0666, tempPath));
+    if (!temp.Valid()) {
+        const int error = errno;
+        reason = ErrorText(error);
+        return error == EACCES || error == EPERM ? Outcome::NotAllowed : Outcome::Failed;
+    }
+    const auto giveUp = [&](int error, Outcome outcome) {
+        temp.Close();
+        ::unlink(tempPath.c_str());
+        reason = ErrorText(error);
+        return outcome;
+    };
+    if (old) {
+        struct stat made {};
+        if (::fstat(temp.Get(), &made) != 0)
+            return giveUp(errno, Outcome::Failed);
+        // The group (and for root the owner) of the old file, so that whoever could
+        // use the file before still can; the mode after, as a change of owner clears
+        // the set-id bits.
+        if ((made.st_uid != old->st_uid || made.st_gid != old->st_gid)
+            && ::fchown(temp.Get(), old->st_uid, old->st_gid) != 0)
+            return giveUp(errno, Outcome::NotAllowed);
+        if (::fchmod(temp.Get(), old->st_mode & 07777) != 0)
+            return giveUp(errno, Outcome::NotAllowed);
+    }
+    if (const int error = WriteAll(temp.Get(), bytes, 0); error != 0)
+        return giveUp(error, Outcome::Failed);
+    if (const int error = Flush(temp.Get()); error != 0)
+        return giveUp(error, Outcome::Failed);
+    if (temp.Close() != 0) {
+        const int error = errno;
+        ::unlink(tempPath.c_str());
+        reason = ErrorText(error);
+        return Outcome::Failed;
+    }
+    if (::rename(tempPath.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(tempPath.c_str());
+        reason = ErrorText(error);
+        return error == EACCES || error == EPERM ? Outcome::NotAllowed : Outcome::Failed;
+    }
+    return Outcome::Written;
+}
+
+// Reads the whole file when it can be read; false otherwise.
+bool ReadOld(const std::string &path, std::string &bytes)
+{
+    Descriptor in(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!in.Valid())
+        return false;
+    bytes.clear();
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(in.Get(), buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0)
+            return true;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+// Empties and writes the existing file itself. Room for the new content is asked for
+// first, so a full disk usually fails before anything changed; a write that fails
+// later puts the old content back when it was readable.
+bool WriteInPlace(const std::string &path, const std::string &bytes, std::string &reason)
+{
+    Descriptor out(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
+    if (!out.Valid()) {
+        reason = ErrorText(errno);
+        return false;
+    }
+    std::string old;
+    const bool oldKnown = ReadOld(path, old);
+    const auto size = static_cast<off_t>(bytes.size());
+    if (!oldKnown || bytes.size() > old.size()) {
+        const int error = ::posix_fallocate(out.Get(), 0, size);
+        if (error == ENOSPC || error == EDQUOT || error == EFBIG) {
+            reason = ErrorText(error);
+            return false;
+        }
+    }
+    int error = WriteAll(out.Get(), bytes, 0);
+    if (error == 0 && ::ftruncate(out.Get(), size) != 0)
+        error = errno;
+    if (error == 0)
+        error = Flush(out.Get());
+    if (error == 0 && out.Close() != 0)
+        error = errno;
+    if (error == 0)
+        return true;
+    reason = ErrorText(error);
+    if (oldKnown && out.Valid() && WriteAll(out.Get(), old, 0) == 0
+        && ::ftruncate(out.Get(), static_cast<off_t>(old.size())) == 0)
+        reason += " (the file was left as it was)";
+    return false;
+}
+
+bool WriteInto(const std::string &path, const std::string &bytes, std::string &reason)
+{
+    Descriptor out(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
+    if (!out.Valid()) {
+        reason = ErrorText(errno);
+        return false;
+    }
+    int error = StreamAll(out.Get(), bytes);
+    if (error == 0 && out.Close() != 0)
+        error = errno;
+    if (error != 0) {
+        reason = ErrorText(error);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+WriteMethod ChooseWriteMethod(const FileFacts &facts)
+{
+    if (!facts.exists)
+        return WriteMethod::Create;
+    if (facts.folder)
+        return WriteMethod::Refuse;
+    if (!facts.regular)
+        return WriteMethod::Into;
+    // A rename gives the file a new owner unless it is the user's own or root can
+    // give it back; it would split a file with several names into two.
+    const bool keepsOwner = facts.owner == facts.user || facts.user == 0;
+    if (facts.folderWritable && keepsOwner && facts.links == 1)
+        return WriteMethod::Replace;
+    return WriteMethod::InPlace;
+}
+
+std::string ResolveWritePath(const std::string &path, std::string &reason)
+{
+    fs::path current = path;
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return current.string();
+        std::error_code error;
+        const fs::path target = fs::read_symlink(current, error);
+        if (error) {
+            reason = error.message();
+            return {};
+        }
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    reason = ErrorText(ELOOP);
+    return {};
+}
+
+bool WriteWholeFile(const std::string &path, const std::string &bytes, bool createFolder, std::string &reason)
+{
+    const std::string target = ResolveWritePath(path, reason);
+    if (target.empty())
+        return false;
+    if (createFolder) {
+        std::error_code error;
+        const fs::path folder = fs::path(target).parent_path();
+        if (!folder.empty() && !fs::is_directory(folder, error)) {
+            fs::create_directories(folder, error);
+            if (error) {
+                reason = "the folder " + folder.string() + " cannot be created: " + error.message();
+                return false;
+            }
+        }
+    }
+
+    FileFacts facts;
+    struct stat info {};
+    facts.user = ::geteuid();
+    if (::stat(target.c_str(), &info) == 0) {
+        facts.exists = true;
+        facts.regular = S_ISREG(info.st_mode);
+        facts.folder = S_ISDIR(info.st_mode);
+        facts.owner = info.st_uid;
+        facts.links = info.st_nlink;
+        facts.folderWritable = ::access(FolderOf(target).c_str(), W_OK | X_OK) == 0;
+    } else if (errno != ENOENT) {
+        reason = ErrorText(errno);
+        return false;
+    }
+
+    WriteMethod method = ChooseWriteMethod(facts);
+    bool written = false;
+    switch (method) {
+    case WriteMethod::Refuse:
+        reason = ErrorText(EISDIR);
+        break;
+    case WriteMethod::Into:
+        written = WriteInto(target, bytes, reason);
+        break;
+    case WriteMethod::Create:
+        written = WriteByRename(target, bytes, nullptr, reason) == Outcome::Written;
+        break;
+    case WriteMethod::Replace:
+        switch (WriteByRename(target, bytes, &info, reason)) {
+        case Outcome::Written:
+            written = true;
+            break;
+        case Outcome::Failed:
+            break;
+        case Outcome::NotAllowed:
+            // The folder or the file's group does not let this user replace the file:
+            // write it where it is, as the user may.
+            method = WriteMethod::InPlace;
+            written = WriteInPlace(target, bytes, reason);
+            break;
+        }
+        break;
+    case WriteMethod::InPlace:
+        written = WriteInPlace(target, bytes, reason);
+        break;
+    }
+    lastMethod = method;
+    return written;
+}
+
+bool WriteWholeFileOrStandardOutput(const std::string &path, const std::string &bytes, std::string &reason)
+{
+    if (path != "-")
+        return WriteWholeFile(path, bytes, false, reason);
+    std::fflush(stdout);
+    if (const int error = StreamAll(STDOUT_FILENO, bytes); error != 0) {
+        reason = ErrorText(error);
+        return false;
+    }
+    return true;
+}
+
+WriteMethod LastWriteMethod()
+{
+    return lastMethod;
+}
+
+} // namespace quorvel

@@ -1,0 +1,60 @@
+#pragma once
+// Every file the program writes goes through WriteWholeFile, so that every file is
+// written by the same rules:
+// - a symbolic link is followed: its target gets the new content, the link stays;
+// - a path that exists and is not a regular file (a device, a FIFO) is written into,
+//   never replaced by a regular file;
+// - a regular file is replaced through a temporary file beside it and a rename, so a
+//   crash or a full disk leaves the old or the new content whole, when the folder lets
+//   the user create files and the new file can keep the old one's owner, group and
+//   permission bits; otherwise (a shared class folder the user may not write, a file of
+//   another user, a file with several hard links) it is written in place, which is all
+//   the user's rights allow. A failed in-place write puts the old content back when it
+//   can.
+// Failures come back as a reason the user can read; nothing ends the program.
+
+#include <string>
+#include <sys/types.h>
+
+namespace quorvel {
+
+enum class WriteMethod {
+    Create,    // no file yet: a temporary file is renamed into place
+    Replace,   // temporary file and rename over the old file
+    InPlace,   // the old file is emptied and written
+    Into,      // not a regular file (a device, a FIFO): written into as it is
+    Refuse,    // a folder: nothing can be written
+};
+
+// What the writer looks at to choose how a path is written.
+struct FileFacts {
+    bool exists = false;
+    bool regular = false;
+    bool folder = false;
+    bool folderWritable = false;   // the user may create and rename files in its folder
+    uid_t owner = 0;
+    nlink_t links = 1;
+    uid_t user = 0;                // the effective user writing
+};
+
+WriteMethod ChooseWriteMethod(const FileFacts &facts);
+
+// The path that a write of `path` changes: symbolic links are followed to their
+// final target (a target that does not exist yet is created there). Empty, with
+// `reason` set, for a loop of links.
+std::string ResolveWritePath(const std::string &path, std::string &reason);
+
+// Writes `bytes` as the whole new content of `path` (UTF-8) by the rules above. With
+// `createFolder`, a missing parent folder is created first. False with `reason` (a
+// readable sentence such as "Permission denied") when nothing or not everything was
+// written.
+bool WriteWholeFile(const std::string &path, const std::string &bytes, bool createFolder, std::string &reason);
+
+// The same, except that the name "-" means standard output (for command-line options
+// that name an output file).
+bool WriteWholeFileOrStandardOutput(const std::string &path, const std::string &bytes, std::string &reason);
+
+// How the last WriteWholeFile of this thread wrote its file; tests look at it.
+WriteMethod LastWriteMethod();
+
+} // namespace quorvel

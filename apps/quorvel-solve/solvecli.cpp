@@ -2,6 +2,7 @@
 
 #include "format/numberformat.h"
 #include "format/textcodec.h"
+#include "model/constraintgate.h"
 #include "model/editing.h"
 #include "model/expressionformat.h"
 #include "plot/plotfile.h"
@@ -165,10 +166,11 @@ int RunSolveCommandLine(const std::vector<std::string> &arguments, std::ostream 
         return ExitStoreError;
 
     for (const std::string &argument : options.constraints) {
-        const std::string text = FieldText(argument);
-        switch (StoreConstraintText(state, text, 0)) {
+        const std::string text = FieldText(ReplaceRelationCharacters(argument));
+        std::string reason;
+        switch (StoreTypedConstraint(state, text, 0, reason)) {
         case StoreConstraintResult::Refused:
-            PrintMessage(err, IncorrectExpressionCaption, text);
+            PrintMessage(err, IncorrectExpressionCaption, IncorrectExpressionText(text, reason));
             return ExitConstraintRefused;
         case StoreConstraintResult::TableFull:
             PrintMessage(err, TableFullCaption, TableFullText);

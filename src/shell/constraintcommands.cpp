@@ -1,6 +1,7 @@
 #include "shell/constraintcommands.h"
 
 #include "format/numberformat.h"
+#include "format/qtextcodec.h"
 #include "model/editing.h"
 #include "model/expressionformat.h"
 #include "plot/plotwidget.h"
@@ -41,6 +42,7 @@ void ClearExercise(MainProgram &program)
     DrawEmptyPlot(program.plotCanvas);
     program.state.currentRecord = 0;
     program.state.solved = false;
+    program.state.constraintsEdited = false;
     if (program.state.exercisesMenu)
         SetMenuItemEnabled(program.state.exercisesMenu, 2, false);
     EnableRecordButtons(program, false);
@@ -55,15 +57,43 @@ void RefillConstraintList(MainProgram &program)
     program.state.selectedConstraint = 0;
 }
 
+namespace {
+
+// The text of the constraint field, with "≤" and "≥" (which Windows-1252 cannot hold)
+// read as "<=" and ">=".
+std::string ConstraintFieldText(MainProgram &program)
+{
+    QLineEdit *edit = program.state.constraintEdit;
+    if (!edit)
+        return GetItemText(program.dialog, 16);
+    QString text = edit->text();
+    text.replace(QChar(0x2264), QStringLiteral("<=")).replace(QChar(0x2265), QStringLiteral(">="));
+    return QStringToText(text).substr(0, MaxControlText);
+}
+
+// The frame and the lines of the constraint table, the window widened to where the
+// lines cross the axes; the results of an earlier Solve no longer belong to the picture.
+void RedrawConstraintLines(MainProgram &program)
+{
+    program.state.constraintsEdited = true;
+    RebuildLines(program.problem);
+    ScanAxisIntercepts(program.problem, program.plotWindow);
+    const PlotWindow &window = program.plotWindow;
+    DrawPlotFrame(program.plotCanvas, window.xMin, window.yMin, window.xMax, window.yMax);
+    DrawConstraintLines(program.plotCanvas, program.problem, window);
+}
+
+} // namespace
+
 void AcceptConstraint(MainProgram &program)
 {
-    QWidget *dialog = program.dialog;
-    const std::string text = GetItemText(dialog, 16);
-    switch (StoreConstraintText(program.problem, text, program.state.selectedConstraint)) {
+    const std::string text = ConstraintFieldText(program);
+    std::string reason;
+    switch (StoreTypedConstraint(program.problem, text, program.state.selectedConstraint, reason)) {
     case StoreConstraintResult::Empty:
         return;
     case StoreConstraintResult::Refused:
-        ShowMessage(IncorrectExpressionCaption, text);
+        ShowMessage(IncorrectExpressionCaption, IncorrectExpressionText(text, reason));
         return;
     case StoreConstraintResult::TableFull:
         ShowMessage(TableFullCaption, TableFullText);
@@ -73,12 +103,8 @@ void AcceptConstraint(MainProgram &program)
         break;
     }
     StartNewConstraint(program);
-    RebuildLines(program.problem);
     RefillConstraintList(program);
-    ScanAxisIntercepts(program.problem, program.plotWindow);
-    const PlotWindow &window = program.plotWindow;
-    DrawPlotFrame(program.plotCanvas, window.xMin, window.yMin, window.xMax, window.yMax);
-    DrawConstraintLines(program.plotCanvas, program.problem, window);
+    RedrawConstraintLines(program);
 }
 
 void StartNewConstraint(MainProgram &program)
@@ -99,6 +125,8 @@ void EliminateConstraint(MainProgram &program)
     SetItemText(program.dialog, 16, "");
     program.state.selectedConstraint = 0;
     RefillConstraintList(program);
+    // The removed line leaves the picture at once, as a new one enters it.
+    RedrawConstraintLines(program);
 }
 
 void PickConstraint(MainProgram &program)
@@ -123,7 +151,12 @@ void InsertKeypadText(MainProgram &program, int id)
 
 void ObjectiveChanged(MainProgram &program)
 {
+    const bool wasCurrent = ResultsAreCurrent(program);
     program.problem.objectiveDefined = ReadObjective(program);
+    // Results of another objective are not shown as current: the region and the level
+    // lines leave the plot until Solve, and come back if A and B are set back.
+    if (program.state.solved && wasCurrent != ResultsAreCurrent(program))
+        RedrawPlot(program);
     DrawObjectiveText(program);
 }
 
@@ -157,6 +190,26 @@ void SolveCommand(MainProgram &program)
         program.state.plotControl->setFocus(Qt::OtherFocusReason);
     DrawSolution(program.plotCanvas, program.problem, program.plotWindow);
     program.state.solved = true;
+    program.state.constraintsEdited = false;
+}
+
+bool ResultsAreCurrent(const MainProgram &program)
+{
+    return program.state.solved && !program.state.constraintsEdited && ResultsBelongToProblem(program.problem);
+}
+
+void RedrawPlot(MainProgram &program)
+{
+    if (ResultsAreCurrent(program)) {
+        DrawSolution(program.plotCanvas, program.problem, program.plotWindow);
+    } else if (program.state.solved) {
+        RebuildLines(program.problem);
+        const PlotWindow &window = program.plotWindow;
+        DrawPlotFrame(program.plotCanvas, window.xMin, window.yMin, window.xMax, window.yMax);
+        DrawConstraintLines(program.plotCanvas, program.problem, window);
+    } else {
+        DrawEmptyPlot(program.plotCanvas);
+    }
 }
 
 } // namespace quorvel

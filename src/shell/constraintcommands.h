@@ -26,4 +26,14 @@ void EnableRecordButtons(MainProgram &program, bool enable);
 // and leaves the result list and the plot as they were.
 void SolveCommand(MainProgram &program);
 
+// Whether the result list and the plot show the results of the problem as it stands:
+// Solve ran, no constraint was accepted or eliminated since, and A and B still give
+// the Z values of the list.
+bool ResultsAreCurrent(const MainProgram &program);
+
+// The plot as the problem stands: the solution while the results are current, the
+// frame and the constraint lines once they are not (no old region, letters or level
+// lines), the empty plot before any Solve.
+void RedrawPlot(MainProgram &program);
+
 } // namespace quorvel

@@ -26,6 +26,14 @@ bool IsKeypadCommand(int id)
     return id >= 30 && id <= 46;
 }
 
+// Zoom draws the solution of the last Solve; results that no longer belong to the
+// problem give way to its frame and lines.
+void RedrawIfOutdated(MainProgram &program)
+{
+    if (program.state.solved && !ResultsAreCurrent(program))
+        RedrawPlot(program);
+}
+
 } // namespace
 
 void DispatchCommand(MainProgram &program, int id, int code)
@@ -73,12 +81,14 @@ void DispatchCommand(MainProgram &program, int id, int code)
         break;
     case 11:
         Zoom(program.plotCanvas, program.problem, program.plotWindow, true);
+        RedrawIfOutdated(program);
         break;
     case 12:
         WriteReport(program);
         break;
     case 17:
         Zoom(program.plotCanvas, program.problem, program.plotWindow, false);
+        RedrawIfOutdated(program);
         break;
     case 100:
         if (code == CodeSelectionChange)
@@ -100,7 +110,7 @@ void DispatchCommand(MainProgram &program, int id, int code)
         SaveExercise(program);
         break;
     case 997:
-        ShowAbout("Linear programming", program.state.languageIndex);
+        ShowAbout("Linear programming", program.state.languageIndex, program.dialog);
         break;
     case 998:
         OpenDocument("Quorvel.pdf");

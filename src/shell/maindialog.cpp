@@ -103,6 +103,23 @@ public:
     }
 };
 
+// Alt with a letter belongs to the menus and the buttons' mnemonics: a text field never
+// types the letter (x<=4 and Alt+E would read x<=4e). Ctrl+Alt (AltGr on some systems)
+// still types what the keyboard gives.
+class AltLetterBlocker : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers();
+        return (modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier) && !key->text().isEmpty();
+    }
+};
+
 void SetColours(QWidget *widget, QPalette::ColorRole background, QPalette::ColorRole text,
                 const ControlColours &colours)
 {
@@ -288,7 +305,7 @@ QAction *AddCommand(MainProgram &program, QMenu *menu, const QString &text, int 
     return action;
 }
 
-// The menu bar: "Exercises" and "&Info"; the Tools popup goes between them.
+// The menu bar: "&Exercises" and "&Info"; the Tools popup goes between them.
 void BuildMainMenu(MainProgram &program)
 {
     DialogState &state = program.state;
@@ -296,7 +313,7 @@ void BuildMainMenu(MainProgram &program)
     program.dialog->layout()->setMenuBar(bar);
     state.menuBar = bar;
 
-    QMenu *exercises = bar->addMenu(QStringLiteral("Exercises"));
+    QMenu *exercises = bar->addMenu(QStringLiteral("&Exercises"));
     AddCommand(program, exercises, QStringLiteral("&New"), 9);
     QMenu *saveAs = exercises->addMenu(QStringLiteral("&Save as..."));
     AddCommand(program, saveAs, QStringLiteral("New record"), 301);
@@ -379,6 +396,11 @@ MainDialog::MainDialog(MainProgram &program)
     inputPause_ = new InputSwallower(this);
 
     CreateControls();
+    auto *altBlocker = new AltLetterBlocker(this);
+    for (QLineEdit *edit : client_->findChildren<QLineEdit *>())
+        edit->installEventFilter(altBlocker);
+    for (QPlainTextEdit *edit : client_->findChildren<QPlainTextEdit *>())
+        edit->installEventFilter(altBlocker);
 
     // Zoom from the keyboard; the plot offers it on the wheel and its context menu.
     auto *zoomIn = new QShortcut(QKeySequence::ZoomIn, this);
@@ -609,6 +631,9 @@ void RefreshControlStates(MainProgram &program)
     }
     if (state.solvedCheck)
         state.solvedCheck->setEnabled(state.solved);
+    // Results of a problem that has changed since are shown grayed until Solve.
+    if (QWidget *results = GetItem(program.dialog, 150))
+        results->setEnabled(!state.solved || ResultsAreCurrent(program));
     if (state.exercisesMenu) {
         SetMenuItemEnabled(state.exercisesMenu, 0, state.currentRecord != 0);
         SetMenuItemEnabled(state.exercisesMenu, 1, state.currentRecord != 0);
@@ -622,10 +647,7 @@ void PaintMainDialog(MainProgram &program)
     if (state.paintingObjective)
         return;
     ReloadToolsIfPending(program.tools);
-    if (state.solved)
-        DrawSolution(program.plotCanvas, program.problem, program.plotWindow);
-    else
-        DrawEmptyPlot(program.plotCanvas);
+    RedrawPlot(program);
     DrawObjectiveText(program);
 }
 

@@ -76,6 +76,9 @@ struct DialogState {
     std::string exerciseTitle;         // text of combo 201, at most 254 characters
     std::string statementText;         // text of edit 140, at most MaxStatementLength characters
     bool solved = false;
+    // A constraint was accepted or eliminated since the last Solve: the results on hand
+    // no longer belong to the picture.
+    bool constraintsEdited = false;
     std::uint8_t selectedConstraint = 0;   // constraint picked in list 100; 0 = none
     bool paintingObjective = false;
     bool saveIconPressed = false;   // the pressed save icon is showing; presses wait

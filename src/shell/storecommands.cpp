@@ -492,6 +492,12 @@ bool WriteReport(MainProgram &program, std::uint16_t *code)
 {
     if (!program.state.solved)
         return false;
+    // A constraint accepted or eliminated since Solve: the list on screen is grayed and
+    // its results are not written as those of the problem on screen.
+    if (!ResultsAreCurrent(program)) {
+        Tell(Failure(ReportNotSavedCaption, ProblemChangedText));
+        return false;
+    }
     ExerciseFilesIdentity identity;
     if (!FilesIdentity(program, identity))
         return false;

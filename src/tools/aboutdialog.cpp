@@ -71,12 +71,13 @@ std::size_t LanguageSlot(int languageIndex)
 
 } // namespace
 
-AboutDialog::AboutDialog(const std::string &description, int languageIndex)
-    : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+AboutDialog::AboutDialog(const std::string &description, int languageIndex, QWidget *owner)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     const std::size_t language = LanguageSlot(languageIndex);
     setObjectName(QStringLiteral("SOBRE"));
     setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
     // Closing the main dialog ends the program even while this box is open.
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(BoxFont());
@@ -118,9 +119,11 @@ void AboutDialog::paintEvent(QPaintEvent *event)
     DrawIconAt(painter, 120, 50, QStringLiteral("A"));
 }
 
-AboutDialog *ShowAbout(const std::string &description, int languageIndex)
+AboutDialog *ShowAbout(const std::string &description, int languageIndex, QWidget *owner)
 {
-    auto *box = new AboutDialog(description, languageIndex);
+    AboutDialog *box = owner ? owner->findChild<AboutDialog *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!box)
+        box = new AboutDialog(description, languageIndex, owner);
     box->show();
     box->raise();
     box->activateWindow();

@@ -1,7 +1,8 @@
 #pragma once
 // "About Quorvel": a small light-cyan box with the program's description, the year of
-// the program file, the credit lines and an OK button. It has no owner window, so the
-// main dialog stays usable while it is open.
+// the program file, the credit lines and an OK button. It is a modeless window of its
+// own that belongs to the main dialog: the main dialog stays usable while it is open,
+// and, although the main dialog runs modally, the box takes its own input and closes.
 
 #include <QDialog>
 
@@ -27,15 +28,17 @@ inline constexpr unsigned AboutColour = 0x00FFFFB9; // 0x00BBGGRR
 
 class AboutDialog : public QDialog {
 public:
-    AboutDialog(const std::string &description, int languageIndex);
+    AboutDialog(const std::string &description, int languageIndex, QWidget *owner = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-// Opens the About box (its own top-level window, deleted when closed) and returns it.
-// `description` is a Windows-1252 text of at most 255 characters.
-AboutDialog *ShowAbout(const std::string &description, int languageIndex = 1);
+// Opens the About box (its own top-level window, deleted when closed) and returns it;
+// when `owner` already has one open, that one comes to the front instead. A modal
+// owner does not block the box. `description` is a Windows-1252 text of at most 255
+// characters.
+AboutDialog *ShowAbout(const std::string &description, int languageIndex = 1, QWidget *owner = nullptr);
 
 // Draws the icon resource of that name ("A") with its top left corner at x, y.
 void DrawIconAt(QPainter &painter, int x, int y, const QString &iconName);

@@ -21,7 +21,7 @@ inline constexpr int FirstToolCommand = 531; // entry i has command 530 + i
 inline constexpr int LastToolCommand = FirstToolCommand + MaxToolEntries - 1;
 
 // Texts by language index (0 Catalan, 1 English, 2 Spanish), UTF-8.
-inline constexpr std::array<const char *, 3> ToolsMenuTitle = {"Eines", "Tools", "Utilidades"};
+inline constexpr std::array<const char *, 3> ToolsMenuTitle = {"&Eines", "&Tools", "&Utilidades"};
 inline constexpr std::array<const char *, 3> ToolsEditCaption = {"Edició eines", "Tools edition",
                                                                  "Edición utilidades"};
 inline constexpr std::array<const char *, 3> ToolsEditorLanguageCode = {"Cat", "Engl", "Esp"};

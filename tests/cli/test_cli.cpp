@@ -43,7 +43,7 @@ void TestCli::runs_data()
         << "A) (0,0)    Z= 0  <- Min.\nB) (0,3)    Z= 3\nC) (4,3)    Z= 7  <- Max.\nD) (4,0)    Z= 4\n" << "";
     QTest::newRow("unbounded with details")
         << QStringList{"-A", "1", "-B", "1", "--details", "x+y>=2"} << 0
-        << "A) (0,2)    Z= 2  <- Max.  <- Min.\nB) (2,0)    Z= 2  <- Max. (SegmentA - B)\n"
+        << "A) (0,2)    Z= 2  <- Min.\nB) (2,0)    Z= 2\nMax.: none, Z grows without bound\n"
            "constraint x>=0\nconstraint y>=0\nconstraint x+y>=2\nwindow -3.96 -3.9 14.76 11.1\nclosed 0\n"
         << "";
     // Texts are shown canonical, as list box 100 shows them.
@@ -57,14 +57,33 @@ void TestCli::runs_data()
         << QStringList{"-A", "1", "-B", "1", "-x+y>=-2", "x<=3", "y<=1"} << 0
         << "A) (0,0)    Z= 0  <- Min.\nB) (0,1)    Z= 1\nC) (3,1)    Z= 4  <- Max.\nD) (2,0)    Z= 2\n"
         << "";
+    // After --, "-x" is no option but a constraint, refused for want of a relation.
     QTest::newRow("after -- everything is a constraint")
-        << QStringList{"-A", "1", "-B", "1", "--", "-x", "x<=1", "y<=1"} << 0
-        << "A) (0,0)    Z= 0  <- Min.\nB) (0,1)    Z= 1  <- Max.\n" << "";
+        << QStringList{"-A", "1", "-B", "1", "--", "-x", "x<=1", "y<=1"} << 2 << ""
+        << "Incorrect expression\n-x\nWrite <= or >= and one number on the right.\n";
+    // Typed texts are read as meant: the y term first, a decimal comma, the sign "≤",
+    // and A with a decimal comma. x+y=3 and 0.5x+y=2 cross at (2,1); Z = 2.5x + y.
+    QTest::newRow("typed forms rewritten")
+        << QStringList{"--details", "-A", "2,5", "-B", "1", "y+x<=3", QString::fromUtf8("0,5x+y\u22642")} << 0
+        << "A) (0,0)    Z= 0  <- Min.\nB) (0,2)    Z= 2\nC) (2,1)    Z= 6\nD) (3,0)    Z= 7.5  <- Max.\n"
+           "constraint x>=0\nconstraint y>=0\nconstraint x+y<=3\nconstraint 0.5x+y<=2\n"
+           "window -3.96 -3.9 14.76 11.1\nclosed 1\n"
+        << "";
+    QTest::newRow("strict inequality refused")
+        << QStringList{"-A", "1", "-B", "1", "x + y < 4"} << 2 << ""
+        << "Incorrect expression\nx + y < 4\nStrict inequalities cannot be used; use <= or >=.\n";
+    QTest::newRow("equality refused")
+        << QStringList{"-A", "1", "-B", "1", "x+y=4"} << 2 << ""
+        << "Incorrect expression\nx+y=4\nAn equality is two constraints: x+y<=4 and x+y>=4.\n";
+    QTest::newRow("number out of range refused")
+        << QStringList{"-A", "1", "-B", "1", "x+y<=1e999"} << 2 << ""
+        << "Incorrect expression\nx+y<=1e999\nNumbers must be 0 or lie between 1E-15 and 1E15 in size.\n";
     QTest::newRow("an empty constraint is ignored")
         << QStringList{"-A", "1", "-B", "1", "", "x<=4", "y<=3"} << 0
         << "A) (0,0)    Z= 0  <- Min.\nB) (0,3)    Z= 3\nC) (4,3)    Z= 7  <- Max.\nD) (4,0)    Z= 4\n" << "";
     QTest::newRow("refused constraint")
-        << QStringList{"-A", "1", "-B", "1", "x<=4", "3<=4"} << 2 << "" << "Incorrect expression\n3<=4\n";
+        << QStringList{"-A", "1", "-B", "1", "x<=4", "3<=4"} << 2 << ""
+        << "Incorrect expression\n3<=4\nKeep x and y on the left and one number on the right.\n";
     QTest::newRow("eleventh constraint")
         << QStringList{"x<=1", "x<=2", "x<=3", "x<=4", "x<=5", "x<=6", "x<=7", "x<=8", "x<=9"} << 2 << ""
         << "Too many constraints\nAn exercise holds at most 10 constraints. Pick one to replace it, or "

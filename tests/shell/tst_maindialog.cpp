@@ -13,6 +13,8 @@
 #include "model/editing.h"
 #include "plot/plotwidget.h"
 #include "solver/optimum.h"
+#include "store/report.h"
+#include "format/qtextcodec.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -25,6 +27,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -86,6 +89,14 @@ private slots:
     void saveIconChoosesTheSaves();
     void zoomReachesThePlot_data();
     void zoomReachesThePlot();
+    void resultsOfAChangedProblemAreNotShownAsCurrent_data();
+    void resultsOfAChangedProblemAreNotShownAsCurrent();
+    void eliminateTakesTheLineOffThePlot();
+    void typedConstraintsThroughTheField_data();
+    void typedConstraintsThroughTheField();
+    void aboutClosesWhileTheDialogRunsModally_data();
+    void aboutClosesWhileTheDialogRunsModally();
+    void altWithALetterNeverTypes();
 
 private:
     QWidget *Dialog() const { return dialog.get(); }
@@ -104,6 +115,8 @@ private:
     void PickItem(int position);
     QAction *ExercisesItem(int position) const { return program->state.exercisesMenu->actions()[position]; }
     void Solvable();   // x<=4, y<=3, A = 1, B = 1
+    // How many pixels of the plot have this colour.
+    int PlotPixels(const QColor &colour) const;
 
     // Each test runs in an empty folder: no exercise store, no tools list.
     std::unique_ptr<QTemporaryDir> folder;
@@ -201,11 +214,11 @@ void MainDialogTest::startUpState()
     QVERIFY(!program->state.solved);
     QCOMPARE(program->state.currentRecord, 0);
     QCOMPARE(program->state.languageIndex, 1);
-    // The menu bar reads "Exercises", Tools, "&Info".
+    // The menu bar reads "&Exercises", "&Tools", "&Info".
     QStringList titles;
     for (QAction *action : program->state.menuBar->actions())
         titles << action->text();
-    QCOMPARE(titles, (QStringList{"Exercises", "Tools", "&Info"}));
+    QCOMPARE(titles, (QStringList{"&Exercises", "&Tools", "&Info"}));
 }
 
 void MainDialogTest::everyControlCarriesItsId()
@@ -637,7 +650,7 @@ void MainDialogTest::refusedConstraintKeepsTheText()
     AcceptTyped("<=4");
     QCOMPARE(shown.size(), std::size_t(1));
     QCOMPARE(shown[0].caption, std::string("Incorrect expression"));
-    QCOMPARE(shown[0].text, std::string("<=4"));
+    QCOMPARE(shown[0].text, std::string("<=4\nWrite a term in x or y before <= or >=."));
     QCOMPARE(Item<QLineEdit>(16)->text(), QStringLiteral("<=4"));
     QCOMPARE(program->problem.constraintCount, 2);
     // An empty field: nothing, not even a message.
@@ -954,6 +967,209 @@ void MainDialogTest::zoomReachesThePlot()
     QCOMPARE(program->plotWindow.yMin, before.yMin * factor);
     QCOMPARE(program->plotWindow.xMax, before.xMax * factor);
     QCOMPARE(program->plotWindow.yMax, before.yMax * factor);
+}
+
+int MainDialogTest::PlotPixels(const QColor &colour) const
+{
+    const QImage &image = program->plotCanvas.image;
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y) == colour;
+    return count;
+}
+
+void MainDialogTest::resultsOfAChangedProblemAreNotShownAsCurrent_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("constraint eliminated") << "eliminate";
+    QTest::newRow("constraint accepted") << "accept";
+    QTest::newRow("same constraint accepted again") << "same";
+    QTest::newRow("A changed") << "A";
+}
+
+void MainDialogTest::resultsOfAChangedProblemAreNotShownAsCurrent()
+{
+    QFETCH(QString, change);
+    const QColor green = program->plotCanvas.style.regionFill;
+    const QColor pink = program->plotCanvas.style.objectiveColour;
+    Solvable();
+    SetItemText(Dialog(), 201, "Farm");
+    Click(5);
+    auto *results = Item<QListWidget>(150);
+    QVERIFY(results->isEnabled());
+    QVERIFY(PlotPixels(green) > 0);
+    QVERIFY(PlotPixels(pink) > 0);
+    const QStringList solvedList = ListTexts(150);
+
+    if (change == "eliminate") {
+        PickItem(4);
+        Click(6);
+    } else if (change == "accept") {
+        AcceptTyped("x+y<=5");
+    } else if (change == "same") {
+        PickItem(3);
+        Click(3);   // x<=4 accepted unchanged: the picture is redrawn without the region
+    } else {
+        Item<QLineEdit>(120)->setText("2");
+    }
+    // The old list stays readable but grayed; the plot shows no region, no letters and
+    // no level lines, also after a repaint.
+    QVERIFY(!results->isEnabled());
+    QCOMPARE(ListTexts(150), solvedList);
+    QCOMPARE(PlotPixels(green), 0);
+    QCOMPARE(PlotPixels(pink), 0);
+    PaintMainDialog(*program);
+    QCOMPARE(PlotPixels(green), 0);
+    QCOMPARE(PlotPixels(pink), 0);
+    DispatchCommand(*program, 11, 0);   // zoom draws no old region either
+    QCOMPARE(PlotPixels(green), 0);
+
+    // The report of results that belong to another problem is refused.
+    shown.clear();
+    HandleCommand(*program, 12, 0);
+    QCOMPARE(shown.size(), std::size_t(1));
+    QCOMPARE(shown[0].caption, std::string("Report not saved"));
+    QCOMPARE(shown[0].text, std::string(ProblemChangedText));
+
+    if (change == "A") {
+        // A set back: the results belong to the problem again.
+        Item<QLineEdit>(120)->setText("1");
+        QVERIFY(results->isEnabled());
+        QVERIFY(PlotPixels(green) > 0);
+    }
+    Click(5);
+    QVERIFY(results->isEnabled());
+    QVERIFY(PlotPixels(green) > 0);
+}
+
+void MainDialogTest::eliminateTakesTheLineOffThePlot()
+{
+    Solvable();
+    Click(5);
+    const QColor blue = program->plotCanvas.style.constraintPen.color();
+    // A point of the line y = 3 left of the region, where only that line is drawn.
+    const QPointF at = WorldToPixel(program->plotCanvas.mapping, -1, 3);
+    const QPoint pixel(int(at.x()), int(at.y()));
+    QCOMPARE(program->plotCanvas.image.pixelColor(pixel), blue);
+    PickItem(4);   // y<=3
+    Click(6);
+    QCOMPARE(ListTexts(100), (QStringList{"x>=0", "y>=0", "x<=4"}));
+    QVERIFY(program->plotCanvas.image.pixelColor(pixel) != blue);
+    PaintMainDialog(*program);
+    QVERIFY(program->plotCanvas.image.pixelColor(pixel) != blue);
+}
+
+void MainDialogTest::typedConstraintsThroughTheField_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("listed");   // empty: refused
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("y term first") << "y+x<=3" << "x+y<=3" << "";
+    QTest::newRow("star and decimal comma") << "0,5*x+y<=2" << "0.5x+y<=2" << "";
+    QTest::newRow("sign less-or-equal") << QString::fromUtf8("2x+3y\u226412") << "2x+3y<=12" << "";
+    QTest::newRow("strict") << "x+y<4" << "" << "Strict inequalities cannot be used; use <= or >=.";
+    QTest::newRow("letter on the right") << "y<=x" << ""
+                                         << "Keep x and y on the left and one number on the right.";
+    QTest::newRow("equality") << "x+y=4" << "" << "An equality is two constraints: x+y<=4 and x+y>=4.";
+}
+
+void MainDialogTest::typedConstraintsThroughTheField()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, listed);
+    QFETCH(QString, reason);
+    auto *edit = Item<QLineEdit>(16);
+    edit->setFocus();
+    edit->setText(typed);
+    QTest::keyClick(edit, Qt::Key_Return);
+    if (listed.isEmpty()) {
+        QCOMPARE(shown.size(), std::size_t(1));
+        QCOMPARE(shown[0].caption, std::string(IncorrectExpressionCaption));
+        QCOMPARE(TextToQString(shown[0].text), typed + "\n" + reason);
+        QCOMPARE(edit->text(), typed);
+        QCOMPARE(ListTexts(100), (QStringList{"x>=0", "y>=0"}));
+    } else {
+        QVERIFY(shown.empty());
+        QCOMPARE(ListTexts(100), (QStringList{"x>=0", "y>=0", listed}));
+        QVERIFY(edit->text().isEmpty());
+    }
+}
+
+void MainDialogTest::aboutClosesWhileTheDialogRunsModally_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("OK") << "ok";
+    QTest::newRow("Enter") << "enter";
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("close box") << "close";
+}
+
+void MainDialogTest::aboutClosesWhileTheDialogRunsModally()
+{
+    QFETCH(QString, how);
+    // The program runs the main dialog with exec(): modal, as here.
+    dialog->hide();
+    bool checked = false;
+    QTimer::singleShot(0, dialog.get(), [this, how, &checked] {
+        const auto about = [] {
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                if (window->objectName() == QLatin1String("SOBRE") && window->isVisible())
+                    return window;
+            }
+            return static_cast<QWidget *>(nullptr);
+        };
+        HandleCommand(*program, 997, 0);
+        QPointer<QWidget> box = about();
+        QVERIFY(box);
+        QVERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == dialog.get());
+        // A second "About" brings the open box to the front instead of another copy.
+        HandleCommand(*program, 997, 0);
+        QCOMPARE(about(), box.data());
+        int boxes = 0;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            boxes += window->objectName() == QLatin1String("SOBRE");
+        QCOMPARE(boxes, 1);
+
+        box->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        if (how == "ok")
+            QTest::mouseClick(box->findChild<QPushButton *>("ctl1"), Qt::LeftButton);
+        else if (how == "enter")
+            QTest::keyClick(box, Qt::Key_Return);
+        else if (how == "escape")
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            box->close();
+        QTRY_VERIFY(box.isNull());
+        // The main dialog still takes its commands.
+        Item<QLineEdit>(16)->setText("x<=4");
+        Click(3);
+        QCOMPARE(program->problem.constraintCount, 3);
+        checked = true;
+        dialog->done(0);
+    });
+    dialog->exec();
+    QVERIFY(checked);
+}
+
+void MainDialogTest::altWithALetterNeverTypes()
+{
+    auto *edit = Item<QLineEdit>(16);
+    edit->setFocus();
+    QTest::keyClicks(edit, "x<=4");
+    QTest::keyClick(edit, Qt::Key_E, Qt::AltModifier);
+    QTest::keyClick(edit, Qt::Key_Q, Qt::AltModifier);
+    QCOMPARE(edit->text(), QStringLiteral("x<=4"));
+    auto *statement = Item<QPlainTextEdit>(140);
+    statement->setFocus();
+    QTest::keyClick(statement, Qt::Key_Q, Qt::AltModifier);
+    QCOMPARE(statement->toPlainText(), QString());
+    // The menus carry the mnemonics E, T and I.
+    QStringList titles;
+    for (QAction *action : program->state.menuBar->actions())
+        titles << action->text();
+    QCOMPARE(titles, (QStringList{"&Exercises", "&Tools", "&Info"}));
 }
 
 QTEST_MAIN(MainDialogTest)

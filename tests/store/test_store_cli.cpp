@@ -93,7 +93,8 @@ void TestStoreCli::collectionRecords_data()
                                     << "A) (0,0)    Z= 0  <- Min.\nB) (0,9)    Z= 180\nC) (3,6)    Z= 210  <- Max.\n"
                                        "D) (5,0)    Z= 150\n";
     // 2: 2x+y=8 and x+3y=9 cross at (3,2); Z = 4x+3y: 24, 18, 36; open region.
-    QTest::newRow("diet minimum") << 2 << 0 << "A) (0,8)    Z= 24\nB) (3,2)    Z= 18  <- Min.\nC) (9,0)    Z= 36\n";
+    QTest::newRow("diet minimum") << 2 << 0 << "A) (0,8)    Z= 24\nB) (3,2)    Z= 18  <- Min.\nC) (9,0)    Z= 36\n"
+                                                                 "Max.: none, Z grows without bound\n";
     // 3: 0<=x<=6, 0<=y<=4, 5<=x+y<=7; Z = -x+y.
     QTest::newRow("transport") << 3 << 0
                                << "A) (6,0)    Z= -6  <- Min.\nB) (5,0)    Z= -5\nC) (1,4)    Z= 3  <- Max.\n"
@@ -103,7 +104,8 @@ void TestStoreCli::collectionRecords_data()
                                      << "A) (0,0)    Z= 0  <- Min.\nB) (0,5)    Z= 5\nC) (1,5)    Z= 6  <- Max.\n"
                                         "D) (4,2)    Z= 6  <- Max. (SegmentC - D)\nE) (4,0)    Z= 4\n";
     // 5: x=1 meets x+2y=6 at (1,2.5), y=1 meets it at (4,1); Z = 2x+3y: 9.5, 11.
-    QTest::newRow("unbounded, minimum only") << 5 << 0 << "A) (1,2.5)    Z= 9.5  <- Min.\nB) (4,1)    Z= 11\n";
+    QTest::newRow("unbounded, minimum only") << 5 << 0 << "A) (1,2.5)    Z= 9.5  <- Min.\nB) (4,1)    Z= 11\n"
+                                                                            "Max.: none, Z grows without bound\n";
     QTest::newRow("infeasible") << 6 << 3 << "";
     // 7: 2x+y=0 meets y=4 at (-2,4) and y=-2 at (1,-2); Z = x+y.
     QTest::newRow("negative slope through the origin")
@@ -121,7 +123,8 @@ void TestStoreCli::collectionRecords_data()
                                 << "A) (6,10)    Z= 1200  <- Max.\nB) (6,2)    Z= 720\nC) (4,4)    Z= 640  <- Min.\n"
                                    "D) (1,10)    Z= 700\n";
     // 11: x=4 meets y=3 at (4,3) and x-2y=2 at (4,1); the region is open to the left.
-    QTest::newRow("unbounded, maximum only") << 11 << 0 << "A) (4,3)    Z= 7  <- Max.\nB) (4,1)    Z= 5\n";
+    QTest::newRow("unbounded, maximum only") << 11 << 0 << "A) (4,3)    Z= 7  <- Max.\nB) (4,1)    Z= 5\n"
+                                                                            "Min.: none, Z decreases without bound\n";
     // 12: x+y=5 and 2x+y=8 cross at (3,2); x+y<=7 touches nothing; Z = 2x+3y.
     QTest::newRow("redundant constraint") << 12 << 0
                                           << "A) (0,0)    Z= 0  <- Min.\nB) (0,5)    Z= 15  <- Max.\nC) (3,2)    Z= 12\n"

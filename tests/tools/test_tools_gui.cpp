@@ -83,7 +83,7 @@ std::unique_ptr<QDialog> MainLikeDialog()
     auto dialog = std::make_unique<QDialog>();
     auto *layout = new QVBoxLayout(dialog.get());
     auto *bar = new QMenuBar(dialog.get());
-    bar->addMenu("Exercises");
+    bar->addMenu("&Exercises");
     bar->addMenu("&Info");
     layout->setMenuBar(bar);
     return dialog;
@@ -150,7 +150,7 @@ void TestToolsGui::popupSitsBeforeInfo()
     // Before the editor was started, opening the popup reads nothing.
     WriteFile("Tools.rel", Entries(1));
     emit tools.toolsMenu->aboutToShow();
-    QCOMPARE(BarTitles(dialog.get()), (QStringList{"Exercises", "Tools", "&Info"}));
+    QCOMPARE(BarTitles(dialog.get()), (QStringList{"&Exercises", "&Tools", "&Info"}));
     QVERIFY(tools.toolsMenu);
     QCOMPARE(Items(tools.toolsMenu), (QStringList{"Tools edition=501", "-"}));
     QCOMPARE(tools.toolCount, 0);
@@ -163,7 +163,7 @@ void TestToolsGui::popupOnDialogWithoutMenuBar()
     QDialog dialog;
     tools.languageIndex = 2;
     InstallToolsMenu(&dialog, tools);
-    QCOMPARE(BarTitles(&dialog), QStringList{"Utilidades"});
+    QCOMPARE(BarTitles(&dialog), QStringList{"&Utilidades"});
     QCOMPARE(Items(tools.toolsMenu), (QStringList{QString::fromUtf8("Edición utilidades=501"), "-"}));
 }
 

@@ -147,11 +147,17 @@ void RefuseUnstorableInTitle(QLineEdit *field)
 
 void RefuseUnstorableInStatement(QPlainTextEdit *edit)
 {
+    // Each removal below changes the text again; those changes are this one's.
+    static bool removing = false;
+    if (removing)
+        return;
     const QString text = edit->toPlainText();
     const std::string names = UnstorableCharacters(text);
     if (names.empty())
         return;
+    removing = true;
     QTextCursor cursor = edit->textCursor();
+    cursor.beginEditBlock();
     for (qsizetype i = text.size(); i-- > 0;) {
         if (Storable(text.at(i)))
             continue;
@@ -159,6 +165,8 @@ void RefuseUnstorableInStatement(QPlainTextEdit *edit)
         cursor.setPosition(static_cast<int>(i + 1), QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
     }
+    cursor.endEditBlock();
+    removing = false;
     TellRefused(names);
 }
 

@@ -14,7 +14,10 @@
 #include "store/exercisestore.h"
 #include "store/statementfile.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QScrollBar>
+#include <QStyle>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -25,6 +28,7 @@
 #include <QTest>
 
 #include <memory>
+#include <ranges>
 #include <vector>
 
 using namespace quorvel;
@@ -49,6 +53,17 @@ QByteArray FileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Types text as a keyboard of any language would, one character a key press.
+void TypeText(QWidget *widget, const QString &text)
+{
+    for (const QString &character : text.toUcs4() | std::views::transform([](char32_t cp) {
+                                        return QString::fromUcs4(&cp, 1);
+                                    })) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, character);
+        QApplication::sendEvent(widget, &press);
+    }
 }
 
 void WriteFile(const QString &path, const QByteArray &bytes)
@@ -87,6 +102,17 @@ private slots:
     void titleFieldKeepsWhatIsTyped_data();
     void titleFieldKeepsWhatIsTyped();
     void wheelPicksOnlyInTheTitleField();
+    void exitQuestion_data();
+    void exitQuestion();
+    void pickAndNewAskAboutUnsavedWork_data();
+    void pickAndNewAskAboutUnsavedWork();
+    void saveOverARecordAnotherProgramMoved();
+    void codeRules();
+    void longStatementRoundTrip();
+    void statementLoadedCutIsNotWrittenBack();
+    void charactersTheFilesCannotKeepAreRefused();
+    void fiveDigitCodeIsVisible();
+    void titleListShowsTwentyAndScrolls();
 
 private:
     void StartDialog();
@@ -167,10 +193,13 @@ void ShellStoreTest::PickTitle(int position)
 {
     auto *combo = Item<QComboBox>(201);
     combo->setFocus();
-    // From no selection, Down picks the first item, and each Down the next one.
+    // From no selection, Down picks the first item, and each Down the next one; Up
+    // goes back.
     const int steps = position - 1 - combo->currentIndex();
     for (int i = 0; i < steps; ++i)
         QTest::keyClick(combo, Qt::Key_Down);
+    for (int i = 0; i > steps; --i)
+        QTest::keyClick(combo, Qt::Key_Up);
     QCOMPARE(combo->currentIndex(), position - 1);
 }
 
@@ -569,6 +598,297 @@ void ShellStoreTest::wheelPicksOnlyInTheTitleField()
     QCOMPARE(title->currentIndex(), 0);
     QCOMPARE(int(program->state.currentRecord), 1);
     QCOMPARE(ListTexts(100), (QStringList{"x>=0", "y>=0", "x+y<=4"}));
+}
+
+void ShellStoreTest::exitQuestion_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<int>("reply");
+    QTest::addColumn<bool>("ended");
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<bool>("stored");
+
+    QTest::newRow("nothing changed: no question") << false << int(AnswerCancel) << true << QStringList{} << false;
+    QTest::newRow("Yes saves, then ends") << true << int(AnswerYes) << true
+                                          << QStringList{UnsavedChangesCaption, "Case saved", "Statement saved"} << true;
+    QTest::newRow("No ends without saving") << true << int(AnswerNo) << true << QStringList{UnsavedChangesCaption}
+                                            << false;
+    QTest::newRow("Cancel stays") << true << int(AnswerCancel) << false << QStringList{UnsavedChangesCaption} << false;
+}
+
+void ShellStoreTest::exitQuestion()
+{
+    QFETCH(bool, changed);
+    QFETCH(int, reply);
+    QFETCH(bool, ended);
+    QFETCH(QStringList, captions);
+    QFETCH(bool, stored);
+
+    StartDialog();
+    if (changed) {
+        SetItemText(Dialog(), 201, "Farm");
+        SetItemText(Dialog(), 120, "2");
+        SetItemText(Dialog(), 121, "3");
+        QTest::keyClicks(Item<QPlainTextEdit>(140), "Plant wheat or barley.");
+    }
+    answer = static_cast<std::uint8_t>(reply);
+    QTest::keyClick(Dialog(), Qt::Key_Escape);
+
+    QCOMPARE(Captions(), captions);
+    if (changed) {
+        QCOMPARE(shown[0].text, std::string("Save the changes to Farm?"));
+        QCOMPARE(shown[0].buttons, MessageButtons::YesNoCancel);
+    }
+    QCOMPARE(dialog->isVisible(), !ended);
+    QCOMPARE(QFile::exists("Quorvel.exc"), stored);
+    if (stored)
+        QCOMPARE(FileBytes(QString::fromStdString(StatementFileName(1))), QByteArray("Plant wheat or barley.\r\n"));
+    if (!ended) {
+        // Still there, with the work on screen; the close box asks the same.
+        QCOMPARE(Item<QComboBox>(201)->currentText(), "Farm");
+        shown.clear();
+        answer = AnswerNo;
+        dialog->close();
+        QCOMPARE(Captions(), QStringList{UnsavedChangesCaption});
+        QVERIFY(!dialog->isVisible());
+    }
+}
+
+void ShellStoreTest::pickAndNewAskAboutUnsavedWork_data()
+{
+    QTest::addColumn<bool>("viaNew");
+    QTest::addColumn<int>("reply");
+    QTest::addColumn<QStringList>("constraints");
+
+    const QStringList kept{"x>=0", "y>=0", "x<=4", "y<=3", "2x+3y<=12", "x<=6"};
+    QTest::newRow("pick, Cancel keeps the screen") << false << int(AnswerCancel) << kept;
+    QTest::newRow("pick, No loads the pick") << false << int(AnswerNo) << QStringList{"x>=1", "y>=1"};
+    QTest::newRow("New, Cancel keeps the screen") << true << int(AnswerCancel) << kept;
+    QTest::newRow("New, No starts afresh") << true << int(AnswerNo) << QStringList{"x>=0", "y>=0"};
+}
+
+void ShellStoreTest::pickAndNewAskAboutUnsavedWork()
+{
+    QFETCH(bool, viaNew);
+    QFETCH(int, reply);
+    QFETCH(QStringList, constraints);
+
+    SeedThree();
+    StartDialog();
+    PickTitle(2);
+    // Picking again without a change asks nothing.
+    PickTitle(3);
+    PickTitle(2);
+    QVERIFY(shown.empty());
+
+    SetItemText(Dialog(), 16, "x<=6");
+    HandleCommand(*program, 3, 0);
+    answer = static_cast<std::uint8_t>(reply);
+    if (viaNew)
+        HandleCommand(*program, 9, 0);
+    else
+        QTest::keyClick(Item<QComboBox>(201), Qt::Key_Down);   // picks "Five"
+
+    QCOMPARE(Captions(), QStringList{UnsavedChangesCaption});
+    QCOMPARE(shown[0].text, std::string("Save the changes to Seven?"));
+    QCOMPARE(ListTexts(100), constraints);
+    if (reply == AnswerCancel) {
+        QCOMPARE(Item<QComboBox>(201)->currentText(), "Seven");
+        QCOMPARE(int(program->state.currentRecord), 2);
+    }
+}
+
+void ShellStoreTest::saveOverARecordAnotherProgramMoved()
+{
+    SeedThree();
+    StartDialog();
+    PickTitle(2);   // "Seven", code 7
+    // Another copy of the program deletes "Two": "Seven" is record 1 now.
+    QByteArray bytes = FileBytes("Quorvel.exc");
+    bytes.remove(0, 315);
+    WriteFile("Quorvel.exc", bytes);
+
+    SetItemText(Dialog(), 121, "4");
+    answer = AnswerYes;
+    HandleCommand(*program, 302, 0);
+    QCOMPARE(Captions(), QStringList{ExerciseNotSavedCaption});
+    QCOMPARE(FileBytes("Quorvel.exc"), bytes);   // "Five" was not written over
+    QCOMPARE(ComboTexts(), (QStringList{"Seven", "Five"}));
+    QCOMPARE(int(program->state.currentRecord), 1);   // found again where it is now
+    QCOMPARE(Item<QComboBox>(201)->currentText(), "Seven");
+    QCOMPARE(Item<QLineEdit>(121)->text(), "4");   // the screen is as it was
+
+    // Saved again, it goes over its own record.
+    shown.clear();
+    HandleCommand(*program, 302, 0);
+    QCOMPARE(Captions(), QStringList{"Case saved"});
+    ExerciseStore store;
+    QVERIFY(ReadExercise(store, 1).ok);
+    QCOMPARE(store.recordBuffer.title, std::string("Seven"));
+    QCOMPARE(store.recordBuffer.objective.coefB, 4.0);
+
+    // Deleting after another program removed it too: nothing removed, the list follows.
+    bytes = FileBytes("Quorvel.exc");
+    bytes.remove(0, 315);
+    WriteFile("Quorvel.exc", bytes);
+    shown.clear();
+    HandleCommand(*program, 10, 0);
+    QCOMPARE(Captions(), (QStringList{"Confirm elimination  ", ExerciseNotEliminatedCaption}));
+    QCOMPARE(FileBytes("Quorvel.exc"), bytes);
+    QCOMPARE(ComboTexts(), QStringList{"Five"});
+    QCOMPARE(int(program->state.currentRecord), 0);   // no longer stored
+    QVERIFY(Item<QLabel>(14)->isVisible());
+}
+
+void ShellStoreTest::codeRules()
+{
+    SeedThree();
+    StartDialog();
+    SetItemText(Dialog(), 201, "Mine");
+    SetItemText(Dialog(), 120, "1");
+    SetItemText(Dialog(), 121, "1");
+    // Not a whole number: refused like a code out of range.
+    SetItemText(Dialog(), 15, "abc");
+    HandleCommand(*program, 301, 0);
+    QCOMPARE(Captions(), QStringList{IncorrectCodeCaption});
+    QCOMPARE(FileBytes("Quorvel.exc").size(), 3 * 315);
+
+    // A code that "Five" holds: the new record takes the next free one, 8.
+    shown.clear();
+    SetItemText(Dialog(), 15, "5");
+    HandleCommand(*program, 301, 0);
+    QCOMPARE(Captions(), QStringList{"Case saved"});
+    QCOMPARE(shown[0].text, std::string("Mine\r\n( code: 8 )"));
+    QCOMPARE(Item<QLineEdit>(15)->text(), "8");
+
+    // A loaded exercise saved under a new code: report and statement both under it.
+    shown.clear();
+    PickTitle(2);   // "Seven", code 7, with a statement
+    SetItemText(Dialog(), 15, "12");
+    HandleCommand(*program, 5, 0);   // Solve
+    QVERIFY(program->state.solved);
+    answer = AnswerYes;
+    PressSaveIcon();
+    QCOMPARE(Captions(), (QStringList{"Exercise saved", SameRecordCaption, "Case saved", "Statement saved"}));
+    QVERIFY(QFile::exists(QString::fromStdString(ReportFileName(12))));
+    QVERIFY(QFile::exists(QString::fromStdString(StatementFileName(12))));
+    QVERIFY(!QFile::exists(QString::fromStdString(ReportFileName(7))));
+
+    // "No" with the code unchanged: the copy gets code 13, and the report written
+    // before the question follows it.
+    shown.clear();
+    answer = AnswerNo;
+    PressSaveIcon();
+    QCOMPARE(Captions(),
+             (QStringList{"Exercise saved", SameRecordCaption, "Case saved", "Exercise saved", "Statement saved"}));
+    QCOMPARE(Item<QLineEdit>(15)->text(), "13");
+    QVERIFY(QFile::exists(QString::fromStdString(ReportFileName(13))));
+    QVERIFY(QFile::exists(QString::fromStdString(StatementFileName(13))));
+}
+
+void ShellStoreTest::longStatementRoundTrip()
+{
+    StartDialog();
+    // 2,000 characters over several lines, far beyond the old limit of 1,023.
+    QString text;
+    for (int line = 0; line < 20; ++line)
+        text += QString(98, QChar(QLatin1Char('a' + line % 26))) + (line < 19 ? "\n" : "");
+    SetItemText(Dialog(), 201, "Long");
+    SetItemText(Dialog(), 120, "1");
+    SetItemText(Dialog(), 121, "1");
+    Item<QPlainTextEdit>(140)->setPlainText(text);
+    PressSaveIcon();
+    QCOMPARE(Captions(), (QStringList{"Case saved", "Statement saved"}));
+    QCOMPARE(FileBytes(QString::fromStdString(StatementFileName(1))).size(), 20 * 98 + 19 * 2 + 2);
+
+    HandleCommand(*program, 9, 0);
+    QCOMPARE(Item<QPlainTextEdit>(140)->toPlainText(), QString());
+    PickTitle(1);
+    QCOMPARE(Item<QPlainTextEdit>(140)->toPlainText(), text);
+}
+
+void ShellStoreTest::statementLoadedCutIsNotWrittenBack()
+{
+    SeedThree();
+    const QByteArray whole = QByteArray(32767, 'x') + QByteArray(1000, 'y');
+    WriteFile(QString::fromStdString(StatementFileName(7)), whole);
+    StartDialog();
+    PickTitle(2);
+    QCOMPARE(Captions(), QStringList{StatementCutCaption});
+
+    // Only "Statement" ticked: the cut text does not go over the whole file.
+    shown.clear();
+    Item<QCheckBox>(20)->setChecked(false);
+    PressSaveIcon();
+    QCOMPARE(Captions(), QStringList{StatementNotSavedCaption});
+    QCOMPARE(FileBytes(QString::fromStdString(StatementFileName(7))), whole);
+
+    // Changed by the user, it is saved as it is now.
+    shown.clear();
+    auto *statement = Item<QPlainTextEdit>(140);
+    statement->setPlainText("Short now.");
+    PressSaveIcon();
+    QCOMPARE(Captions(), QStringList{"Statement saved"});
+    QCOMPARE(FileBytes(QString::fromStdString(StatementFileName(7))), QByteArray("Short now.\r\n"));
+}
+
+void ShellStoreTest::charactersTheFilesCannotKeepAreRefused()
+{
+    StartDialog();
+    auto *statement = Item<QPlainTextEdit>(140);
+    statement->setFocus();
+    TypeText(statement, QString::fromUtf8("caf\u00e9 \u03b1"));   // é is kept, α is not
+    QCOMPARE(statement->toPlainText(), QString::fromUtf8("caf\u00e9 "));
+    QCOMPARE(Captions(), QStringList{CharacterRefusedCaption});
+    QVERIFY(shown[0].text.find("U+03B1") != std::string::npos);
+
+    shown.clear();
+    statement->insertPlainText(QString::fromUtf8("\u20ac5 \u2192 \U0001F600"));   // a paste: € kept
+    QCOMPARE(statement->toPlainText(), QString::fromUtf8("caf\u00e9 \u20ac5  "));
+    QCOMPARE(Captions(), QStringList{CharacterRefusedCaption});
+
+    shown.clear();
+    auto *title = Item<QComboBox>(201);
+    title->setFocus();
+    TypeText(title->lineEdit(), QString::fromUtf8("\u0141\u00f3d\u017a"));   // Ł and ź have no byte
+    QCOMPARE(title->currentText(), QString::fromUtf8("\u00f3d"));
+    QCOMPARE(Captions(), (QStringList{CharacterRefusedCaption, CharacterRefusedCaption}));
+}
+
+void ShellStoreTest::fiveDigitCodeIsVisible()
+{
+    StartDialog();
+    auto *code = Item<QLineEdit>(15);
+    code->setText("65535");
+    // The room a line edit gives its text: its width less the frame and a margin of 2
+    // pixels on each side.
+    const int frame = code->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, code);
+    const int room = code->width() - 2 * frame - 4;
+    QVERIFY2(code->fontMetrics().horizontalAdvance("65535") <= room,
+             qPrintable(QStringLiteral("%1 > %2").arg(code->fontMetrics().horizontalAdvance("65535")).arg(room)));
+}
+
+void ShellStoreTest::titleListShowsTwentyAndScrolls()
+{
+    for (int code = 1; code <= 30; ++code)
+        SeedRecord(static_cast<std::uint16_t>(code), "Title " + std::to_string(code), {"x>=0", "y>=0"}, 1, 1);
+    StartDialog();
+    auto *title = Item<QComboBox>(201);
+    QVERIFY(title->maxVisibleItems() >= 20);
+    title->setFocus();
+    title->showPopup();
+    QAbstractItemView *list = title->view();
+    QTRY_VERIFY(list->isVisible());
+    QVERIFY(list->height() >= 20 * list->sizeHintForRow(0));
+    // The wheel over the open list scrolls it and picks nothing.
+    const int before = list->verticalScrollBar()->value();
+    const QPointF at(10, 10);
+    QWheelEvent wheel(at, list->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(list->viewport(), &wheel);
+    QVERIFY(list->verticalScrollBar()->value() > before);
+    QCOMPARE(int(program->state.currentRecord), 0);
+    title->hidePopup();
 }
 
 QTEST_MAIN(ShellStoreTest)

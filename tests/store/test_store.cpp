@@ -89,6 +89,10 @@ private slots:
     void saveNewAndSameRecord();
     void deleteRecord_data();
     void deleteRecord();
+    void recordChangedByAnotherWriter_data();
+    void recordChangedByAnotherWriter();
+    void codesMeanOneExercise_data();
+    void codesMeanOneExercise();
     void unreadableStoreIsReported();
     void storeThatCannotBeReplacedStaysWhole();
     void applyExercise_data();
@@ -97,6 +101,8 @@ private slots:
     void roundTrip();
     void codeText_data();
     void codeText();
+    void nextFreeCode_data();
+    void nextFreeCode();
     void filesIdentity_data();
     void filesIdentity();
     void statementSave_data();
@@ -317,6 +323,106 @@ void TestStore::deleteRecord()
     QCOMPARE(int(store.highestCode), highestCode);
 }
 
+void TestStore::recordChangedByAnotherWriter_data()
+{
+    QTest::addColumn<bool>("deleting");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("foundAt");
+
+    // Record 2 ("Exercise 2") was picked; then another program changed the file.
+    for (const bool deleting : {false, true}) {
+        const char *what = deleting ? "delete" : "save";
+        QTest::newRow(qPrintable(QStringLiteral("%1: record 1 removed").arg(what))) << deleting << "remove 1" << 1;
+        QTest::newRow(qPrintable(QStringLiteral("%1: a record inserted before").arg(what))) << deleting << "insert" << 3;
+        QTest::newRow(qPrintable(QStringLiteral("%1: the record itself removed").arg(what))) << deleting << "remove 2" << 0;
+        QTest::newRow(qPrintable(QStringLiteral("%1: file cut after record 1").arg(what))) << deleting << "cut" << 0;
+    }
+}
+
+void TestStore::recordChangedByAnotherWriter()
+{
+    QFETCH(bool, deleting);
+    QFETCH(QString, change);
+    QFETCH(int, foundAt);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath("Quorvel.exc");
+    ExerciseStore store;
+    store.fileName = Std(file);
+    FillStore(store, 3);
+    QVERIFY(ReadExercise(store, 2).ok);
+
+    // The other writer: a second copy of the program, the tools, a file copy.
+    std::string bytes = ReadBytes(file);
+    if (change == "remove 1")
+        bytes.erase(0, 315);
+    else if (change == "remove 2")
+        bytes.erase(315, 315);
+    else if (change == "insert")
+        bytes.insert(0, bytes.substr(2 * 315, 315));
+    else
+        bytes.resize(315);
+    WriteBytes(file, bytes);
+
+    StoreResult result;
+    std::vector<std::string> titles{"kept"};
+    if (deleting) {
+        result = DeleteExercise(store, 2, titles);
+    } else {
+        store.currentCode = 2;
+        std::uint16_t n = 2;
+        result = WriteExercise(store, Problem({"x>=0", "y>=0"}, 9, 9), "Exercise 2 changed", n);
+        QCOMPARE(int(n), 2);
+    }
+    QVERIFY(!result.ok);
+    QVERIFY(result.storeChanged);
+    QCOMPARE(result.caption, std::string(deleting ? ExerciseNotEliminatedCaption : ExerciseNotSavedCaption));
+    QVERIFY(result.text.find("\"Exercise 2\" (code 2)") != std::string::npos);
+    QCOMPARE(ReadBytes(file), bytes);   // nothing written over or removed
+    QCOMPARE(titles, std::vector<std::string>{"kept"});
+    // Where the exercise on screen is now, for the list read again.
+    QCOMPARE(int(LocateRecord(store, store.onScreen)), foundAt);
+}
+
+void TestStore::codesMeanOneExercise_data()
+{
+    QTest::addColumn<int>("record");   // 0: a new record
+    QTest::addColumn<int>("typed");
+    QTest::addColumn<int>("saved");
+
+    // The store holds codes 1, 2 and 3 (FillStore).
+    QTest::newRow("new record, free code kept") << 0 << 10 << 10;
+    QTest::newRow("new record, taken code: the next free") << 0 << 2 << 4;
+    QTest::newRow("record 2 keeps its own code") << 2 << 2 << 2;
+    QTest::newRow("record 2 changed to a free code") << 2 << 7 << 7;
+    QTest::newRow("record 2 changed to record 3's code") << 2 << 3 << 4;
+}
+
+void TestStore::codesMeanOneExercise()
+{
+    QFETCH(int, record);
+    QFETCH(int, typed);
+    QFETCH(int, saved);
+
+    QTemporaryDir dir;
+    ExerciseStore store;
+    store.fileName = Std(dir.filePath("Quorvel.exc"));
+    FillStore(store, 3);
+    if (record != 0)
+        QVERIFY(ReadExercise(store, static_cast<std::uint16_t>(record)).ok);
+    store.currentCode = static_cast<std::uint16_t>(typed);
+    std::uint16_t n = static_cast<std::uint16_t>(record);
+    const StoreResult result = WriteExercise(store, Problem({"x>=0", "y>=0"}, 1, 1), "Mine", n);
+    QVERIFY(result.ok);
+    QCOMPARE(int(store.currentCode), saved);
+    QCOMPARE(int(store.recordBuffer.code), saved);
+    QCOMPARE(result.text, "Mine\r\n( code: " + std::to_string(saved) + " )");
+    ExerciseStore reread;
+    reread.fileName = store.fileName;
+    QVERIFY(ReadExercise(reread, n).ok);
+    QCOMPARE(int(reread.recordBuffer.code), saved);
+}
+
 void TestStore::unreadableStoreIsReported()
 {
     // A folder where the store file should be cannot be read, even by root.
@@ -492,6 +598,25 @@ void TestStore::codeText_data()
     QTest::newRow("negative refused") << "-1" << false << 0;
     QTest::newRow("too large refused") << "65536" << false << 0;
     QTest::newRow("far too large refused") << "99999999999" << false << 0;
+}
+
+void TestStore::nextFreeCode_data()
+{
+    QTest::addColumn<QList<int>>("taken");
+    QTest::addColumn<int>("next");
+    QTest::newRow("empty store") << QList<int>{} << 1;
+    QTest::newRow("one above the highest") << QList<int>{4, 9, 2} << 10;
+    QTest::newRow("highest is 65535: the lowest free") << QList<int>{65535, 1, 2, 4} << 3;
+}
+
+void TestStore::nextFreeCode()
+{
+    QFETCH(QList<int>, taken);
+    QFETCH(int, next);
+    std::vector<std::uint16_t> codes;
+    for (int code : taken)
+        codes.push_back(static_cast<std::uint16_t>(code));
+    QCOMPARE(int(NextFreeCode(codes)), next);
 }
 
 void TestStore::codeText()

@@ -1,0 +1,297 @@
+// The file writer: how each kind of path is written, and that what the user could do
+// with a file before a save (its mode, its group, its links) is what they can do after.
+
+#include "files/filewriter.h"
+
+#include <QtTest>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace quorvel;
+
+Q_DECLARE_METATYPE(quorvel::WriteMethod)
+
+namespace {
+
+std::string ReadBytes(const std::string &path)
+{
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return "<unreadable>";
+    return file.readAll().toStdString();
+}
+
+void Put(const std::string &path, const std::string &bytes)
+{
+    QFile file(QString::fromStdString(path));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+struct stat StatOf(const std::string &path)
+{
+    struct stat info {};
+    ::lstat(path.c_str(), &info);
+    return info;
+}
+
+// Runs `work` as a user who is not root, as a user of a class folder is: in a child
+// process that gives up root, or here when the tests do not run as root. The child's
+// answer is its exit status.
+bool AsOrdinaryUser(const std::function<bool()> &work)
+{
+    if (::geteuid() != 0)
+        return work();
+    const passwd *nobody = ::getpwnam("nobody");
+    if (!nobody)
+        return false;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0)
+            ::_exit(2);
+        ::_exit(work() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+} // namespace
+
+class TestFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void chooseMethod_data();
+    void chooseMethod();
+    void writesEachKindOfPath_data();
+    void writesEachKindOfPath();
+    void replacedFileKeepsModeAndGroup();
+    void readOnlyFolderIsWrittenInPlace();
+    void unwritableFileIsReportedAndKept();
+    void fifoIsWrittenInto();
+    void folderIsMadeWhenAsked();
+};
+
+void TestFiles::chooseMethod_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<bool>("regular");
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<bool>("folderWritable");
+    QTest::addColumn<int>("owner");
+    QTest::addColumn<int>("links");
+    QTest::addColumn<int>("user");
+    QTest::addColumn<WriteMethod>("method");
+
+    QTest::newRow("new file") << false << false << false << true << 0 << 1 << 1000 << WriteMethod::Create;
+    QTest::newRow("own file, own folder") << true << true << false << true << 1000 << 1 << 1000 << WriteMethod::Replace;
+    QTest::newRow("class folder the user may not write")
+        << true << true << false << false << 1000 << 1 << 1000 << WriteMethod::InPlace;
+    // A rename would make the teacher's file the student's.
+    QTest::newRow("another user's file") << true << true << false << true << 1001 << 1 << 1000 << WriteMethod::InPlace;
+    QTest::newRow("root keeps any owner") << true << true << false << true << 1001 << 1 << 0 << WriteMethod::Replace;
+    QTest::newRow("file with two names") << true << true << false << true << 1000 << 2 << 1000 << WriteMethod::InPlace;
+    QTest::newRow("device or FIFO") << true << false << false << true << 0 << 1 << 0 << WriteMethod::Into;
+    QTest::newRow("folder") << true << false << true << true << 0 << 2 << 0 << WriteMethod::Refuse;
+}
+
+void TestFiles::chooseMethod()
+{
+    QFETCH(bool, exists);
+    QFETCH(bool, regular);
+    QFETCH(bool, folder);
+    QFETCH(bool, folderWritable);
+    QFETCH(int, owner);
+    QFETCH(int, links);
+    QFETCH(int, user);
+    QFETCH(WriteMethod, method);
+
+    FileFacts facts;
+    facts.exists = exists;
+    facts.regular = regular;
+    facts.folder = folder;
+    facts.folderWritable = folderWritable;
+    facts.owner = static_cast<uid_t>(owner);
+    facts.links = static_cast<nlink_t>(links);
+    facts.user = static_cast<uid_t>(user);
+    QCOMPARE(ChooseWriteMethod(facts), method);
+}
+
+void TestFiles::writesEachKindOfPath_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("new file") << "new";
+    QTest::newRow("existing file") << "existing";
+    QTest::newRow("link to a file") << "link";
+    QTest::newRow("link to a link") << "link-chain";
+    QTest::newRow("link to a file not made yet") << "dangling";
+    QTest::newRow("character device") << "device";
+    QTest::newRow("folder") << "folder";
+}
+
+void TestFiles::writesEachKindOfPath()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    const std::string path = folder + "/Quorvel.exc";
+    const std::string target = folder + "/real.exc";
+    if (kind == "existing") {
+        Put(path, "old content");
+    } else if (kind == "link") {
+        Put(target, "old");
+        QCOMPARE(::symlink("real.exc", path.c_str()), 0);
+    } else if (kind == "link-chain") {
+        Put(target, "old");
+        QCOMPARE(::symlink("real.exc", (folder + "/middle").c_str()), 0);
+        QCOMPARE(::symlink((folder + "/middle").c_str(), path.c_str()), 0);
+    } else if (kind == "dangling") {
+        QCOMPARE(::symlink("real.exc", path.c_str()), 0);
+    } else if (kind == "device") {
+        // A null device of our own: a write that replaced it would leave a regular file.
+        if (::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+            QSKIP("making a device needs root");
+    } else if (kind == "folder") {
+        QVERIFY(QDir(dir.path()).mkdir("Quorvel.exc"));
+    }
+
+    std::string reason;
+    const bool written = WriteWholeFile(path, "new", false, reason);
+    if (kind == "folder") {
+        QVERIFY(!written);
+        QCOMPARE(reason, std::string("Is a directory"));
+        QVERIFY(S_ISDIR(StatOf(path).st_mode));
+        return;
+    }
+    QVERIFY2(written, reason.c_str());
+    if (kind == "device") {
+        QCOMPARE(LastWriteMethod(), WriteMethod::Into);
+        QVERIFY(S_ISCHR(StatOf(path).st_mode));
+        return;
+    }
+    QCOMPARE(ReadBytes(path), std::string("new"));
+    if (kind.startsWith("link") || kind == "dangling") {
+        // The link stays a link; its target holds the new content.
+        QVERIFY(S_ISLNK(StatOf(path).st_mode));
+        QVERIFY(S_ISREG(StatOf(target).st_mode));
+        QCOMPARE(ReadBytes(target), std::string("new"));
+    }
+    // No temporary file is left behind.
+    QDir listing(dir.path());
+    for (const QString &name : listing.entryList(QDir::Files | QDir::System | QDir::Hidden))
+        QVERIFY2(name == "Quorvel.exc" || name == "real.exc" || name == "middle", qPrintable(name));
+}
+
+void TestFiles::replacedFileKeepsModeAndGroup()
+{
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString() + "/Quorvel.exc";
+    Put(path, "shared");
+    // A store the class group may write: rw-rw----, of a group other than ours where
+    // we can give it one (root can; a user can give one of their other groups).
+    QCOMPARE(::chmod(path.c_str(), 0660), 0);
+    gid_t group = ::getegid();
+    if (::geteuid() == 0) {
+        group = 100;
+    } else {
+        gid_t groups[64];
+        const int count = ::getgroups(64, groups);
+        for (int i = 0; i < count; ++i) {
+            if (groups[i] != ::getegid())
+                group = groups[i];
+        }
+    }
+    QCOMPARE(::chown(path.c_str(), static_cast<uid_t>(-1), group), 0);
+    const ino_t before = StatOf(path).st_ino;
+
+    std::string reason;
+    QVERIFY2(WriteWholeFile(path, "saved", false, reason), reason.c_str());
+    QCOMPARE(LastWriteMethod(), WriteMethod::Replace);
+    const struct stat after = StatOf(path);
+    QVERIFY(after.st_ino != before);   // a new file was put in place
+    QCOMPARE(after.st_mode & 07777, mode_t(0660));
+    QCOMPARE(after.st_gid, group);
+    QCOMPARE(ReadBytes(path), std::string("saved"));
+}
+
+void TestFiles::readOnlyFolderIsWrittenInPlace()
+{
+    // A class folder: the students may write the store but not create files beside it.
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString() + "/class";
+    const std::string path = folder + "/Quorvel.exc";
+    QVERIFY(QDir().mkpath(QString::fromStdString(folder)));
+    Put(path, "teacher's store, long enough to be cut short");
+    QCOMPARE(::chmod(path.c_str(), 0666), 0);
+    QCOMPARE(::chmod(folder.c_str(), 0555), 0);
+    QCOMPARE(::chmod(dir.path().toLocal8Bit().constData(), 0755), 0);
+    const ino_t before = StatOf(path).st_ino;
+
+    const bool written = AsOrdinaryUser([&] {
+        std::string reason;
+        return WriteWholeFile(path, "student's save", false, reason) && LastWriteMethod() == WriteMethod::InPlace;
+    });
+    ::chmod(folder.c_str(), 0755);
+    QVERIFY(written);
+    QCOMPARE(ReadBytes(path), std::string("student's save"));
+    QCOMPARE(StatOf(path).st_ino, before);
+    QCOMPARE(StatOf(path).st_mode & 07777, mode_t(0666));
+}
+
+void TestFiles::unwritableFileIsReportedAndKept()
+{
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString() + "/class";
+    const std::string path = folder + "/Quorvel.exc";
+    QVERIFY(QDir().mkpath(QString::fromStdString(folder)));
+    Put(path, "kept");
+    QCOMPARE(::chmod(path.c_str(), 0644), 0);
+    QCOMPARE(::chmod(folder.c_str(), 0555), 0);
+    QCOMPARE(::chmod(dir.path().toLocal8Bit().constData(), 0755), 0);
+
+    const bool refused = AsOrdinaryUser([&] {
+        std::string reason;
+        return !WriteWholeFile(path, "lost?", false, reason) && reason == "Permission denied";
+    });
+    ::chmod(folder.c_str(), 0755);
+    QVERIFY(refused);
+    QCOMPARE(ReadBytes(path), std::string("kept"));
+}
+
+void TestFiles::fifoIsWrittenInto()
+{
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString() + "/report.prb";
+    QCOMPARE(::mkfifo(path.c_str(), 0600), 0);
+    // A reader is there first, so that opening the FIFO for writing does not wait.
+    const int reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    QVERIFY(reader >= 0);
+    std::string reason;
+    QVERIFY2(WriteWholeFile(path, "through the pipe", false, reason), reason.c_str());
+    QCOMPARE(LastWriteMethod(), WriteMethod::Into);
+    char buffer[64] = {};
+    const ssize_t n = ::read(reader, buffer, sizeof buffer);
+    ::close(reader);
+    QCOMPARE(std::string(buffer, static_cast<std::size_t>(std::max<ssize_t>(n, 0))), std::string("through the pipe"));
+    QVERIFY(S_ISFIFO(StatOf(path).st_mode));
+}
+
+void TestFiles::folderIsMadeWhenAsked()
+{
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString() + "/Prbls/12.enu";
+    std::string reason;
+    QVERIFY(!WriteWholeFile(path, "x", false, reason));
+    QVERIFY(WriteWholeFile(path, "x", true, reason));
+    QCOMPARE(ReadBytes(path), std::string("x"));
+}
+
+QTEST_APPLESS_MAIN(TestFiles)
+#include "test_files.moc"

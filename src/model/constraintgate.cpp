@@ -98,10 +98,7 @@ const char *CheckRange(const std::string &number)
     Real value = 0;
     if (!ParseDecimal(number, value))
         return RangeReason;   // the syntax is right, so the value does not fit a double
-    const Real magnitude = std::fabs(value);
-    if (magnitude != 0 && (magnitude < SmallestTypedNumber || magnitude >= LargestTypedNumber))
-        return RangeReason;
-    return nullptr;
+    return IsTypedNumberInRange(value) ? nullptr : RangeReason;
 }
 
 struct Term {
@@ -204,6 +201,12 @@ std::string TermText(const Term &term, bool first)
 }
 
 } // namespace
+
+bool IsTypedNumberInRange(double value)
+{
+    const double magnitude = std::fabs(value);
+    return magnitude == 0 || (magnitude >= SmallestTypedNumber && magnitude < LargestTypedNumber);
+}
 
 GateResult CheckTypedConstraint(const std::string &text)
 {

@@ -21,6 +21,9 @@ namespace quorvel {
 inline constexpr double SmallestTypedNumber = 1e-15;
 inline constexpr double LargestTypedNumber = 1e15;
 
+// Whether a number is 0 or its magnitude lies in [SmallestTypedNumber, LargestTypedNumber).
+bool IsTypedNumberInRange(double value);
+
 struct GateResult {
     bool accepted = false;
     std::string text;     // accepted: the text for the parser, e.g. "x+y<=3" for "y+x<=3"

@@ -1,6 +1,7 @@
 #include "solver/optimum.h"
 
 #include "format/numberformat.h"
+#include "model/constraintgate.h"
 #include "model/editing.h"
 #include "solver/geometry.h"
 #include "solver/vertexsearch.h"
@@ -147,6 +148,7 @@ const char *SolveCaption(SolveStatus status)
 {
     switch (status) {
     case SolveStatus::ObjectiveNotDefined:
+    case SolveStatus::ObjectiveOutOfRange:
         return ObjectiveNotDefinedCaption;
     case SolveStatus::NoRegion:
         return NoRegionCaption;
@@ -161,6 +163,8 @@ const char *SolveText(SolveStatus status)
     switch (status) {
     case SolveStatus::ObjectiveNotDefined:
         return ObjectiveNotDefinedText;
+    case SolveStatus::ObjectiveOutOfRange:
+        return ObjectiveOutOfRangeText;
     case SolveStatus::NoRegion:
         return NoRegionText;
     case SolveStatus::Solved:
@@ -176,6 +180,12 @@ SolveResult SolveProblem(ProblemState &state, PlotWindow &window, const std::str
     state.objectiveDefined = ReadObjectiveTexts(state, aText, bText);
     if (!state.objectiveDefined) {
         result.status = SolveStatus::ObjectiveNotDefined;
+        return result;
+    }
+    // A and B as large as 1E300 would give Z values and level lines of Inf.
+    if (!IsTypedNumberInRange(state.objective.coefA) || !IsTypedNumberInRange(state.objective.coefB)) {
+        state.objectiveDefined = false;
+        result.status = SolveStatus::ObjectiveOutOfRange;
         return result;
     }
     FindVertices(state, window);

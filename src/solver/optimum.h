@@ -17,6 +17,7 @@ inline constexpr const char *NotEnoughConstraintsCaption = " Case ?";
 inline constexpr const char *NotEnoughConstraintsText = "Not enough constraints";
 inline constexpr const char *ObjectiveNotDefinedCaption = "Objective function (Z) not defined";
 inline constexpr const char *ObjectiveNotDefinedText = "A and B should be introduced";
+inline constexpr const char *ObjectiveOutOfRangeText = "A and B must lie between 1E-15 and 1E15 in size.";
 inline constexpr const char *NoRegionCaption = "There is not region";
 inline constexpr const char *NoRegionText = "N vertexes = 0";
 
@@ -66,6 +67,7 @@ std::vector<std::string> BuildResultLines(const ProblemState &state);
 enum class SolveStatus {
     Solved,
     ObjectiveNotDefined,   // A or B is not a number, or A * B == 0
+    ObjectiveOutOfRange,   // A or B is too large or too small for the arithmetic of Solve
     NoRegion,              // no feasible crossing
 };
 

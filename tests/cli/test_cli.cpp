@@ -92,6 +92,9 @@ void TestCli::runs_data()
         << QStringList{"--no-defaults", "-A", "1", "-B", "1", "x<=1"} << 3 << "" << " Case ?\nNot enough constraints\n";
     QTest::newRow("objective missing")
         << QStringList{"-A", "3", "x<=1"} << 3 << "" << "Objective function (Z) not defined\nA and B should be introduced\n";
+    QTest::newRow("objective out of range")
+        << QStringList{"-A", "1E300", "-B", "1", "x<=1"} << 3 << ""
+        << "Objective function (Z) not defined\nA and B must lie between 1E-15 and 1E15 in size.\n";
     QTest::newRow("empty region")
         << QStringList{"-A", "1", "-B", "1", "x+y<=2", "x+y>=3"} << 3 << "" << "There is not region\nN vertexes = 0\n";
     QTest::newRow("parallel lines only")

@@ -442,6 +442,8 @@ void TestSolver::failedSolveReportsWhy_data()
     QTest::newRow("B zero") << square << "2" << "0" << int(SolveStatus::ObjectiveNotDefined);
     QTest::newRow("B empty") << square << "3" << "" << int(SolveStatus::ObjectiveNotDefined);
     QTest::newRow("A not a number") << square << "1x" << "1" << int(SolveStatus::ObjectiveNotDefined);
+    QTest::newRow("A too large") << square << "1E300" << "1" << int(SolveStatus::ObjectiveOutOfRange);
+    QTest::newRow("B too small") << square << "1" << "-1e-16" << int(SolveStatus::ObjectiveOutOfRange);
     QTest::newRow("empty region") << QStringList{"x>=0", "y>=0", "x+y<=2", "x+y>=3"} << "1" << "1"
                                   << int(SolveStatus::NoRegion);
 }
@@ -458,7 +460,7 @@ void TestSolver::failedSolveReportsWhy()
     QCOMPARE(int(result.status), status);
     QVERIFY(result.lines.empty());
     QVERIFY(std::string(SolveCaption(result.status)).size() > 0);
-    QCOMPARE(state.objectiveDefined, result.status != SolveStatus::ObjectiveNotDefined);
+    QCOMPARE(state.objectiveDefined, result.status == SolveStatus::NoRegion);
 }
 
 void TestSolver::randomProblemsKeepTheirInvariants()

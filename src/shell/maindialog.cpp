@@ -7,10 +7,12 @@
 #include "shell/controls.h"
 #include "shell/dialogtemplate.h"
 #include "shell/dispatch.h"
+#include "shell/messages.h"
 #include "shell/objectivetext.h"
 #include "shell/storecommands.h"
 #include "shell/widgets.h"
 #include "store/statementfile.h"
+#include "tools/launcher.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -610,6 +612,8 @@ void InitMainDialog(MainProgram &program)
 
     program.tools.languageIndex = state.languageIndex;
     InstallToolsMenu(dialog, program.tools, [&program](int id) { HandleCommand(program, id, CodeClicked); });
+    // A document the Tools menu or "&Info" cannot open is told in a message box.
+    SetLaunchMessenger([](const std::string &caption, const std::string &text) { ShowMessage(caption, text); });
 
     RefreshControlStates(program);
 }

@@ -17,13 +17,27 @@ MessageAnswerer &InstalledAnswerer()
     return answerer;
 }
 
+// The window a new box belongs to: the active one, or, while no window is active (as
+// between one box closing and the next one opening), the main dialog.
+QWidget *BoxOwner()
+{
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<MainDialog *>(window) && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
 // A modal box owned by the window that is active now.
 std::uint8_t ShowRealBox(const MessageRequest &request)
 {
-    QMessageBox box(QApplication::activeWindow());
+    QWidget *owner = BoxOwner();
+    QMessageBox box(owner);
     // A box owned by the main dialog is painted on the background the dialog gives
-    // message boxes; its texts keep their colour.
-    if (qobject_cast<MainDialog *>(QApplication::activeWindow())) {
+    // message boxes, the second of two boxes in a row too; its texts keep their colour.
+    if (qobject_cast<MainDialog *>(owner)) {
         const ControlColours colours = ColourControl(KindMessageBox);
         if (colours.hasBrush) {
             QPalette palette = box.palette();

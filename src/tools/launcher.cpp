@@ -1,13 +1,17 @@
 #include "launcher.h"
 
 #include "format/qtextcodec.h"
+#include "format/textcodec.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
+
+#include <iostream>
 
 namespace quorvel {
 
@@ -17,6 +21,52 @@ Launcher &CurrentLauncher()
 {
     static Launcher launcher = DesktopLauncher();
     return launcher;
+}
+
+LaunchMessenger &CurrentMessenger()
+{
+    static LaunchMessenger messenger;
+    return messenger;
+}
+
+void Tell(const std::string &caption, const std::string &text)
+{
+    if (CurrentMessenger())
+        CurrentMessenger()(caption, text);
+    else
+        std::cerr << Windows1252ToUtf8(caption) << ": " << Windows1252ToUtf8(text) << '\n';
+}
+
+bool IsPdf(const std::string &file)
+{
+    return file.size() >= 4 && QString::fromLatin1(file.substr(file.size() - 4)).compare(".pdf", Qt::CaseInsensitive) == 0;
+}
+
+// The desktop's opener (xdg-open) and an application it would give the file's type.
+// Without xdg-mime to ask, the opener is left to try.
+bool DesktopCanOpen(const QString &path)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
+        return false;
+    const QString query = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (query.isEmpty())
+        return true;
+    const QString type = QMimeDatabase().mimeTypeForFile(path).name();
+    QProcess process;
+    process.start(query, {QStringLiteral("query"), QStringLiteral("default"), type});
+    if (!process.waitForFinished(5000))
+        return true;
+    return !process.readAllStandardOutput().trimmed().isEmpty();
+}
+
+void TellNotOpened(const std::string &file)
+{
+    const std::string what = IsPdf(file) ? "PDF documents" : "this kind of document";
+    const std::string install = IsPdf(file) ? "a PDF viewer, for example: sudo apt-get install xdg-utils evince"
+                                            : "an application for it and the desktop's opener: sudo apt-get "
+                                              "install xdg-utils";
+    Tell(DocumentNotOpenedCaption,
+         file + "\r\nNo application that opens " + what + " was found on this system. Install " + install);
 }
 
 QStringList ProgramTexts(const std::vector<std::string> &texts)
@@ -44,8 +94,19 @@ Launcher DesktopLauncher()
     launcher.startProgram = [](const QString &program, const QStringList &arguments) {
         return QProcess::startDetached(program, arguments);
     };
-    launcher.openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+    launcher.openUrl = [](const QUrl &url) {
+        // Asked to open a file no application takes, the toolkit would only write a
+        // line on standard error: the user is told instead.
+        if (url.isLocalFile() && !DesktopCanOpen(url.toLocalFile()))
+            return false;
+        return QDesktopServices::openUrl(url);
+    };
     return launcher;
+}
+
+void SetLaunchMessenger(LaunchMessenger messenger)
+{
+    CurrentMessenger() = std::move(messenger);
 }
 
 Launcher SetLauncher(Launcher launcher)
@@ -96,11 +157,17 @@ bool CarryOutLaunch(const LaunchPlan &plan)
         if (!program.isEmpty() && IsProgramFile(program))
             return launcher.startProgram(program, ProgramTexts(plan.arguments));
         const QFileInfo info(file);
+        bool opened = false;
         if (info.exists())
-            return launcher.openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
-        if (LooksLikeAddress(file))
-            return launcher.openUrl(QUrl(file, QUrl::StrictMode));
-        return false;
+            opened = launcher.openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+        else if (LooksLikeAddress(file))
+            opened = launcher.openUrl(QUrl(file, QUrl::StrictMode));
+        else
+            Tell(DocumentNotFoundCaption, plan.file + "\r\nThere is no such file in the folder " +
+                                              Utf8ToWindows1252(QDir::currentPath().toStdString()) + ".");
+        if (!opened && (info.exists() || LooksLikeAddress(file)))
+            TellNotOpened(plan.file);
+        return opened;
     }
     }
     return false;

@@ -2,7 +2,8 @@
 // Starting programs and opening documents for the Tools menu and the help document.
 // Every launch goes through one replaceable Launcher, so tests see the program and its
 // arguments without anything being started. Programs are started from an argument
-// list, never through a shell. Nothing is reported when nothing starts.
+// list, never through a shell. A document that does not exist or that no application
+// opens is told to the user through the launch messenger.
 
 #include "launchplan.h"
 
@@ -19,9 +20,19 @@ struct Launcher {
     // Starts the program (a full path) with the arguments in the current folder; false
     // when it could not be started.
     std::function<bool(const QString &program, const QStringList &arguments)> startProgram;
-    // Asks the desktop to open the URL with its associated application.
+    // Asks the desktop to open the URL with its associated application; false when
+    // the desktop has none for it.
     std::function<bool(const QUrl &url)> openUrl;
 };
+
+// Where the failures of opening documents are told: a caption and a text in
+// Windows-1252. The main dialog sends them to its message boxes; without one they go
+// to standard error.
+using LaunchMessenger = std::function<void(const std::string &caption, const std::string &text)>;
+void SetLaunchMessenger(LaunchMessenger messenger);
+
+inline constexpr const char *DocumentNotFoundCaption = "Document not found";
+inline constexpr const char *DocumentNotOpenedCaption = "Document not opened";
 
 // QProcess::startDetached and QDesktopServices::openUrl.
 Launcher DesktopLauncher();
@@ -42,7 +53,9 @@ bool IsProgramFile(const QString &path);
 // OpenFile starts a program file with the arguments and opens anything else that
 // exists (a file or a folder), or a "scheme://" address, with the desktop's
 // application (the arguments are not passed on then). Returns whether something was
-// started or opened; callers ignore it, as the user is told nothing.
+// started or opened. A document that does not exist, or that the desktop has no
+// application for, is told through the launch messenger with its name and what to
+// install.
 bool CarryOutLaunch(const LaunchPlan &plan);
 
 // Starts a program found already (a full path) with the arguments, through the launcher.

@@ -13,6 +13,7 @@
 #include "model/editing.h"
 #include "store/exercisestore.h"
 #include "store/statementfile.h"
+#include "tools/launcher.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -113,6 +114,8 @@ private slots:
     void charactersTheFilesCannotKeepAreRefused();
     void fiveDigitCodeIsVisible();
     void titleListShowsTwentyAndScrolls();
+    void documentThatCannotBeOpenedIsTold_data();
+    void documentThatCannotBeOpenedIsTold();
 
 private:
     void StartDialog();
@@ -889,6 +892,47 @@ void ShellStoreTest::titleListShowsTwentyAndScrolls()
     QVERIFY(list->verticalScrollBar()->value() > before);
     QCOMPARE(int(program->state.currentRecord), 0);
     title->hidePopup();
+}
+
+void ShellStoreTest::documentThatCannotBeOpenedIsTold_data()
+{
+    QTest::addColumn<bool>("guideThere");
+    QTest::addColumn<bool>("viewer");
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QString>("hint");
+
+    QTest::newRow("opened by a viewer: nothing to say") << true << true << QStringList{} << "";
+    QTest::newRow("no PDF viewer") << true << false << QStringList{DocumentNotOpenedCaption} << "apt-get install";
+    QTest::newRow("no guide") << false << true << QStringList{DocumentNotFoundCaption} << "no such file";
+}
+
+void ShellStoreTest::documentThatCannotBeOpenedIsTold()
+{
+    QFETCH(bool, guideThere);
+    QFETCH(bool, viewer);
+    QFETCH(QStringList, captions);
+    QFETCH(QString, hint);
+
+    if (guideThere)
+        WriteFile("Quorvel.pdf", "%PDF-1.4\n");
+    QList<QUrl> asked;
+    Launcher recorder;
+    recorder.startProgram = [](const QString &, const QStringList &) { return false; };
+    recorder.openUrl = [&asked, viewer](const QUrl &url) {
+        asked << url;
+        return viewer;
+    };
+    const Launcher previous = SetLauncher(recorder);
+    StartDialog();
+    HandleCommand(*program, 998, 0);   // "&Info"
+    SetLauncher(previous);
+
+    QCOMPARE(asked.size(), guideThere ? 1 : 0);
+    QCOMPARE(Captions(), captions);
+    if (!captions.isEmpty()) {
+        QVERIFY(TextToQString(shown[0].text).startsWith("Quorvel.pdf\r\n"));
+        QVERIFY2(TextToQString(shown[0].text).contains(hint), shown[0].text.c_str());
+    }
 }
 
 QTEST_MAIN(ShellStoreTest)

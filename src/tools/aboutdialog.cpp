@@ -4,6 +4,7 @@
 #include "format/qtextcodec.h"
 
 #include <QFont>
+#include <QDir>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -64,6 +65,15 @@ QLabel *AddText(QWidget *box, int id, const QRect &rect, Qt::Alignment alignment
     return label;
 }
 
+// "Quorvel.exc, Prbls and Tools.rel are in" and the folder, shortened in its middle
+// when it would not fit two lines.
+QString WorkingFolderText()
+{
+    const QString folder = QDir::toNativeSeparators(QDir::currentPath());
+    const QString shown = folder.size() > 60 ? folder.left(20) + QStringLiteral("...") + folder.right(37) : folder;
+    return QStringLiteral("Quorvel.exc, Prbls and Tools.rel are in\n") + shown;
+}
+
 std::size_t LanguageSlot(int languageIndex)
 {
     return languageIndex >= 0 && languageIndex <= 2 ? static_cast<std::size_t>(languageIndex) : 1;
@@ -81,7 +91,8 @@ AboutDialog::AboutDialog(const std::string &description, int languageIndex, QWid
     // Closing the main dialog ends the program even while this box is open.
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(BoxFont());
-    setFixedSize(UnitRect(0, 0, 142, 92).size());
+    // Below the OK button, the folder of the user's files.
+    setFixedSize(UnitRect(0, 0, 142, 112).size());
     move(UnitRect(180, 18, 0, 0).topLeft());
 
     QPalette palette = this->palette();
@@ -99,6 +110,10 @@ AboutDialog::AboutDialog(const std::string &description, int languageIndex, QWid
         AddText(this, 53, UnitRect(30, 57, 86, 8), Qt::AlignHCenter, QString::fromUtf8(AboutContactText1));
     QLabel *contact2 =
         AddText(this, 54, UnitRect(32, 67, 80, 8), Qt::AlignHCenter, QString::fromUtf8(AboutContactText2));
+    // Where the user's files are: the working folder the program runs in.
+    QLabel *folder = AddText(this, 55, UnitRect(5, 93, 133, 17), Qt::AlignHCenter, WorkingFolderText());
+    folder->setWordWrap(true);
+    folder->setToolTip(QDir::toNativeSeparators(QDir::currentPath()));
     const QFont font = AboutFont();
     for (QLabel *label : {year, author, contact1, contact2})
         label->setFont(font);

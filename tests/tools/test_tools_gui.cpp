@@ -398,6 +398,9 @@ void TestToolsGui::aboutTexts()
     QCOMPARE(box->findChild<QLabel *>("ctl51")->text(), QString::number(year));
     for (const char *id : {"ctl52", "ctl53", "ctl54"})
         QVERIFY(!box->findChild<QLabel *>(id)->text().isEmpty());
+    // Where the store, the statements and the tools list are: the working folder.
+    QCOMPARE(box->findChild<QLabel *>("ctl55")->text(),
+             "Quorvel.exc, Prbls and Tools.rel are in\n" + QDir::toNativeSeparators(QDir::currentPath()));
     // Light cyan: red 185, green 255, blue 255.
     QCOMPARE(box->palette().color(QPalette::Window), QColor(185, 255, 255));
     QCOMPARE(box->findChild<QPushButton *>("ctl1")->palette().color(QPalette::Button), QColor(185, 255, 255));

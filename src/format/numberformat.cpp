@@ -1,9 +1,9 @@
 #include "format/numberformat.h"
 
 #include <array>
+#include <bit>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace quorvel {
 
@@ -31,122 +31,336 @@ std::string RepeatChar(char character, std::uint8_t count)
 
 std::string IntToText(std::int64_t value)
 {
-    return std::to_string(value);
+    char buffer[24];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string(buffer, end);
 }
 
 namespace {
 
-// A magnitude written with a fixed number of significant digits and the decimal
-// exponent of the first one: value ~ d1.d2d3... x 10^exponent.
-struct DecimalDigits {
+using u128 = unsigned __int128;
+
+constexpr std::uint64_t Pow10(int k)
+{
+    std::uint64_t p = 1;
+    for (int i = 0; i < k; ++i)
+        p *= 10;
+    return p;
+}
+
+constexpr std::array<std::uint64_t, 20> Powers10 = [] {
+    std::array<std::uint64_t, 20> table{};
+    for (int k = 0; k < 20; ++k)
+        table[static_cast<std::size_t>(k)] = Pow10(k);
+    return table;
+}();
+
+u128 Power10Wide(int k)
+{
+    return k < 20 ? u128{Powers10[static_cast<std::size_t>(k)]}
+                  : u128{Powers10[static_cast<std::size_t>(k - 19)]} * Powers10[19];
+}
+
+constexpr std::uint64_t FormLow = Pow10(14);    // the smallest 15-digit number
+constexpr std::uint64_t FormHigh = Pow10(15);
+
+// A positive finite double as m * 2^q with m a whole number below 2^53.
+struct BinaryValue {
+    std::uint64_t m = 0;
+    int q = 0;
+};
+
+BinaryValue Decompose(Real magnitude)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const auto fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    const auto biased = static_cast<int>(bits >> 52) & 0x7FF;
+    if (biased == 0)
+        return {fraction, -1074};
+    return {fraction | (std::uint64_t{1} << 52), biased - 1075};
+}
+
+// The 15-digit form of a magnitude: its exact decimal value rounded half up at the
+// 15th significant digit, as the whole number `digits` (10^14 .. 10^15 - 1) and the
+// decimal exponent of the first digit. Rounding half up at the 15th digit means adding
+// one unit when the true 16th digit is 5 or more, that is when the exact value scaled
+// to 15 integer digits, y = |x| * 10^(14 - E), has a fraction of at least one half:
+// the form is floor(y + 1/2).
+struct FifteenDigitForm {
     bool negative = false;
-    std::string digits;   // '0'..'9', digits.size() significant digits
+    std::uint64_t digits = 0;   // 0 for zero
     int exponent = 0;
 };
 
-// Adds one unit in the last place of `digits`; returns true when the carry ran out of
-// the leading digit (all nines), in which case the digits become "100...0".
-bool IncrementDigits(std::string &digits)
+// floor(num / den) and floor(num / den + 1/2) for den a power of two times a power of
+// ten, both below 2^127.
+struct Scaled {
+    u128 floor = 0;
+    u128 rounded = 0;
+};
+
+Scaled DivideScaled(u128 num, u128 den)
 {
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-        if (*it != '9') {
-            ++*it;
-            return false;
-        }
-        *it = '0';
-    }
-    digits.front() = '1';
-    return true;
+    return {num / den, (2 * num + den) / (2 * den)};
 }
 
-// The 15-digit form of a finite value: the exact decimal expansion of the double,
-// rounded half up at the 15th significant digit.
-DecimalDigits FifteenDigitForm(Real value)
+// The exact form for magnitudes from 1e-7 to 2^63, computed with 128-bit integers:
+// every term of y = m * 2^q * 10^(14 - E) then fits. False outside that range.
+bool ExactFormByIntegers(Real magnitude, FifteenDigitForm &form)
 {
-    DecimalDigits form;
-    form.negative = std::signbit(value);
-    const Real magnitude = std::fabs(value);
-    if (magnitude == 0) {
-        form.digits.assign(15, '0');
-        return form;
+    if (!(magnitude >= 1e-7 && magnitude < 9.2e18))
+        return false;
+    const BinaryValue b = Decompose(magnitude);
+    // floor(log10 |x|) is floor(e2 * log10 2) or one more, with e2 = floor(log2 |x|).
+    const int e2 = b.q + 52;
+    int exponent = (e2 * 78913) >> 18;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int s = 14 - exponent;
+        u128 num = b.m;
+        u128 den = 1;
+        if (s >= 0)
+            num *= Power10Wide(s);
+        else
+            den = Powers10[static_cast<std::size_t>(-s)];
+        if (b.q >= 0)
+            num <<= b.q;
+        else
+            den <<= -b.q;
+        Scaled y;
+        if (den == 1) {
+            y = {num, num};
+        } else if (s >= 0) {   // den is 2^-q
+            const int k = -b.q;
+            y = {num >> k, (num + (u128{1} << (k - 1))) >> k};
+        } else {
+            y = DivideScaled(num, den);
+        }
+        if (y.floor < FormLow) {
+            --exponent;
+            continue;
+        }
+        if (y.floor >= FormHigh) {
+            ++exponent;
+            continue;
+        }
+        form.exponent = exponent;
+        form.digits = static_cast<std::uint64_t>(y.rounded);
+        return true;
     }
-    // The 16th significant digit must be the true, truncated one. glibc prints the exact
-    // binary value rounded at the last digit asked for. With 40 digits after the point a
-    // carry of that rounding reaches the 16th digit only by turning every digit after it
-    // into 0; when they all read 0 the value is printed again with 800 digits, which
-    // cover every double exactly.
-    std::array<char, 900> buffer{};
-    std::snprintf(buffer.data(), buffer.size(), "%.40e", magnitude);
-    std::string text(buffer.data());
-    if (text.find_first_not_of('0', 17) == text.find('e')) {
-        std::snprintf(buffer.data(), buffer.size(), "%.800e", magnitude);
-        text = buffer.data();
+    return false;
+}
+
+// A whole number of up to about 1300 bits, for the one exact comparison the general
+// path needs.
+class BigNumber {
+public:
+    explicit BigNumber(std::uint64_t value)
+    {
+        limbs_[0] = static_cast<std::uint32_t>(value);
+        limbs_[1] = static_cast<std::uint32_t>(value >> 32);
+        size_ = limbs_[1] != 0 ? 2 : 1;
     }
-    const auto ePos = text.find('e');
-    std::string mantissa;
-    for (std::size_t i = 0; i < ePos && mantissa.size() < 16; ++i) {
-        if (text[i] != '.')
-            mantissa.push_back(text[i]);
+
+    void MultiplySmall(std::uint32_t factor)
+    {
+        std::uint64_t carry = 0;
+        for (int i = 0; i < size_; ++i) {
+            const std::uint64_t product = std::uint64_t{limbs_[At(i)]} * factor + carry;
+            limbs_[At(i)] = static_cast<std::uint32_t>(product);
+            carry = product >> 32;
+        }
+        if (carry != 0)
+            limbs_[At(size_++)] = static_cast<std::uint32_t>(carry);
     }
-    form.exponent = std::atoi(text.c_str() + ePos + 1);
-    form.digits = mantissa.substr(0, 15);
-    if (mantissa[15] >= '5' && IncrementDigits(form.digits))
-        ++form.exponent;
+
+    void MultiplyPower5(int k)
+    {
+        for (; k >= 13; k -= 13)
+            MultiplySmall(1220703125u);   // 5^13
+        std::uint32_t rest = 1;
+        for (; k > 0; --k)
+            rest *= 5;
+        MultiplySmall(rest);
+    }
+
+    void ShiftLeft(int bits)
+    {
+        const int words = bits / 32;
+        const int rest = bits % 32;
+        if (rest != 0) {
+            std::uint32_t carry = 0;
+            for (int i = 0; i < size_; ++i) {
+                const std::uint32_t limb = limbs_[At(i)];
+                limbs_[At(i)] = (limb << rest) | carry;
+                carry = limb >> (32 - rest);
+            }
+            if (carry != 0)
+                limbs_[At(size_++)] = carry;
+        }
+        if (words != 0) {
+            for (int i = size_ - 1; i >= 0; --i)
+                limbs_[At(i + words)] = limbs_[At(i)];
+            for (int i = 0; i < words; ++i)
+                limbs_[At(i)] = 0;
+            size_ += words;
+        }
+    }
+
+    friend bool operator<(const BigNumber &a, const BigNumber &b)
+    {
+        if (a.size_ != b.size_)
+            return a.size_ < b.size_;
+        for (int i = a.size_ - 1; i >= 0; --i) {
+            if (a.limbs_[At(i)] != b.limbs_[At(i)])
+                return a.limbs_[At(i)] < b.limbs_[At(i)];
+        }
+        return false;
+    }
+
+private:
+    static std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+    std::array<std::uint32_t, 44> limbs_{};
+    int size_ = 1;
+};
+
+// Whether the magnitude is below r * 10^t exactly: m * 2^q < r * 5^t * 2^t.
+bool ExactlyBelow(Real magnitude, std::uint64_t r, int t)
+{
+    const BinaryValue b = Decompose(magnitude);
+    BigNumber left(b.m);
+    BigNumber right(r);
+    if (t >= 0)
+        right.MultiplyPower5(t);
+    else
+        left.MultiplyPower5(-t);
+    const int shift = b.q - t;
+    if (shift >= 0)
+        left.ShiftLeft(shift);
+    else
+        right.ShiftLeft(-shift);
+    return left < right;
+}
+
+// The exact form for any magnitude, from the 17 significant digits std::to_chars
+// writes rounded to nearest: R = round(v) with v = |x| * 10^(16 - E). Then
+// floor(v / 100 + 1/2) = floor((R + 50) / 100), except when R ends in 50 and v lies
+// below R, where the form is one less. That one case is decided exactly.
+FifteenDigitForm ExactFormBySeventeenDigits(Real magnitude)
+{
+    char text[40];
+    const auto end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 16).ptr;
+    std::uint64_t r = static_cast<std::uint64_t>(text[0] - '0');
+    for (int i = 2; i < 18; ++i)
+        r = r * 10 + static_cast<std::uint64_t>(text[i] - '0');
+    int exponent = 0;
+    std::from_chars(text[19] == '+' ? text + 20 : text + 19, end, exponent);
+    FifteenDigitForm form;
+    form.exponent = exponent;
+    form.digits = (r + 50) / 100;
+    if (r % 100 == 50 && ExactlyBelow(magnitude, r, exponent - 16))
+        --form.digits;
     return form;
 }
 
-// Keeps the first n digits of the 15-digit form, rounding half up on the next digit.
-DecimalDigits RoundToDigits(const DecimalDigits &form, int n)
+FifteenDigitForm FifteenDigits(Real value)
 {
-    DecimalDigits rounded = form;
-    rounded.digits = form.digits.substr(0, static_cast<std::size_t>(n));
-    if (n < 15 && form.digits[static_cast<std::size_t>(n)] >= '5' && IncrementDigits(rounded.digits))
-        ++rounded.exponent;
+    FifteenDigitForm form;
+    form.negative = std::signbit(value);
+    const Real magnitude = std::fabs(value);
+    if (magnitude == 0)
+        return form;
+    if (!ExactFormByIntegers(magnitude, form)) {
+        const bool negative = form.negative;
+        form = ExactFormBySeventeenDigits(magnitude);
+        form.negative = negative;
+    }
+    if (form.digits == FormHigh) {   // 999999999999999.5 and up: the carry
+        form.digits = FormLow;
+        ++form.exponent;
+    }
+    return form;
+}
+
+// The first n digits of a form, rounded half up on the next one.
+struct RoundedDigits {
+    bool negative = false;
+    char digits[16] = {};
+    int count = 0;
+    int exponent = 0;
+};
+
+RoundedDigits RoundToDigits(const FifteenDigitForm &form, int n)
+{
+    RoundedDigits rounded;
+    rounded.negative = form.negative;
+    rounded.count = n;
+    rounded.exponent = form.exponent;
+    std::uint64_t kept = form.digits;
+    if (n < 15) {
+        const std::uint64_t unit = Powers10[static_cast<std::size_t>(15 - n)];
+        const std::uint64_t next = form.digits / (unit / 10) % 10;
+        kept = form.digits / unit;
+        if (next >= 5) {
+            ++kept;
+            if (kept == Powers10[static_cast<std::size_t>(n)]) {
+                kept /= 10;
+                ++rounded.exponent;
+            }
+        }
+    }
+    for (int i = n - 1; i >= 0; --i) {
+        rounded.digits[i] = static_cast<char>('0' + kept % 10);
+        kept /= 10;
+    }
     return rounded;
 }
 
-std::string PlainNotation(const DecimalDigits &d)
+// Writes the rounded digits in plain or exponent notation, with the sign, and trims:
+// zeros at the end of the mantissa go after a point, then a bare point.
+std::string WriteDigits(const RoundedDigits &d, bool plain)
 {
-    const int n = static_cast<int>(d.digits.size());
-    std::string text;
-    if (d.exponent >= 0) {
-        text = d.digits.substr(0, static_cast<std::size_t>(d.exponent + 1));
-        if (d.exponent < n - 1) {
-            text += '.';
-            text.append(d.digits, static_cast<std::size_t>(d.exponent + 1));
+    char text[48];
+    char *out = text;
+    if (d.negative)
+        *out++ = '-';
+    const char *pointAt = nullptr;
+    if (plain && d.exponent >= 0) {
+        const int whole = d.exponent + 1;
+        for (int i = 0; i < whole; ++i)
+            *out++ = d.digits[i];
+        if (whole < d.count) {
+            pointAt = out;
+            *out++ = '.';
+            for (int i = whole; i < d.count; ++i)
+                *out++ = d.digits[i];
         }
+    } else if (plain) {
+        *out++ = '0';
+        pointAt = out;
+        *out++ = '.';
+        for (int i = 0; i < -d.exponent - 1; ++i)
+            *out++ = '0';
+        for (int i = 0; i < d.count; ++i)
+            *out++ = d.digits[i];
     } else {
-        text = "0.";
-        text.append(static_cast<std::size_t>(-d.exponent - 1), '0');
-        text += d.digits;
+        *out++ = d.digits[0];
+        pointAt = out;
+        *out++ = '.';
+        for (int i = 1; i < d.count; ++i)
+            *out++ = d.digits[i];
     }
-    return text;
-}
-
-std::string ExponentNotation(const DecimalDigits &d)
-{
-    std::string text(1, d.digits.front());
-    text += '.';
-    text.append(d.digits, 1);
-    text += 'E';
-    text += IntToText(d.exponent);
-    return text;
-}
-
-// Removes the zeros at the end of the mantissa and then a bare point; the exponent
-// and texts without a point are left alone.
-std::string TrimZeros(const std::string &text)
-{
-    if (text.find('.') == std::string::npos)
-        return text;
-    const auto ePos = text.find('E');
-    std::string mantissa = text.substr(0, ePos);
-    const std::string exponent = ePos == std::string::npos ? std::string() : text.substr(ePos);
-    while (!mantissa.empty() && mantissa.back() == '0')
-        mantissa.pop_back();
-    if (!mantissa.empty() && mantissa.back() == '.')
-        mantissa.pop_back();
-    return mantissa + exponent;
+    if (pointAt) {
+        while (out[-1] == '0')
+            --out;
+        if (out - 1 == pointAt)
+            --out;
+    }
+    if (!plain) {
+        *out++ = 'E';
+        out = std::to_chars(out, text + sizeof text, d.exponent).ptr;
+    }
+    return std::string(text, out);
 }
 
 std::string NonFiniteText(Real value)
@@ -168,24 +382,16 @@ std::string FormatReal(Real value, int digits)
         return NonFiniteText(value);
     if (std::trunc(value) == value && std::fabs(value) < WholeDigitsLimit)
         return IntToText(static_cast<std::int64_t>(value));
-    const DecimalDigits rounded = RoundToDigits(FifteenDigitForm(value), digits);
-    const bool plain = rounded.exponent >= -1 && rounded.exponent <= digits - 1;
-    std::string text = plain ? PlainNotation(rounded) : ExponentNotation(rounded);
-    if (rounded.negative)
-        text = "-" + text;
-    return TrimZeros(text);
+    const RoundedDigits rounded = RoundToDigits(FifteenDigits(value), digits);
+    return WriteDigits(rounded, rounded.exponent >= -1 && rounded.exponent <= digits - 1);
 }
 
 std::string FormatRealRounded(Real value, int digits)
 {
     if (!std::isfinite(value))
         return NonFiniteText(value);
-    const DecimalDigits rounded = RoundToDigits(FifteenDigitForm(value), digits);
-    const bool plain = std::abs(rounded.exponent) < digits;
-    std::string text = plain ? PlainNotation(rounded) : ExponentNotation(rounded);
-    if (rounded.negative)
-        text = "-" + text;
-    text = TrimZeros(text);
+    const RoundedDigits rounded = RoundToDigits(FifteenDigits(value), digits);
+    std::string text = WriteDigits(rounded, std::abs(rounded.exponent) < digits);
     return text == "-0" ? std::string("0") : text;
 }
 

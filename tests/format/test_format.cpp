@@ -3,6 +3,7 @@
 #include "format/numberformat.h"
 #include "format/numberread.h"
 #include "format/textcodec.h"
+#include "referenceformat.h"
 
 #include <QtTest>
 
@@ -20,6 +21,8 @@ private slots:
     void formatRealRounded_data();
     void formatRealRounded();
     void nonFiniteValuesGiveShortTexts();
+    void sameTextsAsReference_data();
+    void sameTextsAsReference();
     void intToText_data();
     void intToText();
     void trimming_data();
@@ -74,6 +77,9 @@ void TestFormat::formatReal_data()
     QTest::newRow("whole beyond 32 bits") << 3000000000.0 << 6 << "3000000000";
     QTest::newRow("negative whole beyond 32 bits") << -2147483649.0 << 6 << "-2147483649";
     QTest::newRow("huge whole uses exponent") << 1e20 << 6 << "1E20";
+    // 123456789012344.5 lies exactly halfway at the 15th digit: half up gives the form
+    // 123456789012345, whose 14 digits round up again (ties to even would end in 4).
+    QTest::newRow("a tie at the 15th digit rounds up") << 123456789012344.5 << 14 << "1.2345678901235E14";
 }
 
 void TestFormat::formatReal()
@@ -123,6 +129,49 @@ void TestFormat::nonFiniteValuesGiveShortTexts()
     // The largest and smallest doubles still give short texts.
     QCOMPARE(QString::fromStdString(FormatReal(std::numeric_limits<double>::max(), 3)), "1.8E308");
     QCOMPARE(QString::fromStdString(FormatReal(std::numeric_limits<double>::denorm_min(), 3)), "4.94E-324");
+}
+
+void TestFormat::sameTextsAsReference_data()
+{
+    QTest::addColumn<int>("family");
+    QTest::addColumn<int>("count");
+    using reference::SampleFamily;
+    const std::pair<SampleFamily, int> families[] = {
+        {SampleFamily::BitPatterns, 60000},       {SampleFamily::ShortDecimals, 60000},
+        {SampleFamily::FifteenDigitTies, 30000},  {SampleFamily::SeventeenDigitFives, 60000},
+        {SampleFamily::PowersOfTen, 30000},       {SampleFamily::Limits, 2000},
+    };
+    for (const auto &[family, count] : families)
+        QTest::newRow(reference::SampleFamilyName(family)) << static_cast<int>(family) << count;
+}
+
+// The formatter builds the 15-digit form from integers instead of reading it off an
+// exact print; every text must stay what the print gives, for the digit counts the
+// program uses (3 and 6) and for every other valid count in turn.
+void TestFormat::sameTextsAsReference()
+{
+    QFETCH(int, family);
+    QFETCH(int, count);
+    const std::vector<double> values =
+        reference::SampleValues(static_cast<reference::SampleFamily>(family), static_cast<std::size_t>(count), 20240611);
+    int index = 0;
+    for (const double value : values) {
+        const int anyDigits = index % 14 + 1;
+        const int anyRoundedDigits = index % 13 + 2;
+        ++index;
+        const auto same = [value](const std::string &fast, const std::string &slow, const char *what, int digits) {
+            if (fast == slow)
+                return true;
+            qWarning("%s(%.17g, %d): \"%s\", the reference gives \"%s\"", what, value, digits, fast.c_str(),
+                     slow.c_str());
+            return false;
+        };
+        QVERIFY(same(FormatReal(value, 3), reference::FormatReal(value, 3), "FormatReal", 3));
+        QVERIFY(same(FormatReal(value, anyDigits), reference::FormatReal(value, anyDigits), "FormatReal", anyDigits));
+        QVERIFY(same(FormatRealRounded(value, 6), reference::FormatRealRounded(value, 6), "FormatRealRounded", 6));
+        QVERIFY(same(FormatRealRounded(value, anyRoundedDigits), reference::FormatRealRounded(value, anyRoundedDigits),
+                     "FormatRealRounded", anyRoundedDigits));
+    }
 }
 
 void TestFormat::intToText_data()

@@ -60,6 +60,11 @@ struct ProblemState {
     int constraintCount = 2;   // 0..MaxConstraints
     std::array<ConstraintRecord, MaxConstraints + 1> constraints{};
     std::array<LineRecord, MaxConstraints + 1> lines{};
+    // The constraint each line was derived from, bit for bit: RebuildLines derives a
+    // line again only where its constraint differs from this, so lines change only
+    // when their constraints do. lineSourceKnown is false for a line never derived.
+    std::array<ConstraintRecord, MaxConstraints + 1> lineSources{};
+    std::array<bool, MaxConstraints + 1> lineSourceKnown{};
     Objective objective;
     bool objectiveDefined = false;   // A and B read as numbers and A * B != 0
     int vertexCount = 0;   // never above MaxZValues: see FindVertices

@@ -5,6 +5,8 @@
 #include "solver/geometry.h"
 #include "solver/optimum.h"
 
+#include <bit>
+#include <cstdint>
 #include <utility>
 
 namespace quorvel {
@@ -22,12 +24,26 @@ std::size_t At(int index)
     return static_cast<std::size_t>(index);
 }
 
+// Equal to the last bit: -0 and 0 differ, and a NaN equals itself.
+bool SameBits(const ConstraintRecord &a, const ConstraintRecord &b)
+{
+    return std::bit_cast<std::uint64_t>(a.coefX) == std::bit_cast<std::uint64_t>(b.coefX)
+           && std::bit_cast<std::uint64_t>(a.coefY) == std::bit_cast<std::uint64_t>(b.coefY)
+           && std::bit_cast<std::uint64_t>(a.rhs) == std::bit_cast<std::uint64_t>(b.rhs) && a.relation == b.relation;
+}
+
 } // namespace
 
 void RebuildLines(ProblemState &state)
 {
-    for (int i = 1; i <= state.constraintCount; ++i)
-        ParseLineText(FormatConstraint(state.constraints[At(i)]), state.lines[At(i)]);
+    for (int i = 1; i <= state.constraintCount; ++i) {
+        const ConstraintRecord &constraint = state.constraints[At(i)];
+        if (state.lineSourceKnown[At(i)] && SameBits(state.lineSources[At(i)], constraint))
+            continue;
+        ParseLineText(FormatConstraint(constraint), state.lines[At(i)]);
+        state.lineSources[At(i)] = constraint;
+        state.lineSourceKnown[At(i)] = true;
+    }
 }
 
 void ScanAxisIntercepts(ProblemState &state, PlotWindow &window)

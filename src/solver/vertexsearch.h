@@ -9,7 +9,9 @@
 namespace quorvel {
 
 // Parses the canonical text of every constraint into its line, so the lines carry
-// exactly the precision of the texts the user sees and the store keeps.
+// exactly the precision of the texts the user sees and the store keeps. A line whose
+// constraint is bit for bit the one it was derived from is kept as it is: the same
+// text would give the same line.
 void RebuildLines(ProblemState &state);
 
 // The whole search. At most MaxZValues vertices are kept: a region bounded by ten

@@ -8,6 +8,7 @@
 
 #include <QtTest>
 
+#include <cstring>
 #include <random>
 
 using namespace quorvel;
@@ -68,6 +69,8 @@ private slots:
     void failedSolveReportsWhy_data();
     void failedSolveReportsWhy();
     void randomProblemsKeepTheirInvariants();
+    void keptLinesFollowEveryChange_data();
+    void keptLinesFollowEveryChange();
 };
 
 void TestSolver::intersections_data()
@@ -507,6 +510,57 @@ void TestSolver::randomProblemsKeepTheirInvariants()
         QVERIFY(state.maxIndex >= 1 && state.maxIndex <= state.vertexCount);
         QVERIFY(state.minIndex >= 1 && state.minIndex <= state.vertexCount);
         QVERIFY(window.xMin < window.xMax && window.yMin < window.yMax);
+    }
+}
+
+void TestSolver::keptLinesFollowEveryChange_data()
+{
+    QTest::addColumn<int>("change");
+    // Each change leaves a constraint at a position whose line was derived from another
+    // constraint; the next Solve must not keep that line.
+    QTest::newRow("replaced in place") << 0;
+    QTest::newRow("removed, later ones move up") << 1;
+    QTest::newRow("removed, then another appended at the end") << 2;
+    QTest::newRow("table written directly, as a stored exercise is loaded") << 3;
+    QTest::newRow("only the right-hand side changes") << 5;
+}
+
+void TestSolver::keptLinesFollowEveryChange()
+{
+    QFETCH(int, change);
+    ProblemState state = ProblemWith({"x>=0", "y>=0", "x+y<=4", "0.333x+2y<=5.5", "y<=3"});
+    PlotWindow window;
+    QCOMPARE(SolveProblem(state, window, "1", "1", false).status, SolveStatus::Solved);
+
+    switch (change) {
+    case 0:
+        QCOMPARE(StoreConstraintText(state, "2x+y<=6", 3), StoreConstraintResult::Replaced);
+        break;
+    case 1:
+        RemoveConstraint(state, 2);
+        break;
+    case 2:
+        RemoveConstraint(state, 5);
+        QCOMPARE(StoreConstraintText(state, "x<=3", 0), StoreConstraintResult::Appended);
+        break;
+    case 3:
+        state.constraints[4] = {1, -1, RelationLessEqual, 1};
+        break;
+    case 5:
+        state.constraints[5].rhs = 2.5;
+        break;
+    }
+    SolveProblem(state, window, "1", "1", false);
+
+    // The lines as a problem that never held anything else derives them.
+    ProblemState fresh = NewProblemState();
+    fresh.constraintCount = state.constraintCount;
+    fresh.constraints = state.constraints;
+    RebuildLines(fresh);
+    for (int i = 1; i <= state.constraintCount; ++i) {
+        const LineRecord &kept = state.lines[i];
+        const LineRecord &derived = fresh.lines[i];
+        QVERIFY2(std::memcmp(&kept, &derived, sizeof kept) == 0, qPrintable(QString("line %1").arg(i)));
     }
 }
 

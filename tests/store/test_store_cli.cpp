@@ -209,6 +209,12 @@ void TestStoreCli::reportTakesTheStatementBesideTheStore()
                                   "\r\n"
                                   "m\xEDn: A) (0,0);   Z = 0\r\n";
     QCOMPARE(ReadAll(report), expected);
+
+    // "-" is standard output: the same report, without the result list before it.
+    const Run toOutput = Solve({"--store", CollectionStore(), "--record", "4", "--report", "-"});
+    QCOMPARE(toOutput.exitCode, 0);
+    QCOMPARE(toOutput.out, QString::fromUtf8(expected));
+    QVERIFY(!QFile::exists("-"));
 }
 
 void TestStoreCli::loadedObjectiveIsReadAsShown()

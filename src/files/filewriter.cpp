@@ -17,6 +17,21 @@ namespace {
 namespace fs = std::filesystem;
 
 thread_local WriteMethod lastMethod = WriteMethod::Create;
+thread_local int operationCount = 0;
+thread_local int faultAt = 0;
+thread_local int faultError = ENOSPC;
+
+// Counts one operation that changes a file; true (with errno set) when a test asked
+// for this one to fail.
+bool InjectedFault()
+{
+    ++operationCount;
+    if (faultAt > 0 && operationCount == faultAt) {
+        errno = faultError;
+        return true;
+    }
+    return false;
+}
 
 std::string ErrorText(int error)
 {
@@ -36,8 +51,15 @@ public:
     int Close()
     {
         int result = 0;
-        if (fd_ >= 0)
+        if (fd_ >= 0) {
+            const bool fault = InjectedFault();
+            const int error = errno;
             result = ::close(fd_);
+            if (fault) {
+                result = -1;
+                errno = error;
+            }
+        }
         fd_ = -1;
         return result;
     }
@@ -51,7 +73,9 @@ int WriteAll(int fd, const std::string &bytes, off_t offset)
 {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
+        const ssize_t n = InjectedFault()
+                              ? -1
+                              : ::pwrite(fd, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -69,7 +93,7 @@ int StreamAll(int fd, const std::string &bytes)
 {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        const ssize_t n = InjectedFault() ? -1 : ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -85,6 +109,8 @@ int StreamAll(int fd, const std::string &bytes)
 // fsync where the file system offers it.
 int Flush(int fd)
 {
+    if (InjectedFault())
+        return errno;
     if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
         return errno;
     return 0;
@@ -161,7 +187,7 @@ Outcome WriteByRename(const std::string &path, const std::string &bytes, const s
         reason = ErrorText(error);
         return Outcome::Failed;
     }
-    if (::rename(tempPath.c_str(), path.c_str()) != 0) {
+    if (InjectedFault() || ::rename(tempPath.c_str(), path.c_str()) != 0) {
         const int error = errno;
         ::unlink(tempPath.c_str());
         reason = ErrorText(error);
@@ -212,7 +238,7 @@ bool WriteInPlace(const std::string &path, const std::string &bytes, std::string
         }
     }
     int error = WriteAll(out.Get(), bytes, 0);
-    if (error == 0 && ::ftruncate(out.Get(), size) != 0)
+    if (error == 0 && (InjectedFault() || ::ftruncate(out.Get(), size) != 0))
         error = errno;
     if (error == 0)
         error = Flush(out.Get());
@@ -363,6 +389,18 @@ bool WriteWholeFileOrStandardOutput(const std::string &path, const std::string &
 WriteMethod LastWriteMethod()
 {
     return lastMethod;
+}
+
+void InjectWriteFault(int failAt, int error)
+{
+    faultAt = failAt;
+    faultError = error;
+    operationCount = 0;
+}
+
+int WriteOperationCount()
+{
+    return operationCount;
 }
 
 } // namespace quorvel

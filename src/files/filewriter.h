@@ -57,4 +57,12 @@ bool WriteWholeFileOrStandardOutput(const std::string &path, const std::string &
 // How the last WriteWholeFile of this thread wrote its file; tests look at it.
 WriteMethod LastWriteMethod();
 
+// Fault injection for tests: every write, flush, truncation, rename and close that a
+// WriteWholeFile of this thread makes counts as one operation; with `failAt` n > 0 the
+// n-th operation from now fails with `error` (ENOSPC: a full disk) as if the system had
+// refused it. 0 turns injection off. WriteOperationCount tells how many operations ran
+// since the last call of InjectWriteFault, so a test can fail each one in turn.
+void InjectWriteFault(int failAt, int error);
+int WriteOperationCount();
+
 } // namespace quorvel

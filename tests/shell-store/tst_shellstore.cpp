@@ -3,6 +3,7 @@
 // saves, the statement and report files, and what happens when a file fails. Every
 // test runs in a fresh working folder; message boxes are answered by a recorder.
 
+#include "files/filewriter.h"
 #include "shell/constraintcommands.h"
 #include "shell/controls.h"
 #include "shell/dispatch.h"
@@ -97,6 +98,8 @@ private slots:
     void deletingTheOnlyRecordEmptiesTheList();
     void failedPickKeepsTheScreen();
     void failedSaveAndDeleteKeepTheScreen();
+    void saveFailingAtEveryOperationKeepsTheScreen_data();
+    void saveFailingAtEveryOperationKeepsTheScreen();
     void codeOutOfRangeSavesNothing();
     void filesOfANewExerciseTakeTheCodeOnScreen();
     void titleAndStatementStopAtTheirLimits();
@@ -471,6 +474,61 @@ void ShellStoreTest::failedSaveAndDeleteKeepTheScreen()
     QCOMPARE(ComboTexts(), (QStringList{"Two", "Seven", "Five"}));
     QCOMPARE(Item<QPlainTextEdit>(140)->toPlainText(), "First line\nSecond line");
     QVERIFY(Item<QWidget>(10)->isEnabled());
+}
+
+void ShellStoreTest::saveFailingAtEveryOperationKeepsTheScreen_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::newRow("same record") << 302;
+    QTest::newRow("new record") << 301;
+}
+
+void ShellStoreTest::saveFailingAtEveryOperationKeepsTheScreen()
+{
+    QFETCH(int, command);
+    SeedThree();
+    StartDialog();
+    PickTitle(2);
+    SetItemText(Dialog(), 120, "5");
+    QFile store("Quorvel.exc");
+    QVERIFY(store.open(QIODevice::ReadOnly));
+    const QByteArray before = store.readAll();
+    store.close();
+    const auto restore = [&before] {
+        QFile file("Quorvel.exc");
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(before), before.size());
+    };
+
+    // The writer's operations in a save that succeeds, counted on a copy of the store.
+    InjectWriteFault(0, 0);
+    HandleCommand(*program, command, 0);
+    const int operations = WriteOperationCount();
+    QVERIFY(operations > 0);
+    QCOMPARE(Captions().last(), QString(CaseSavedCaption));
+    // Back to the screen of the pick.
+    restore();
+    dialog.reset();
+    program.reset();
+    StartDialog();
+    PickTitle(2);
+    SetItemText(Dialog(), 120, "5");
+
+    for (int n = 1; n <= operations; ++n) {
+        shown.clear();
+        InjectWriteFault(n, ENOSPC);
+        HandleCommand(*program, command, 0);
+        InjectWriteFault(0, 0);
+        const QByteArray context = QByteArray::number(n);
+        QVERIFY2(Captions().contains(ExerciseNotSavedCaption), context.constData());
+        QVERIFY2(!Captions().contains(CaseSavedCaption), context.constData());
+        QCOMPARE(int(program->state.currentRecord), 2);
+        QCOMPARE(ComboTexts(), (QStringList{"Two", "Seven", "Five"}));
+        QCOMPARE(GetItemText(Dialog(), 120), std::string("5"));
+        QFile file("Quorvel.exc");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(file.readAll() == before, context.constData());
+    }
 }
 
 void ShellStoreTest::codeOutOfRangeSavesNothing()

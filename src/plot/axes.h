@@ -4,6 +4,7 @@
 // each. The origin gets neither a mark nor a number; the axes carry no names.
 
 #include "model/problem.h"
+#include "plot/axisticks.h"
 
 namespace quorvel {
 
@@ -13,11 +14,5 @@ struct PlotCanvas;
 // font ("Trebuchet MS"), which every later text of the same drawing uses.
 void DrawAxes(PlotCanvas &canvas);
 void DrawAxisLines(PlotCanvas &canvas);
-
-// 10 raised to the number of characters of v truncated toward zero and written out in
-// full (a minus sign counts): 9.9 -> 10, 10 -> 100, 150 -> 1000, -5 -> 100. Values of
-// any size are counted exactly; a count past the double range gives infinity, for
-// which no tick ever passes the window test.
-Real TickStep(Real v);
 
 } // namespace quorvel

@@ -4,6 +4,7 @@
 
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
@@ -20,7 +21,10 @@ PlotWidget::PlotWidget(PlotCanvas &canvas, QWidget *parent) : QWidget(parent), c
 {
     setObjectName(QStringLiteral("ctl300"));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    canvas_.changed = [this] { update(); };
+    canvas_.changed = [this] {
+        update();
+        emit pictureChanged();
+    };
     contextMenu_ = new QMenu(this);
     contextMenu_->setObjectName(QStringLiteral("plotContextMenu"));
     connect(contextMenu_->addAction(QStringLiteral("Zoom in")), &QAction::triggered, this,
@@ -37,6 +41,11 @@ PlotWidget::~PlotWidget()
 PlotCanvas &PlotWidget::canvas() const
 {
     return canvas_;
+}
+
+QMenu *PlotWidget::ContextMenu() const
+{
+    return contextMenu_;
 }
 
 void PlotWidget::paintEvent(QPaintEvent *)
@@ -63,6 +72,13 @@ void PlotWidget::wheelEvent(QWheelEvent *event)
 void PlotWidget::contextMenuEvent(QContextMenuEvent *event)
 {
     contextMenu_->popup(event->globalPos());
+    event->accept();
+}
+
+void PlotWidget::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit doubleClicked();
     event->accept();
 }
 

@@ -2,6 +2,8 @@
 // The plot control of the main dialog (static 300, black frame). It shows the canvas's
 // backing image and turns the wheel and its context menu into zoom requests; all
 // drawing happens in the plot operations, which paint the image and ask for a repaint.
+// It tells when its picture changed and when it was double-clicked, and lets the
+// dialog add its own entries to the context menu.
 
 #include <QWidget>
 
@@ -22,15 +24,21 @@ public:
     ~PlotWidget() override;
 
     PlotCanvas &canvas() const;
+    // "Zoom in", "Zoom out", then whatever the owner adds.
+    QMenu *ContextMenu() const;
 
 signals:
     // One wheel notch or a context-menu choice: true to zoom in, false to zoom out.
     void zoomRequested(bool zoomIn);
+    // A drawing into the canvas's image has ended.
+    void pictureChanged();
+    void doubleClicked();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     PlotCanvas &canvas_;

@@ -1,20 +1,23 @@
 #include "plot/solutiondrawing.h"
 
+#include "format/numberformat.h"
+#include "format/qtextcodec.h"
 #include "model/expressionformat.h"
 #include "plot/clipping.h"
+#include "plot/regiongeometry.h"
 #include "plot/viewport.h"
 #include "solver/geometry.h"
 #include "solver/optimum.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygonF>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <functional>
 #include <optional>
-#include <utility>
+#include <string>
 #include <vector>
 
 namespace quorvel {
@@ -26,193 +29,6 @@ std::size_t At(int index)
     return static_cast<std::size_t>(index);
 }
 
-// The vertices the tables hold, never more than they have room for.
-int DrawableVertexCount(const ProblemState &state)
-{
-    return std::clamp(state.vertexCount, 0, MaxVertices);
-}
-
-// The boundary of the region leaves a vertex along the line of constraint c and meets
-// no other vertex on it.
-bool IsRayLine(const ProblemState &state, int c)
-{
-    return c >= 1 && c <= std::min(state.constraintCount, MaxConstraints) && state.verticesOnLine[At(c)] == 1;
-}
-
-// Where a ray leaves the window: for a ray along a line that is not horizontal, the
-// point at the top edge, or at the bottom edge when the top one is outside the region;
-// for a horizontal ray, the point at the right edge, or at the left edge.
-// When neither edge point lies in the region, the vertex itself is beyond the window
-// (after a zoom in, say) and its ray runs away from it: the exit is then taken on the
-// ray beyond the vertex, a window's height (or width) further on, so that the region
-// stays outside the window instead of closing across it.
-struct RayExit {
-    bool horizontal = false;
-    VertexRecord exit;
-};
-
-RayExit FindRayExit(const ProblemState &state, const PlotWindow &window, const LineRecord &line,
-                    const VertexRecord &vertex)
-{
-    RayExit ray;
-    if (line.dirY != 0) {
-        const VertexRecord top{LineXAt(line, window.yMax), window.yMax};
-        const VertexRecord bottom{LineXAt(line, window.yMin), window.yMin};
-        ray.exit = IsFeasible(state, top) ? top : bottom;
-        if (!IsFeasible(state, top) && !IsFeasible(state, bottom)) {
-            const Real height = window.yMax - window.yMin;
-            const VertexRecord above{LineXAt(line, vertex.y + height), vertex.y + height};
-            const VertexRecord below{LineXAt(line, vertex.y - height), vertex.y - height};
-            if (IsFeasible(state, above) != IsFeasible(state, below))
-                ray.exit = IsFeasible(state, above) ? above : below;
-        }
-        return ray;
-    }
-    ray.horizontal = true;
-    const VertexRecord right{window.xMax, line.baseY};
-    const VertexRecord left{window.xMin, line.baseY};
-    ray.exit = IsFeasible(state, right) ? right : left;
-    if (!IsFeasible(state, right) && !IsFeasible(state, left)) {
-        const Real width = window.xMax - window.xMin;
-        const VertexRecord further{vertex.x + width, line.baseY};
-        const VertexRecord nearer{vertex.x - width, line.baseY};
-        if (IsFeasible(state, further) != IsFeasible(state, nearer))
-            ray.exit = IsFeasible(state, further) ? further : nearer;
-    }
-    return ray;
-}
-
-// The window's corners counter-clockwise from the bottom left; corner k sits at edge
-// position k (see EdgePosition).
-std::array<VertexRecord, 4> WindowCorners(const PlotWindow &window)
-{
-    return {{{window.xMin, window.yMin}, {window.xMax, window.yMin}, {window.xMax, window.yMax},
-             {window.xMin, window.yMax}}};
-}
-
-// Where a ray's exit point lies on the window's outline, counter-clockwise from the
-// bottom-left corner: 0..1 along the bottom edge, 1..2 up the right edge, 2..3 back
-// along the top and 3..4 down the left edge. An exit beyond the window is taken at the
-// nearest point of the outline, which the outline path passes anyway; none for a point
-// strictly inside.
-std::optional<Real> EdgePosition(const PlotWindow &window, const VertexRecord &p)
-{
-    const Real x = std::clamp(p.x, window.xMin, window.xMax);
-    const Real y = std::clamp(p.y, window.yMin, window.yMax);
-    const Real width = window.xMax - window.xMin;
-    const Real height = window.yMax - window.yMin;
-    if (y == window.yMin)
-        return (x - window.xMin) / width;
-    if (x == window.xMax)
-        return 1 + (y - window.yMin) / height;
-    if (y == window.yMax)
-        return 2 + (window.xMax - x) / width;
-    if (x == window.xMin)
-        return 3 + (window.yMax - y) / height;
-    return std::nullopt;
-}
-
-// The window corners the region's outline passes on its way back from the exit of the
-// last ray to the exit of the first one. The two exits cut the window's outline into
-// two arcs; the region, being convex and crossing the outline only there, holds the
-// corners of one arc and none of the other. The corners of the arc that lies in the
-// region are returned in the order the path meets them; none when the exits lie on one
-// edge with the region between them, or when the corners do not tell the arcs apart.
-std::vector<VertexRecord> OutlineCorners(const ProblemState &state, const PlotWindow &window,
-                                         const VertexRecord &lastExit, const VertexRecord &firstExit)
-{
-    const std::optional<Real> from = EdgePosition(window, lastExit);
-    const std::optional<Real> to = EdgePosition(window, firstExit);
-    if (!from || !to)
-        return {};
-    const auto turn = [&](Real position) { return std::fmod(position - *from + 8, 4); };
-    const Real end = turn(*to);
-    const std::array<VertexRecord, 4> corners = WindowCorners(window);
-    std::vector<std::pair<Real, int>> forward;   // counter-clockwise from lastExit
-    std::vector<std::pair<Real, int>> backward;  // clockwise from lastExit
-    for (int k = 0; k < 4; ++k) {
-        const Real d = turn(k);
-        if (d == 0 || d == end)
-            continue;   // the path reaches this corner along the exit's own edges
-        (d < end ? forward : backward).emplace_back(d, k);
-    }
-    const auto inRegion = [&](const std::vector<std::pair<Real, int>> &arc) {
-        return std::all_of(arc.begin(), arc.end(),
-                           [&](const auto &corner) { return IsFeasible(state, corners[At(corner.second)]); });
-    };
-    const bool forwardIn = inRegion(forward);
-    const bool backwardIn = inRegion(backward);
-    std::vector<std::pair<Real, int>> arc;
-    if (forwardIn && (!backwardIn || forward.size() < backward.size())) {
-        arc = forward;
-        std::sort(arc.begin(), arc.end());
-    } else if (backwardIn && (!forwardIn || backward.size() < forward.size())) {
-        arc = backward;
-        std::sort(arc.begin(), arc.end(), std::greater<>());
-    }
-    std::vector<VertexRecord> path;
-    for (const auto &corner : arc)
-        path.push_back(corners[At(corner.second)]);
-    return path;
-}
-
-// Whether the region reaches the window edge along the line at all: one of the two
-// exits tried for a ray along it lies in the region.
-bool HasFeasibleExit(const ProblemState &state, const PlotWindow &window, const LineRecord &line)
-{
-    if (line.dirY != 0) {
-        return IsFeasible(state, {LineXAt(line, window.yMax), window.yMax})
-            || IsFeasible(state, {LineXAt(line, window.yMin), window.yMin});
-    }
-    return IsFeasible(state, {window.xMax, line.baseY}) || IsFeasible(state, {window.xMin, line.baseY});
-}
-
-// Whether the line passes through the point, within the tolerance that
-// accepts vertices.
-bool PassesThrough(const LineRecord &line, const VertexRecord &p)
-{
-    if (line.dirX != 0)
-        return std::fabs(p.y - LineYAt(line, p.x)) < 0.01;
-    return std::fabs(p.x - line.baseX) < 0.01;
-}
-
-// The constraint whose line the boundary follows away from an end vertex. A vertex where
-// three lines cross keeps only the pair that found it first, so a counted line may end at
-// the vertex while the boundary runs on along a third line that no vertex was counted on
-// (x+y>=2 and y>=x-2 both pass through (2,0) with y>=0). When the counted line leaves
-// the region on both sides, such an uncounted line through the vertex that does reach
-// the window edge inside the region takes its place.
-int RayConstraint(const ProblemState &state, const PlotWindow &window, int vertex, int c, int other)
-{
-    if (HasFeasibleExit(state, window, state.lines[At(c)]))
-        return c;
-    const VertexRecord &v = state.vertices[At(vertex)];
-    const int count = std::min(state.constraintCount, MaxConstraints);
-    for (int k = 1; k <= count; ++k) {
-        const LineRecord &line = state.lines[At(k)];
-        if (k == c || k == other || state.verticesOnLine[At(k)] != 0 || (line.dirX == 0 && line.dirY == 0))
-            continue;
-        if (PassesThrough(line, v) && HasFeasibleExit(state, window, line))
-            return k;
-    }
-    return c;
-}
-
-class PointList {
-public:
-    void Add(const VertexRecord &p)
-    {
-        if (count_ < MaxRegionPoints)
-            points_[At(count_++)] = p;
-    }
-    int Count() const { return count_; }
-    const VertexRecord &operator[](int i) const { return points_[At(i)]; }
-
-private:
-    std::array<VertexRecord, MaxRegionPoints> points_{};
-    int count_ = 0;
-};
-
 void DrawObjectiveLines(PlotCanvas &canvas, const ProblemState &state, const PlotWindow &window)
 {
     const Real a = state.objective.coefA;
@@ -223,12 +39,13 @@ void DrawObjectiveLines(PlotCanvas &canvas, const ProblemState &state, const Plo
     // A = B = 0 gives no direction: neither lines nor label.
     if (!(length > 0) || !std::isfinite(length))
         return;
-    const Real t = (window.xMax / 5) / length;
+    const Real t = (ReferenceSizesOf(window).x / 5) / length;
     // Along the level lines of Z, xMax / 5 world units long.
     const Real dx = -b * t;
     const Real dy = a * t;
     const QColor &pink = canvas.style.objectiveColour;
-    DrawStyledLine(canvas, -dx, -dy, dx, dy, 4, pink);
+    const Qt::PenStyle dashes = canvas.style.objectiveDashes;
+    DrawStyledLine(canvas, -dx, -dy, dx, dy, 4, pink, dashes);
     DrawTextWorld(canvas, 0, 0, "Z = " + FormatLinear(a, b));
     const int n = DrawableVertexCount(state);
     // A level line through the optimum, where Z has one.
@@ -236,81 +53,14 @@ void DrawObjectiveLines(PlotCanvas &canvas, const ProblemState &state, const Plo
         if (k < 1 || k > n)
             continue;
         const VertexRecord &v = state.vertices[At(k)];
-        DrawStyledLine(canvas, v.x - dx, v.y - dy, v.x + dx, v.y + dy, 0, pink);
+        DrawStyledLine(canvas, v.x - dx, v.y - dy, v.x + dx, v.y + dy, 0, pink, dashes);
     }
 }
 
 } // namespace
 
-int BuildRegionPolygon(RegionPolygon &polygon, const ProblemState &state, const PlotWindow &window)
-{
-    const int n = DrawableVertexCount(state);
-    PointList prefix;
-    PointList suffix;
-    bool prefixHasSlopedRay = false;
-    bool startsHorizontal = false;
-    const auto addRays = [&](int vertex, bool first) {
-        const VertexSource &source = state.vertexSources[At(vertex)];
-        const int firstSource = source.firstConstraint;
-        const int secondSource = source.secondConstraint;
-        for (const int c : {firstSource, secondSource}) {
-            if (!IsRayLine(state, c))
-                continue;
-            const int other = c == firstSource ? secondSource : firstSource;
-            const int rayConstraint = RayConstraint(state, window, vertex, c, other);
-            const RayExit ray = FindRayExit(state, window, state.lines[At(rayConstraint)], state.vertices[At(vertex)]);
-            if (ray.horizontal) {
-                // A lone vertex sends its horizontal ray to the end of the polygon.
-                if (first && n > 1) {
-                    startsHorizontal = prefix.Count() == 0;
-                    prefix.Add(ray.exit);
-                } else {
-                    suffix.Add(ray.exit);
-                }
-            } else if (first && !(n == 1 && prefixHasSlopedRay)) {
-                prefix.Add(ray.exit);
-                prefixHasSlopedRay = true;
-            } else {
-                suffix.Add(ray.exit);
-            }
-        }
-    };
-    if (n >= 1)
-        addRays(1, true);
-    if (n >= 2)
-        addRays(n, false);
-
-    // Between the two exits the region runs along the window's outline, round the
-    // corners that lie in it. They go where the polygon closes: before the first exit
-    // when that is the exit of a horizontal ray, else after the last exit.
-    std::vector<VertexRecord> outline;
-    if (prefix.Count() > 0 && suffix.Count() > 0)
-        outline = OutlineCorners(state, window, suffix[suffix.Count() - 1], prefix[0]);
-
-    int count = 0;
-    const auto append = [&](const VertexRecord &p) {
-        if (count < MaxRegionPoints)
-            polygon.points[At(++count)] = p;
-    };
-    if (startsHorizontal) {
-        for (const VertexRecord &corner : outline)
-            append(corner);
-    }
-    for (int i = 0; i < prefix.Count(); ++i)
-        append(prefix[i]);
-    for (int k = 1; k <= n; ++k)
-        append(state.vertices[At(k)]);
-    for (int i = 0; i < suffix.Count(); ++i)
-        append(suffix[i]);
-    if (!startsHorizontal) {
-        for (const VertexRecord &corner : outline)
-            append(corner);
-    }
-    polygon.count = count;
-    return count;
-}
-
-void FillPolygonWorld(PlotCanvas &canvas, std::span<const VertexRecord> points, const QColor &colour)
+void FillPolygonWorld(PlotCanvas &canvas, std::span<const VertexRecord> points, const QColor &colour,
+                      Qt::BrushStyle pattern)
 {
     const std::size_t count = std::min(points.size(), static_cast<std::size_t>(MaxRegionPoints));
     if (count < 3)
@@ -323,15 +73,39 @@ void FillPolygonWorld(PlotCanvas &canvas, std::span<const VertexRecord> points, 
         return;
     PlotPainting painting(canvas);
     QPainter &p = painting.painter();
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour);
-    p.drawPolygon(pixels, Qt::OddEvenFill);
-    p.setBrush(Qt::NoBrush);
+    if (pattern == Qt::SolidPattern) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        p.drawPolygon(pixels, Qt::OddEvenFill);
+        p.setBrush(Qt::NoBrush);
+        return;
+    }
+    // Hatching drawn as lines inside the polygon: it keeps its spacing under the
+    // painter's scaling (paper, files) where a brush pattern would not.
+    QPainterPath outline;
+    outline.addPolygon(pixels);
+    outline.closeSubpath();
+    outline.setFillRule(Qt::OddEvenFill);
+    p.save();
+    p.setClipPath(outline, Qt::IntersectClip);
+    p.setPen(QPen(colour, 1));
+    const QRectF box = pixels.boundingRect();
+    const qreal spacing = 7;
+    const bool forward = pattern == Qt::FDiagPattern;
+    for (qreal c = box.left() - box.height(); c <= box.right() + spacing; c += spacing) {
+        if (forward)
+            p.drawLine(QPointF(c, box.top()), QPointF(c + box.height(), box.bottom()));
+        else
+            p.drawLine(QPointF(c, box.bottom()), QPointF(c + box.height(), box.top()));
+    }
+    p.restore();
 }
 
 void DrawConstraintLines(PlotCanvas &canvas, const ProblemState &state, const PlotWindow &window)
 {
     PlotPainting painting(canvas);
+    if (canvas.scene.content == PlotContent::Frame)
+        canvas.scene.content = PlotContent::ConstraintLines;
     SelectPlotPen(canvas, PlotPen::Constraint);
     const int count = std::clamp(state.constraintCount, 0, MaxConstraints);
     for (int c = 1; c <= count; ++c) {
@@ -352,7 +126,7 @@ void DrawVertexMarker(PlotCanvas &canvas, Real x, Real y, int radius)
     QPainter &p = painting.painter();
     p.setPen(CurrentPen(canvas));
     p.setBrush(canvas.currentFill);
-    p.drawEllipse(centre, radius, radius);
+    p.drawEllipse(centre + StrokeOffset(canvas), radius, radius);
     p.setBrush(Qt::NoBrush);
 }
 
@@ -363,27 +137,77 @@ void DrawSolution(PlotCanvas &canvas, const ProblemState &state, const PlotWindo
     DrawPlotFrame(canvas, window.xMin, window.yMin, window.xMax, window.yMax);
 
     const int n = DrawableVertexCount(state);
-    if (state.regionClosed) {
-        FillPolygonWorld(canvas, std::span(state.vertices).subspan(1, At(n)), canvas.style.regionFill);
-    } else {
-        const int count = BuildRegionPolygon(canvas.regionPolygon, state, window);
-        FillPolygonWorld(canvas, std::span(canvas.regionPolygon.points).subspan(1, At(count)), canvas.style.regionFill);
-    }
+    const std::vector<VertexRecord> region = RegionFillPoints(canvas.regionPolygon, state, window);
+    FillPolygonWorld(canvas, region, canvas.style.regionFill, canvas.style.regionPattern);
 
     // Over the fill.
     DrawConstraintLines(canvas, state, window);
 
     canvas.currentFill = canvas.style.plotBackground;
     SelectPlotPen(canvas, PlotPen::Vertex);
+    // A sixtieth of xMax right of and a fifteenth of yMax above the vertex.
+    const ReferenceSizes sizes = ReferenceSizesOf(window);
     for (int k = 1; k <= n; ++k) {
         const VertexRecord &v = state.vertices[At(k)];
         DrawVertexMarker(canvas, v.x, v.y, 2);
-        DrawTextWorld(canvas, v.x + window.xMax / 60, v.y + window.yMax / 15, VertexLetter(k));
+        DrawTextWorld(canvas, v.x + sizes.x / 60, v.y + sizes.y / 15, VertexLetter(k));
     }
 
     if (state.showObjectiveLine)
         DrawObjectiveLines(canvas, state, window);
     SelectPlotPen(canvas, PlotPen::Default);
+    canvas.scene.content = PlotContent::Solution;
+}
+
+std::string LevelLineLabel(const ProblemState &state, const VertexRecord &anchor, int snappedVertex)
+{
+    std::string text = "Z = " + FormatReal(LevelAt(state.objective, anchor), 3);
+    if (snappedVertex >= 1 && snappedVertex <= DrawableVertexCount(state))
+        text += "  at " + VertexLetter(snappedVertex);
+    return text;
+}
+
+void DrawLevelLine(PlotCanvas &canvas, const ProblemState &state, const PlotWindow &window,
+                   const VertexRecord &anchor, int snappedVertex)
+{
+    const Real k = LevelAt(state.objective, anchor);
+    const std::optional<WorldSegment> across = LevelLineInWindow(state.objective, k, window);
+    if (!across)
+        return;
+    PlotPainting painting(canvas);
+    QPainter &p = painting.painter();
+    const QColor &pink = canvas.style.objectiveColour;
+    // Outside the region the line is thin and dashed; inside, where Z = k is reached,
+    // it is strong.
+    QColor faint = pink;
+    if (!canvas.options.blackAndWhite)
+        faint.setAlpha(170);
+    DrawStyledLine(canvas, across->from.x, across->from.y, across->to.x, across->to.y, 1, faint, Qt::DashLine);
+    const std::optional<WorldSegment> inside = LevelLineInRegion(state, k, window);
+    if (inside)
+        DrawStyledLine(canvas, inside->from.x, inside->from.y, inside->to.x, inside->to.y, 3, pink);
+
+    // The value beside the line, on a pale box so it reads over lines and fill: near
+    // the middle of the part in the region, else of the part in the window.
+    const WorldSegment &at = inside ? *inside : *across;
+    QPointF spot = WorldToPixel(canvas.mapping, at.from.x / 2 + at.to.x / 2, at.from.y / 2 + at.to.y / 2);
+    const QString text = TextToQString(LevelLineLabel(state, anchor, snappedVertex));
+    const QFontMetricsF metrics(canvas.style.plotFont, p.device());
+    QRectF box(QPointF(0, 0), QSizeF(metrics.horizontalAdvance(text) + 6, metrics.height() + 2));
+    box.moveTopLeft(spot + QPointF(6, -box.height() - 6));
+    const QRectF client(QPointF(0, 0), QSizeF(canvas.clientSize));
+    box.moveLeft(std::clamp(box.left(), client.left() + 2, std::max(client.left() + 2, client.right() - box.width() - 2)));
+    box.moveTop(std::clamp(box.top(), client.top() + 2, std::max(client.top() + 2, client.bottom() - box.height() - 2)));
+    p.save();
+    QColor paper = canvas.style.plotBackground;
+    paper.setAlpha(220);
+    p.setPen(QPen(pink, 1));
+    p.setBrush(paper);
+    p.drawRect(box.translated(StrokeOffset(canvas)));
+    p.setFont(canvas.style.plotFont);
+    p.setPen(QColor(0, 0, 0));
+    p.drawText(box, Qt::AlignCenter, text);
+    p.restore();
 }
 
 } // namespace quorvel

@@ -10,32 +10,28 @@
 // the fill covers the whole region as far as the window shows it.
 
 #include "model/problem.h"
+#include "plot/regiongeometry.h"
 
 #include <QColor>
 
 #include <span>
+#include <string>
 
 namespace quorvel {
 
 struct PlotCanvas;
-struct RegionPolygon;
 
 // The whole plot: frame and axes, region, constraint lines, vertices with their
 // letters, objective lines. Indices, counts and coefficients that do not name anything
 // drawable (no vertex, A = B = 0) leave out what they would name.
 void DrawSolution(PlotCanvas &canvas, const ProblemState &state, const PlotWindow &window);
 
-// Builds the polygon of an open region (regionClosed false) into `polygon` and returns
-// its point count: the exit of the ray at vertex 1, the vertices in order, the exit of
-// the ray at the last vertex, then the window corners in the region in the order the
-// outline meets them on its way back to the first exit (put in front of that exit
-// instead when it belongs to a horizontal ray). Exits on one edge with the region
-// between them (a half strip) add no corner: the polygon closes along that edge.
-int BuildRegionPolygon(RegionPolygon &polygon, const ProblemState &state, const PlotWindow &window);
-
 // Fills the polygon through the world points (at most the first MaxRegionPoints) with
-// `colour`, even-odd, without outline. Fewer than 3 points fill nothing.
-void FillPolygonWorld(PlotCanvas &canvas, std::span<const VertexRecord> points, const QColor &colour);
+// `colour`, even-odd, without outline. Fewer than 3 points fill nothing. A hatch
+// pattern (Qt::BDiagPattern, Qt::FDiagPattern) draws lines of `colour` 7 pixels apart
+// inside the polygon instead of filling it.
+void FillPolygonWorld(PlotCanvas &canvas, std::span<const VertexRecord> points, const QColor &colour,
+                      Qt::BrushStyle pattern = Qt::SolidPattern);
 
 // Every constraint line across the window with the constraint pen, which stays current.
 // A vertical line runs from y = -1 up to the top of the window.
@@ -44,5 +40,12 @@ void DrawConstraintLines(PlotCanvas &canvas, const ProblemState &state, const Pl
 // A circle of `radius` pixels around the point, outlined with the current pen and
 // filled with the current fill.
 void DrawVertexMarker(PlotCanvas &canvas, Real x, Real y, int radius);
+
+// The level line of Z through `anchor`, across the window: thin and dashed outside the
+// region, strong inside it, with its Z on a box beside it ("Z = 12  at C" when it has
+// snapped to vertex C). Nothing when A and B give no direction.
+void DrawLevelLine(PlotCanvas &canvas, const ProblemState &state, const PlotWindow &window,
+                   const VertexRecord &anchor, int snappedVertex);
+std::string LevelLineLabel(const ProblemState &state, const VertexRecord &anchor, int snappedVertex);
 
 } // namespace quorvel

@@ -31,7 +31,7 @@ constexpr double TextMargin = 4096;
 
 QRectF GrownClientRect(const PlotCanvas &canvas, double margin)
 {
-    const QSize size = canvas.image.size();
+    const QSize size = canvas.clientSize;
     return {-margin, -margin, size.width() + 2 * margin, size.height() + 2 * margin};
 }
 
@@ -42,7 +42,8 @@ void DrawPixelSegment(PlotCanvas &canvas, QPointF a, QPointF b, const QPen &pen)
     PlotPainting painting(canvas);
     QPainter &p = painting.painter();
     p.setPen(pen);
-    p.drawLine(a, b);
+    const QPointF centre = StrokeOffset(canvas);
+    p.drawLine(a + centre, b + centre);
 }
 
 // Faces the plot asks for that this system may not have, with free faces of similar
@@ -60,12 +61,13 @@ void RegisterFontSubstitutes()
 // A font whose character cell (ascent + descent) is PlotFontCellHeight pixels and whose
 // average character is PlotFontAverageWidth pixels wide, as a logical font of that
 // height and width would be.
-QFont MakePlotFont(const std::string &face)
+QFont MakePlotFont(const std::string &face, bool smooth)
 {
     RegisterFontSubstitutes();
     QFont font(TextToQString(face));
     // Plain pixels, as the plot's lines have: a letter looks the same over any colour.
-    font.setStyleStrategy(QFont::NoAntialias);
+    // A smoothed drawing smooths its letters too.
+    font.setStyleStrategy(smooth ? QFont::PreferAntialias : QFont::NoAntialias);
     font.setPixelSize(PlotFontCellHeight);
     const qreal cell = QFontMetricsF(font).height();
     if (cell > 0)
@@ -78,14 +80,39 @@ QFont MakePlotFont(const std::string &face)
 
 } // namespace
 
+QPointF StrokeOffset(const PlotCanvas &canvas)
+{
+    // Smoothed, a one-pixel line on a whole coordinate would straddle two pixels at half
+    // strength; on the pixel's centre it covers the same pixel a plain line does.
+    return canvas.options.smooth ? QPointF(0.5, 0.5) : QPointF(0, 0);
+}
+
+PlotStyle BlackAndWhitePlotStyle()
+{
+    PlotStyle style;
+    const QColor black(0, 0, 0);
+    style.plotBackground = QColor(255, 255, 255);
+    style.regionFill = black;
+    style.regionPattern = Qt::BDiagPattern;
+    style.axisColour = QColor(128, 128, 128);
+    style.axisDashes = Qt::DotLine;
+    style.objectiveColour = black;
+    style.objectiveDashes = Qt::DashDotLine;
+    style.constraintPen = QPen(black, 1, Qt::DashLine);
+    style.vertexPen = QPen(black, 1);
+    return style;
+}
+
 PlotPainting::PlotPainting(PlotCanvas &canvas) : canvas_(canvas)
 {
     if (canvas_.painter)
         return;
     QPaintDevice *device = canvas_.target ? canvas_.target : &canvas_.image;
     own_.emplace(device);
-    own_->setClipRect(QRect(QPoint(0, 0), canvas_.image.size()));
+    own_->setClipRect(QRect(QPoint(0, 0), canvas_.clientSize));
     own_->setBackgroundMode(Qt::TransparentMode);
+    own_->setRenderHint(QPainter::Antialiasing, canvas_.options.smooth);
+    own_->setRenderHint(QPainter::TextAntialiasing, canvas_.options.smooth);
     canvas_.painter = &*own_;
 }
 
@@ -110,6 +137,7 @@ void SetupPlot(PlotCanvas &canvas, PlotWindow &window, QSize clientSize)
     const int h = std::clamp(clientSize.height(), MinClientSide, MaxClientSide);
     canvas.image = QImage(w, h, QImage::Format_RGB32);
     canvas.image.fill(canvas.style.plotBackground);
+    canvas.clientSize = QSize(w, h);
     PlotMapping &m = canvas.mapping;
     m.pixelWidth = w - 2;
     m.pixelHeight = h - 2;
@@ -119,26 +147,21 @@ void SetupPlot(PlotCanvas &canvas, PlotWindow &window, QSize clientSize)
     canvas.currentFill = canvas.style.plotBackground;
 }
 
-void SetWorldWindow(PlotMapping &mapping, Real xLeft, Real yBottom, Real xRight, Real yTop)
+void SetupPlotOn(PlotCanvas &canvas, QSize clientSize, const PlotOptions &options)
 {
-    mapping.scaleX = mapping.pixelWidth / (xRight - xLeft);
-    mapping.scaleY = mapping.pixelHeight / (yTop - yBottom);
-    mapping.viewXMin = xLeft;
-    mapping.viewYMin = yBottom;
-    mapping.viewXMax = xRight;
-    mapping.viewYMax = yTop;
-    mapping.originX = std::nearbyint(xLeft * mapping.scaleX);
-    mapping.originY = std::nearbyint(yTop * mapping.scaleY);
-}
-
-Real LogicalX(const PlotMapping &mapping, Real x)
-{
-    return std::nearbyint(x * mapping.scaleX);
-}
-
-Real LogicalY(const PlotMapping &mapping, Real y)
-{
-    return std::nearbyint(y * mapping.scaleY);
+    const int w = std::clamp(clientSize.width(), MinClientSide, MaxClientSide);
+    const int h = std::clamp(clientSize.height(), MinClientSide, MaxClientSide);
+    canvas.image = QImage();
+    canvas.clientSize = QSize(w, h);
+    canvas.options = options;
+    if (options.blackAndWhite)
+        canvas.style = BlackAndWhitePlotStyle();
+    PlotMapping &m = canvas.mapping;
+    m.pixelWidth = w - 2;
+    m.pixelHeight = h - 2;
+    SetWorldWindow(m, -10, -7, 10, 7);
+    m.aspectRatio = static_cast<Real>(m.pixelWidth) / m.pixelHeight;
+    canvas.currentFill = canvas.style.plotBackground;
 }
 
 QRectF DrawingBounds(const PlotCanvas &canvas)
@@ -148,7 +171,13 @@ QRectF DrawingBounds(const PlotCanvas &canvas)
 
 QPointF WorldToPixel(const PlotMapping &mapping, Real x, Real y)
 {
-    return {LogicalX(mapping, x) - mapping.originX, mapping.originY - LogicalY(mapping, y)};
+    const PixelPoint p = MapWorldToPixel(mapping, x, y);
+    return {p.column, p.row};
+}
+
+VertexRecord PixelToWorld(const PlotMapping &mapping, QPointF pixel)
+{
+    return MapPixelToWorld(mapping, pixel.x(), pixel.y());
 }
 
 void DrawLineWorld(PlotCanvas &canvas, Real x1, Real y1, Real x2, Real y2)
@@ -157,9 +186,10 @@ void DrawLineWorld(PlotCanvas &canvas, Real x1, Real y1, Real x2, Real y2)
                      CurrentPen(canvas));
 }
 
-void DrawStyledLine(PlotCanvas &canvas, Real x1, Real y1, Real x2, Real y2, int width, const QColor &colour)
+void DrawStyledLine(PlotCanvas &canvas, Real x1, Real y1, Real x2, Real y2, int width, const QColor &colour,
+                    Qt::PenStyle dashes)
 {
-    const QPen pen(QBrush(colour), std::max(0, width), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const QPen pen(QBrush(colour), std::max(0, width), dashes, Qt::RoundCap, Qt::RoundJoin);
     DrawPixelSegment(canvas, WorldToPixel(canvas.mapping, x1, y1), WorldToPixel(canvas.mapping, x2, y2), pen);
 }
 
@@ -197,11 +227,15 @@ const QPen &CurrentPen(const PlotCanvas &canvas)
 
 void SelectPlotFont(PlotCanvas &canvas, const std::string &face)
 {
-    // The font depends on the face alone, so it is made again only when the face changes.
-    if (face == canvas.style.fontFace && canvas.style.plotFont.family() == TextToQString(face))
+    // The font depends on the face and the smoothing alone, so it is made again only when
+    // one of them changes.
+    const bool smooth = canvas.options.smooth;
+    if (face == canvas.style.fontFace && canvas.style.plotFont.family() == TextToQString(face)
+        && canvas.style.fontSmoothed == smooth)
         return;
     canvas.style.fontFace = face;
-    canvas.style.plotFont = MakePlotFont(face);
+    canvas.style.fontSmoothed = smooth;
+    canvas.style.plotFont = MakePlotFont(face, smooth);
 }
 
 void DrawPlotFrame(PlotCanvas &canvas, Real xLeft, Real yBottom, Real xRight, Real yTop)
@@ -210,11 +244,15 @@ void DrawPlotFrame(PlotCanvas &canvas, Real xLeft, Real yBottom, Real xRight, Re
     QPainter &p = painting.painter();
     SelectPlotPen(canvas, PlotPen::Default);
     SetWorldWindow(canvas.mapping, xLeft, yBottom, xRight, yTop);
-    const QSize size = canvas.image.size();
+    canvas.scene = PlotScene{PlotContent::Frame, {xLeft, yBottom, xRight, yTop}, std::nullopt, 0};
+    const QSize size = canvas.clientSize;
     p.fillRect(QRect(QPoint(0, 0), size), canvas.style.plotBackground);
     p.setPen(canvas.style.defaultPen);
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRect(0, 0, size.width() - 1, size.height() - 1));
+    if (canvas.options.smooth)
+        p.drawRect(QRectF(StrokeOffset(canvas), QSizeF(size.width() - 1, size.height() - 1)));
+    else
+        p.drawRect(QRect(0, 0, size.width() - 1, size.height() - 1));
     SelectPlotPen(canvas, PlotPen::Default);
     DrawAxes(canvas);
 }
@@ -227,11 +265,7 @@ void DrawEmptyPlot(PlotCanvas &canvas)
 void Zoom(PlotCanvas &canvas, const ProblemState &state, PlotWindow &window, bool zoomIn)
 {
     const Real factor = zoomIn ? 0.8 : 1.25;
-    PlotWindow scaled = window;
-    scaled.xMax = scaled.xMax * factor;
-    scaled.yMax = scaled.yMax * factor;
-    scaled.xMin = scaled.xMin * factor;
-    scaled.yMin = scaled.yMin * factor;
+    const PlotWindow scaled = ScaleWindowAboutOrigin(window, factor);
     // Thousands of steps one way would run the bounds into underflow or overflow; the
     // window stops at the last size that still gives finite, positive scales.
     const Real scaleX = canvas.mapping.pixelWidth / (scaled.xMax - scaled.xMin);

@@ -4,13 +4,16 @@
 // painted at once into the canvas's backing image (or, for a file, into the one painter
 // session opened on the file's device); the widget on screen only shows that image.
 //
-// World x and y scale independently: the window is stretched over the whole plot. A
-// world point maps to column Round(x * scaleX) - originX and row originY -
-// Round(y * scaleY), with Round the ties-to-even rounding of the floating point unit.
-// Pixels are kept as whole numbers in doubles, and every line and polygon is clipped
-// to the plot before it reaches the painter, so points far outside never overflow.
+// The mapping itself lives in plotmapping.h. Every line and polygon is clipped to the
+// plot before it reaches the painter, so points far outside never overflow. The same
+// operations draw on any device at any size: the canvas says how big the plot is, whether
+// edges are smoothed and which style (the plot's colours, or black and white with a
+// hatched region for paper) it is drawn in.
 
 #include "model/problem.h"
+#include "plot/plotmapping.h"
+#include "plot/plotscene.h"
+#include "plot/regiongeometry.h"
 
 #include <QColor>
 #include <QFont>
@@ -35,22 +38,6 @@ namespace quorvel {
 inline constexpr int PlotClientWidth = 318;
 inline constexpr int PlotClientHeight = 216;
 
-struct PlotMapping {
-    int pixelWidth = 0;    // client width - 2
-    int pixelHeight = 0;   // client height - 2
-    Real aspectRatio = 1;  // pixelWidth / pixelHeight, set once by SetupPlot
-    Real viewXMin = 0;
-    Real viewYMin = 0;
-    Real viewXMax = 0;
-    Real viewYMax = 0;
-    Real scaleX = 1;   // pixels per world unit along x
-    Real scaleY = 1;   // pixels per world unit along y
-    // Round(viewXMin * scaleX) and Round(viewYMax * scaleY): whole numbers. Every window
-    // the program maps contains the origin, so these stay within the plot's size.
-    Real originX = 0;
-    Real originY = 0;
-};
-
 enum class PlotPen {
     Default,      // black: between drawings, and the frame of the background
     Constraint,   // blue: constraint lines
@@ -65,28 +52,35 @@ struct PlotStyle {
     QPen defaultPen{QColor(0, 0, 0), 1};
     QPen constraintPen{QColor(0, 0, 255), 1};
     QPen vertexPen{QColor(255, 0, 0), 1};
+    // How the region is filled with regionFill, and the dashes of the axes and of the
+    // objective lines: solid in colour, patterns on black-and-white paper.
+    Qt::BrushStyle regionPattern = Qt::SolidPattern;
+    Qt::PenStyle axisDashes = Qt::SolidLine;
+    Qt::PenStyle objectiveDashes = Qt::SolidLine;
     // The font description: the face changes with SelectPlotFont, the size never.
     std::string fontFace = "arial";
     QFont plotFont;
+    bool fontSmoothed = false;
 };
+
+// The style for black-and-white copies: white paper, the region hatched, the constraint
+// lines dashed, the axes dotted and the objective lines dash-dotted, all in black (the
+// axes in grey).
+PlotStyle BlackAndWhitePlotStyle();
 
 // Cell height and average character width of the plot font, in pixels.
 inline constexpr int PlotFontCellHeight = 16;
 inline constexpr int PlotFontAverageWidth = 6;
 
-inline constexpr int MaxRegionPoints = 20;
-
-// The polygon of an open region: world points 1..count (index 0 unused), kept between
-// drawings.
-struct RegionPolygon {
-    std::array<VertexRecord, MaxRegionPoints + 1> points{};
-    int count = 0;
-};
-
 // The plot's drawing state, one for the program: the backing image of the plot control,
 // the mapping, the style, the current pen and fill, and the region polygon.
 struct PlotCanvas {
     QImage image;
+    // The client area drawn on, in the device's logical pixels: the image's size when
+    // drawing into it.
+    QSize clientSize;
+    PlotOptions options;
+    PlotScene scene;   // what the last drawing left on the plot
     PlotMapping mapping;
     PlotStyle style;
     PlotPen currentPen = PlotPen::Default;
@@ -118,27 +112,32 @@ private:
     std::optional<QPainter> own_;
 };
 
+// Sets the canvas up for a client area of that size on another device (no backing
+// image), the mapping on `window`, in the style the options ask for.
+void SetupPlotOn(PlotCanvas &canvas, QSize clientSize, const PlotOptions &options);
+
 // Sizes the backing image to the client area (at least 3 x 3 pixels, at most 32769 on
 // a side), maps a first window and resets `window` to (-1, -1)-(1, 1 / aspectRatio).
 void SetupPlot(PlotCanvas &canvas, PlotWindow &window, QSize clientSize);
-
-void SetWorldWindow(PlotMapping &mapping, Real xLeft, Real yBottom, Real xRight, Real yTop);
 
 // The client area grown by a few pixels on every side: lines, polygons and markers are
 // cut to it before they reach the painter, whose own clip is the client area.
 QRectF DrawingBounds(const PlotCanvas &canvas);
 
-// The pixel (column, row) of a world point, as whole numbers.
-QPointF WorldToPixel(const PlotMapping &mapping, Real x, Real y);
+// Where strokes are put within a pixel: its corner for plain pixels, its centre when
+// the drawing is smoothed, so that one-pixel lines stay crisp either way.
+QPointF StrokeOffset(const PlotCanvas &canvas);
 
-// The plot's logical coordinates of a world point: Round(x * scaleX), Round(y * scaleY).
-Real LogicalX(const PlotMapping &mapping, Real x);
-Real LogicalY(const PlotMapping &mapping, Real y);
+// The pixel (column, row) of a world point, as whole numbers, and the world point of a
+// pixel: exact inverses on whole pixels (see MapWorldToPixel).
+QPointF WorldToPixel(const PlotMapping &mapping, Real x, Real y);
+VertexRecord PixelToWorld(const PlotMapping &mapping, QPointF pixel);
 
 void DrawLineWorld(PlotCanvas &canvas, Real x1, Real y1, Real x2, Real y2);
 // A segment with a solid pen of `width` pixels (0: the thinnest line) and `colour`; the
 // current pen stays as it was.
-void DrawStyledLine(PlotCanvas &canvas, Real x1, Real y1, Real x2, Real y2, int width, const QColor &colour);
+void DrawStyledLine(PlotCanvas &canvas, Real x1, Real y1, Real x2, Real y2, int width, const QColor &colour,
+                    Qt::PenStyle dashes = Qt::SolidLine);
 // Black text, transparent background, its top-left corner at the pixel of (x, y).
 // `text` holds Windows-1252 bytes.
 void DrawTextWorld(PlotCanvas &canvas, Real x, Real y, const std::string &text);

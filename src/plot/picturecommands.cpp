@@ -1,0 +1,201 @@
+#include "plot/picturecommands.h"
+
+#include "plot/plotfile.h"
+#include "plot/plotrender.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <algorithm>
+
+namespace quorvel {
+
+namespace {
+
+PictureExportAsker &ExportAsker()
+{
+    static PictureExportAsker asker;
+    return asker;
+}
+
+PrintAsker &PrinterAsker()
+{
+    static PrintAsker asker;
+    return asker;
+}
+
+PictureMessenger &Messenger()
+{
+    static PictureMessenger messenger;
+    return messenger;
+}
+
+void Tell(QWidget *parent, const std::string &caption, const std::string &text)
+{
+    if (Messenger()) {
+        Messenger()(caption, text);
+        return;
+    }
+    QMessageBox::warning(parent, QString::fromStdString(caption), QString::fromStdString(text));
+}
+
+const QString FileFilters = QStringLiteral(
+    "PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf);;LaTeX with TikZ (*.tex)");
+
+// The dialog of "Export picture...": the file, its size in pixels (the vector formats
+// and TikZ take it as their exact size) and the black-and-white style.
+std::optional<PictureExportChoice> AskExportChoice(QWidget *parent, const PictureExportChoice &suggested)
+{
+    QDialog dialog(parent);
+    dialog.setWindowTitle(QString::fromLatin1(ExportPictureCaption));
+    auto *form = new QFormLayout(&dialog);
+
+    auto *path = new QLineEdit(QString::fromStdString(suggested.path), &dialog);
+    auto *browse = new QPushButton(QStringLiteral("Browse..."), &dialog);
+    auto *fileRow = new QHBoxLayout;
+    fileRow->addWidget(path, 1);
+    fileRow->addWidget(browse);
+    form->addRow(QStringLiteral("File:"), fileRow);
+    QObject::connect(browse, &QPushButton::clicked, &dialog, [&dialog, path] {
+        const QString chosen =
+            QFileDialog::getSaveFileName(&dialog, QString::fromLatin1(ExportPictureCaption), path->text(), FileFilters);
+        if (!chosen.isEmpty())
+            path->setText(chosen);
+    });
+
+    auto *width = new QSpinBox(&dialog);
+    auto *height = new QSpinBox(&dialog);
+    for (QSpinBox *side : {width, height}) {
+        side->setRange(MinPlotFileSide, MaxPlotFileSide);
+        side->setSuffix(QStringLiteral(" px"));
+    }
+    width->setValue(suggested.width);
+    height->setValue(suggested.height);
+    form->addRow(QStringLiteral("Width:"), width);
+    form->addRow(QStringLiteral("Height:"), height);
+    auto *blackAndWhite = new QCheckBox(QStringLiteral("Black and white, region hatched"), &dialog);
+    blackAndWhite->setChecked(suggested.blackAndWhite);
+    form->addRow(blackAndWhite);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    form->addRow(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    if (dialog.exec() != QDialog::Accepted || path->text().trimmed().isEmpty())
+        return std::nullopt;
+    return PictureExportChoice{path->text().trimmed().toStdString(), width->value(), height->value(),
+                               blackAndWhite->isChecked()};
+}
+
+bool AskPrinter(QWidget *parent, QPrinter &printer)
+{
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QString::fromLatin1(PrintPictureCaption));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace
+
+void SetPictureExportAsker(PictureExportAsker asker)
+{
+    ExportAsker() = std::move(asker);
+}
+
+void SetPrintAsker(PrintAsker asker)
+{
+    PrinterAsker() = std::move(asker);
+}
+
+void SetPictureMessenger(PictureMessenger messenger)
+{
+    Messenger() = std::move(messenger);
+}
+
+bool ExportPicture(QWidget *parent, const ProblemState &state, const PlotScene &scene, QSize suggestedSize,
+                   const PlotOptions &options)
+{
+    const PictureExportChoice suggested{"plot.png", std::clamp(suggestedSize.width(), MinPlotFileSide, MaxPlotFileSide),
+                                        std::clamp(suggestedSize.height(), MinPlotFileSide, MaxPlotFileSide),
+                                        options.blackAndWhite};
+    const std::optional<PictureExportChoice> choice =
+        ExportAsker() ? ExportAsker()(parent, suggested) : AskExportChoice(parent, suggested);
+    if (!choice)
+        return false;
+    if (PlotFileFormatOf(choice->path) == PlotFileFormat::Unknown || choice->path == "-") {
+        Tell(parent, ExportPictureCaption,
+             "The picture was not written: name the file with .png, .svg, .pdf or .tex at the end.\n" + choice->path);
+        return false;
+    }
+    if (choice->width < MinPlotFileSide || choice->width > MaxPlotFileSide || choice->height < MinPlotFileSide
+        || choice->height > MaxPlotFileSide) {
+        Tell(parent, ExportPictureCaption, "The picture was not written: each side must be 3 to 8192 pixels.");
+        return false;
+    }
+    PlotOptions fileOptions = options;
+    fileOptions.smooth = true;
+    fileOptions.blackAndWhite = choice->blackAndWhite;
+    std::string error;
+    if (!WritePictureFile(choice->path, choice->width, choice->height, state, scene, fileOptions, error)) {
+        Tell(parent, ExportPictureCaption, "The picture could not be written to " + choice->path + ":\n" + error);
+        return false;
+    }
+    return true;
+}
+
+void CopyPicture(const ProblemState &state, const PlotScene &scene, QSize size, const PlotOptions &options)
+{
+    PlotOptions copyOptions = options;
+    copyOptions.smooth = true;
+    auto *data = new QMimeData;
+    data->setImageData(RenderPlotImage(size, state, scene, copyOptions));
+    const std::string svg = RenderPlotFile(PlotFileFormat::Svg, size.width(), size.height(), state, scene, copyOptions);
+    data->setData(QStringLiteral("image/svg+xml"), QByteArray(svg.data(), static_cast<qsizetype>(svg.size())));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void PrintPlotOn(QPrinter &printer, const ProblemState &state, const PlotScene &scene, QSize layoutSize,
+                 const PlotOptions &options)
+{
+    QPainter painter(&printer);
+    if (!painter.isActive())
+        return;
+    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const qreal scale = std::min(page.width() / layoutSize.width(), page.height() / layoutSize.height());
+    // The page's painter starts at the printable area's corner.
+    painter.translate((page.width() - layoutSize.width() * scale) / 2, (page.height() - layoutSize.height() * scale) / 2);
+    painter.scale(scale, scale);
+    PlotOptions printOptions = options;
+    printOptions.smooth = true;
+    DrawPlot(painter, layoutSize, state, scene, printOptions);
+    painter.end();
+}
+
+bool PrintPicture(QWidget *parent, const ProblemState &state, const PlotScene &scene, QSize layoutSize,
+                  const PlotOptions &options)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Quorvel plot"));
+    printer.setPageOrientation(layoutSize.width() > layoutSize.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    const bool accepted = PrinterAsker() ? PrinterAsker()(parent, printer) : AskPrinter(parent, printer);
+    if (!accepted)
+        return false;
+    PrintPlotOn(printer, state, scene, layoutSize, options);
+    return true;
+}
+
+} // namespace quorvel

@@ -1,0 +1,57 @@
+#include "plot/plotrender.h"
+
+#include "plot/solutiondrawing.h"
+#include "plot/viewport.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace quorvel {
+
+void DrawPlot(QPainter &painter, QSize clientSize, const ProblemState &state, const PlotScene &scene,
+              const PlotOptions &options)
+{
+    PlotCanvas canvas;
+    SetupPlotOn(canvas, clientSize, options);
+    painter.save();
+    painter.setClipRect(QRect(QPoint(0, 0), canvas.clientSize), Qt::IntersectClip);
+    painter.setBackgroundMode(Qt::TransparentMode);
+    painter.setRenderHint(QPainter::Antialiasing, options.smooth);
+    painter.setRenderHint(QPainter::TextAntialiasing, options.smooth);
+    canvas.painter = &painter;
+
+    const PlotWindow &window = scene.window;
+    switch (scene.content) {
+    case PlotContent::Frame:
+        DrawPlotFrame(canvas, window.xMin, window.yMin, window.xMax, window.yMax);
+        break;
+    case PlotContent::ConstraintLines:
+        DrawPlotFrame(canvas, window.xMin, window.yMin, window.xMax, window.yMax);
+        DrawConstraintLines(canvas, state, window);
+        break;
+    case PlotContent::Solution:
+        DrawSolution(canvas, state, window);
+        if (scene.levelAnchor)
+            DrawLevelLine(canvas, state, window, *scene.levelAnchor, scene.levelVertex);
+        break;
+    }
+
+    canvas.painter = nullptr;
+    painter.restore();
+}
+
+QImage RenderPlotImage(QSize clientSize, const ProblemState &state, const PlotScene &scene,
+                       const PlotOptions &options, int scale)
+{
+    scale = std::max(1, scale);
+    QImage image(clientSize * scale, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    DrawPlot(painter, clientSize, state, scene, options);
+    painter.end();
+    return image;
+}
+
+} // namespace quorvel

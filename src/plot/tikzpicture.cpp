@@ -1,0 +1,274 @@
+#include "plot/tikzpicture.h"
+
+#include "format/numberformat.h"
+#include "model/expressionformat.h"
+#include "plot/axisticks.h"
+#include "plot/plotmapping.h"
+#include "plot/regiongeometry.h"
+#include "solver/optimum.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+namespace quorvel {
+
+namespace {
+
+std::size_t At(int index)
+{
+    return static_cast<std::size_t>(index);
+}
+
+constexpr Real CentimetresPerPixel = 2.54 / 96;
+constexpr Real PointsPerPixel = 72.0 / 96;
+
+// A number as TikZ reads it: plain decimals, "." as point, no exponent.
+std::string Number(Real value)
+{
+    if (std::fabs(value) < 5e-7)
+        value = 0;
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
+    std::string text(buffer, result.ptr);
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0')
+            text.pop_back();
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    return text == "-0" ? "0" : text;
+}
+
+// Letters TeX would read as commands, escaped.
+std::string TexText(const std::string &text)
+{
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+        case '#': case '$': case '%': case '&': case '_': case '{': case '}':
+            out += '\\';
+            out += c;
+            break;
+        case '\\':
+            out += "\\textbackslash{}";
+            break;
+        case '^':
+            out += "\\^{}";
+            break;
+        case '~':
+            out += "\\~{}";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+// The power of ten the coordinates of one axis are written in: 1 while every bound and
+// the width are of a size TikZ handles well.
+Real AxisUnit(Real low, Real high)
+{
+    const Real reach = std::max(std::fabs(low), std::fabs(high));
+    const Real width = high - low;
+    if (reach < 10000 && width >= 1e-3)
+        return 1;
+    return std::pow(Real(10), std::floor(std::log10(std::max(reach, width))) - 1);
+}
+
+class Writer {
+public:
+    Writer(const PlotWindow &window, int width, int height)
+        : window_(window), unitX_(AxisUnit(window.xMin, window.xMax)), unitY_(AxisUnit(window.yMin, window.yMax))
+    {
+        mapping_ = MappingFor(width, height, window);
+    }
+
+    Real UnitX() const { return unitX_; }
+    Real UnitY() const { return unitY_; }
+    const PlotMapping &Mapping() const { return mapping_; }
+
+    std::string Point(const VertexRecord &p) const { return Point(p.x, p.y); }
+    std::string Point(Real x, Real y) const { return "(" + Number(x / unitX_) + "," + Number(y / unitY_) + ")"; }
+
+    // The length in TikZ units of one pixel on each axis.
+    Real PixelX() const { return 1 / (mapping_.scaleX * unitX_); }
+    Real PixelY() const { return 1 / (mapping_.scaleY * unitY_); }
+
+private:
+    PlotWindow window_;
+    Real unitX_;
+    Real unitY_;
+    PlotMapping mapping_;
+};
+
+std::string Width(Real pixels)
+{
+    return "line width=" + Number(std::max<Real>(pixels, 0.5) * PointsPerPixel) + "pt";
+}
+
+bool Inside(const PlotWindow &window, const VertexRecord &p)
+{
+    return p.x >= window.xMin && p.x <= window.xMax && p.y >= window.yMin && p.y <= window.yMax;
+}
+
+void DrawSegment(std::ostream &out, const Writer &writer, const PlotWindow &window, const WorldSegment &segment,
+                 const std::string &style)
+{
+    const std::optional<WorldSegment> seen = ClipToWindow(segment, window);
+    if (seen)
+        out << "  \\draw[" << style << "] " << writer.Point(seen->from) << " -- " << writer.Point(seen->to) << ";\n";
+}
+
+} // namespace
+
+std::string TikzPictureDocument(const ProblemState &state, const PlotScene &scene, int width, int height,
+                                const PlotOptions &options)
+{
+    const PlotWindow &window = scene.window;
+    const Writer writer(window, width, height);
+    const PlotMapping &m = writer.Mapping();
+    const bool mono = options.blackAndWhite;
+    std::ostringstream out;
+
+    const Real pictureWidth = width * CentimetresPerPixel;
+    const Real pictureHeight = height * CentimetresPerPixel;
+    out << "% A plot of Quorvel: x from " << Number(window.xMin) << " to " << Number(window.xMax) << ", y from "
+        << Number(window.yMin) << " to " << Number(window.yMax) << ".\n";
+    if (writer.UnitX() != 1 || writer.UnitY() != 1) {
+        out << "% Coordinates are written in units of " << Number(writer.UnitX()) << " on x and "
+            << Number(writer.UnitY()) << " on y.\n";
+    }
+    out << "% Copy from \\begin{tikzpicture} to \\end{tikzpicture} into any document that loads tikz\n"
+           "% and its patterns library.\n"
+           "\\documentclass{article}\n"
+           "\\usepackage{tikz}\n"
+           "\\usetikzlibrary{patterns}\n"
+           "\\pagestyle{empty}\n"
+           "\\setlength{\\paperwidth}{" << Number(pictureWidth + 1) << "cm}\n"
+           "\\setlength{\\paperheight}{" << Number(pictureHeight + 1) << "cm}\n"
+           "\\setlength{\\pdfpagewidth}{\\paperwidth}\n"
+           "\\setlength{\\pdfpageheight}{\\paperheight}\n"
+           "\\setlength{\\textwidth}{" << Number(pictureWidth + 0.2) << "cm}\n"
+           "\\setlength{\\textheight}{" << Number(pictureHeight + 0.2) << "cm}\n"
+           "\\setlength{\\oddsidemargin}{-0.5in}\n"
+           "\\setlength{\\topmargin}{-0.5in}\n"
+           "\\setlength{\\headheight}{0pt}\n"
+           "\\setlength{\\headsep}{0pt}\n"
+           "\\setlength{\\parindent}{0pt}\n"
+           "\\definecolor{plotbackground}{RGB}{" << (mono ? "255,255,255" : "255,255,224") << "}\n"
+           "\\definecolor{regionfill}{RGB}{" << (mono ? "0,0,0" : "120,240,151") << "}\n"
+           "\\definecolor{axisgrey}{RGB}{" << (mono ? "128,128,128" : "200,200,200") << "}\n"
+           "\\definecolor{constraintline}{RGB}{" << (mono ? "0,0,0" : "0,0,255") << "}\n"
+           "\\definecolor{vertexring}{RGB}{" << (mono ? "0,0,0" : "255,0,0") << "}\n"
+           "\\definecolor{objective}{RGB}{" << (mono ? "0,0,0" : "241,43,183") << "}\n"
+           "\\begin{document}\n";
+
+    // One unit on each axis is that many centimetres; the window fills the plot.
+    const Real unitXcm = m.scaleX * writer.UnitX() * CentimetresPerPixel;
+    const Real unitYcm = m.scaleY * writer.UnitY() * CentimetresPerPixel;
+    out << "\\begin{tikzpicture}[x=" << Number(unitXcm) << "cm, y=" << Number(unitYcm)
+        << "cm, every node/.style={font=\\sffamily\\small, inner sep=0pt, anchor=north west}]\n";
+    const VertexRecord lowCorner{window.xMin, window.yMin};
+    const VertexRecord highCorner{window.xMax, window.yMax};
+    out << "  \\fill[plotbackground] " << writer.Point(lowCorner) << " rectangle " << writer.Point(highCorner) << ";\n";
+    out << "  \\begin{scope}\n  \\clip " << writer.Point(lowCorner) << " rectangle " << writer.Point(highCorner)
+        << ";\n";
+
+    // The axes, their marks and numbers.
+    const std::string axisStyle = "axisgrey, " + Width(1) + (mono ? ", dotted" : "");
+    DrawSegment(out, writer, window, {{window.xMin, 0}, {window.xMax, 0}}, axisStyle);
+    DrawSegment(out, writer, window, {{0, window.yMin}, {0, window.yMax}}, axisStyle);
+    const AxisLayout axes = LayOutAxes(m);
+    for (const AxisTick &tick : axes.xTicks) {
+        DrawSegment(out, writer, window, {{tick.value, axes.tick}, {tick.value, -axes.tick}}, "axisgrey, " + Width(1));
+        out << "  \\node at " << writer.Point(tick.value - axes.marginX, -1.2 * axes.tick) << " {"
+            << TexText(tick.label) << "};\n";
+    }
+    for (const AxisTick &tick : axes.yTicks) {
+        DrawSegment(out, writer, window, {{axes.tick, tick.value}, {-axes.tick, tick.value}}, "axisgrey, " + Width(1));
+        out << "  \\node at " << writer.Point(axes.labelX, tick.value + axes.marginY) << " {" << TexText(tick.label)
+            << "};\n";
+    }
+
+    const int n = DrawableVertexCount(state);
+    if (scene.content == PlotContent::Solution) {
+        RegionPolygon polygon;
+        const std::vector<VertexRecord> region =
+            ClipPolygonToWindow(RegionFillPoints(polygon, state, window), window);
+        if (region.size() >= 3) {
+            out << "  \\fill[" << (mono ? "pattern=north east lines" : "regionfill") << ", even odd rule] ";
+            for (const VertexRecord &p : region)
+                out << writer.Point(p) << " -- ";
+            out << "cycle;\n";
+        }
+    }
+    if (scene.content != PlotContent::Frame) {
+        const int count = std::clamp(state.constraintCount, 0, MaxConstraints);
+        for (int c = 1; c <= count; ++c) {
+            DrawSegment(out, writer, window, ConstraintLineSegment(state.lines[At(c)], window),
+                        "constraintline, " + Width(1) + (mono ? ", dashed" : ""));
+        }
+    }
+    if (scene.content == PlotContent::Solution) {
+        const ReferenceSizes sizes = ReferenceSizesOf(window);
+        for (int k = 1; k <= n; ++k) {
+            const VertexRecord &v = state.vertices[At(k)];
+            if (!Inside(window, v))
+                continue;
+            out << "  \\filldraw[fill=plotbackground, draw=vertexring, " << Width(1) << "] " << writer.Point(v)
+                << " ellipse [x radius=" << Number(2 * writer.PixelX()) << ", y radius=" << Number(2 * writer.PixelY())
+                << "];\n";
+            out << "  \\node at " << writer.Point(v.x + sizes.x / 60, v.y + sizes.y / 15) << " {" << VertexLetter(k)
+                << "};\n";
+        }
+        const std::string dashes = mono ? ", dash dot" : "";
+        const std::optional<LevelGeometry> level = LevelGeometryOf(state.objective);
+        if (state.showObjectiveLine && level) {
+            const Real t = (sizes.x / 5) / level->length;
+            const Real dx = -level->b * t;
+            const Real dy = level->a * t;
+            DrawSegment(out, writer, window, {{-dx, -dy}, {dx, dy}}, "objective, " + Width(4) + dashes);
+            if (Inside(window, {0, 0}))
+                out << "  \\node at " << writer.Point(0, 0) << " {Z = "
+                    << TexText(FormatLinear(state.objective.coefA, state.objective.coefB)) << "};\n";
+            for (const int k : {state.hasMaximum ? state.maxIndex : 0, state.hasMinimum ? state.minIndex : 0}) {
+                if (k < 1 || k > n)
+                    continue;
+                const VertexRecord &v = state.vertices[At(k)];
+                DrawSegment(out, writer, window, {{v.x - dx, v.y - dy}, {v.x + dx, v.y + dy}},
+                            "objective, " + Width(0) + dashes);
+            }
+        }
+        if (scene.levelAnchor && level) {
+            const Real k = LevelAt(state.objective, *scene.levelAnchor);
+            if (const std::optional<WorldSegment> across = LevelLineInWindow(state.objective, k, window)) {
+                out << "  \\draw[objective, " << Width(1) << ", dashed] " << writer.Point(across->from) << " -- "
+                    << writer.Point(across->to) << ";\n";
+                const std::optional<WorldSegment> inside = LevelLineInRegion(state, k, window);
+                if (inside)
+                    out << "  \\draw[objective, " << Width(3) << "] " << writer.Point(inside->from) << " -- "
+                        << writer.Point(inside->to) << ";\n";
+                const WorldSegment &at = inside ? *inside : *across;
+                std::string label = "Z = " + FormatReal(k, 3);
+                if (scene.levelVertex >= 1 && scene.levelVertex <= n)
+                    label += "  at " + VertexLetter(scene.levelVertex);
+                out << "  \\node[fill=plotbackground, draw=objective, inner sep=1pt, anchor=south west] at "
+                    << writer.Point(at.from.x / 2 + at.to.x / 2 + 6 * writer.PixelX() * writer.UnitX(),
+                                    at.from.y / 2 + at.to.y / 2 + 6 * writer.PixelY() * writer.UnitY())
+                    << " {" << TexText(label) << "};\n";
+            }
+        }
+    }
+    out << "  \\end{scope}\n";
+    out << "  \\draw[black, " << Width(1) << "] " << writer.Point(lowCorner) << " rectangle " << writer.Point(highCorner)
+        << ";\n";
+    out << "\\end{tikzpicture}\n\\end{document}\n";
+    return out.str();
+}
+
+} // namespace quorvel

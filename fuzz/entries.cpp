@@ -9,6 +9,7 @@
 #include "model/parser.h"
 #include "solver/geometry.h"
 #include "solver/optimum.h"
+#include "store/exerciserecord.h"
 #include "store/exercisestore.h"
 #include "store/report.h"
 #include "store/statementfile.h"
@@ -147,6 +148,21 @@ void SolveEntry(Bytes data)
         case StoreConstraintResult::Replaced:
             QUORVEL_FUZZ_CHECK(state.constraintCount == before);
             break;
+        }
+    }
+    // The constraints a record can keep load back as the same texts; the others are
+    // refused by the save, never cut.
+    if (ConstraintListFits(state)) {
+        ExerciseRecord record;
+        record.constraintList = BuildConstraintList(state);
+        ProblemState loaded = NewProblemState();
+        ApplyExercise(loaded, record);
+        QUORVEL_FUZZ_CHECK(loaded.constraintCount == state.constraintCount);
+        for (int i = 1; i <= state.constraintCount; ++i) {
+            const auto at = static_cast<std::size_t>(i);
+            ConstraintRecord reread;
+            QUORVEL_FUZZ_CHECK(ParseConstraintText(FormatConstraint(state.constraints[at]), reread));
+            QUORVEL_FUZZ_CHECK(FormatConstraint(loaded.constraints[at]) == FormatConstraint(reread));
         }
     }
     PlotWindow window;

@@ -83,6 +83,14 @@ std::string BuildConstraintList(const ProblemState &state)
     return list;
 }
 
+bool ConstraintListFits(const ProblemState &state)
+{
+    std::size_t length = 0;
+    for (int i = 1; i <= state.constraintCount; ++i)
+        length += FormatConstraint(state.constraints[static_cast<std::size_t>(i)]).size() + 1;
+    return length <= MaxConstraintListLength;
+}
+
 void ApplyExercise(ProblemState &state, const ExerciseRecord &record)
 {
     state.constraintCount = 0;

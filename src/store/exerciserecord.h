@@ -34,6 +34,9 @@ ExerciseRecord DecodeExerciseRecord(const char *bytes);
 // text followed by a comma, cut to MaxConstraintListLength characters.
 std::string BuildConstraintList(const ProblemState &state);
 
+// Whether the whole constraint list of `state` fits a record, uncut.
+bool ConstraintListFits(const ProblemState &state);
+
 // Puts the constraints and the objective of a record into the problem. Each piece of
 // the list up to a comma is parsed as a constraint; a piece that does not parse (an
 // empty list, or a last text cut short when the list was cut at 255 characters) is left

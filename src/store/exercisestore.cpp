@@ -131,6 +131,9 @@ StoreResult ReadExercise(ExerciseStore &store, std::uint16_t n)
 StoreResult WriteExercise(ExerciseStore &store, const ProblemState &state, const std::string &exerciseTitle,
                           std::uint16_t &n)
 {
+    // A list cut at 255 characters would load back with its last constraints lost.
+    if (!ConstraintListFits(state))
+        return Failure(ExerciseNotSavedCaption, ConstraintsDoNotFitText);
     std::string bytes;
     const StoreResult opened = LoadStore(store, bytes, ExerciseNotSavedCaption);
     if (!opened.ok)

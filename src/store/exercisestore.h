@@ -31,6 +31,9 @@ inline constexpr const char *ExerciseNotSavedCaption = "Exercise not saved";
 inline constexpr const char *ExerciseNotEliminatedCaption = "Exercise not eliminated";
 inline constexpr const char *IncorrectCodeCaption = "Incorrect code";
 inline constexpr const char *IncorrectCodeText = "The code of an exercise is a whole number from 0 to 65535.";
+inline constexpr const char *ConstraintsDoNotFitText =
+    "The constraints do not fit the exercise store, which keeps 255 characters of them, commas included. "
+    "Shorten numbers or remove a constraint.";
 
 struct ExerciseStore {
     std::uint16_t recordCount = 0;   // whole records in the file
@@ -58,7 +61,7 @@ StoreResult ReadExercise(ExerciseStore &store, std::uint16_t n);
 // or as a new record after the last one when n is 0 (n then names it). On success
 // recordBuffer and onScreen hold the record and the message is "Case saved"; on failure
 // the file, the state and n are as they were. Creates the store file when it does not
-// exist.
+// exist. Constraints whose list does not fit a record are refused, nothing written.
 // Record n is written over only while it holds the code and title of store.onScreen;
 // otherwise nothing is written and the result says storeChanged. A code that another
 // record holds (for a new record, any record; for record n, a code other than its own)

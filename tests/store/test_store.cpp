@@ -97,7 +97,7 @@ private slots:
     void storeThatCannotBeReplacedStaysWhole();
     void applyExercise_data();
     void applyExercise();
-    void constraintListIsCutAt255();
+    void constraintListThatDoesNotFitIsRefused();
     void roundTrip();
     void codeText_data();
     void codeText();
@@ -535,7 +535,7 @@ void TestStore::applyExercise()
     QCOMPARE(state.objective.coefB, -4.0);
 }
 
-void TestStore::constraintListIsCutAt255()
+void TestStore::constraintListThatDoesNotFitIsRefused()
 {
     // Small coefficients are written in exponent form, about 30 characters a text.
     QStringList texts;
@@ -548,6 +548,34 @@ void TestStore::constraintListIsCutAt255()
     QVERIFY(full.size() > 255);
     const std::string list = BuildConstraintList(state);
     QCOMPARE(list, full.substr(0, 255));
+
+    // Saved, such a list would load back with its last constraints cut off: the save is
+    // refused and nothing is written.
+    QVERIFY(!ConstraintListFits(state));
+    QTemporaryDir dir;
+    ExerciseStore store;
+    store.fileName = Std(dir.filePath("Quorvel.exc"));
+    store.currentCode = 3;
+    std::uint16_t n = 0;
+    const StoreResult refused = WriteExercise(store, state, "Too long", n);
+    QVERIFY(!refused.ok);
+    QCOMPARE(refused.caption, std::string(ExerciseNotSavedCaption));
+    QCOMPARE(refused.text, std::string(ConstraintsDoNotFitText));
+    QCOMPARE(int(n), 0);
+    QVERIFY(!QFile::exists(dir.filePath("Quorvel.exc")));
+
+    // Seven of them fit (7 texts of 31 characters and their commas: 224) and come back;
+    // eight (256) do not.
+    ProblemState seven = state;
+    seven.constraintCount = 8;
+    QVERIFY(!ConstraintListFits(seven));
+    seven.constraintCount = 7;
+    QVERIFY(ConstraintListFits(seven));
+    QVERIFY(WriteExercise(store, seven, "Seven", n).ok);
+    QVERIFY(ReadExercise(store, 1).ok);
+    ProblemState loaded = NewProblemState();
+    ApplyExercise(loaded, store.recordBuffer);
+    QCOMPARE(ConstraintTexts(loaded), ConstraintTexts(seven));
 }
 
 void TestStore::roundTrip()

@@ -56,7 +56,7 @@ int ListStoreRecords(const std::string &storeFile, std::ostream &out, std::ostre
     }
     for (std::size_t n = 1; n <= store.recordCount; ++n) {
         const ExerciseRecord record = DecodeExerciseRecord(bytes.data() + (n - 1) * ExerciseRecordSize);
-        out << n << '\t' << record.code << '\t' << Windows1252ToUtf8(record.title) << '\n';
+        out << n << '\t' << record.code << '\t' << Windows1252ToUtf8(TitleEscaped(record.title)) << '\n';
     }
     return ExitSolved;
 }

@@ -86,7 +86,7 @@ void ShowTitles(MainProgram &program, const std::vector<std::string> &titles)
     ComboClear(dialog, TitleCombo);
     ComboSelect(dialog, TitleCombo, 0);
     for (const std::string &title : titles)
-        ComboAdd(dialog, TitleCombo, title);
+        ComboAdd(dialog, TitleCombo, TitleShown(title));
 }
 
 // Characters the statement holds as the program counts them: a line break is CR LF.

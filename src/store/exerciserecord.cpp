@@ -83,6 +83,46 @@ std::string BuildConstraintList(const ProblemState &state)
     return list;
 }
 
+namespace {
+
+bool IsControl(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7F;
+}
+
+} // namespace
+
+std::string TitleShown(const std::string &title)
+{
+    std::string shown = title;
+    for (char &c : shown) {
+        if (IsControl(c))
+            c = ' ';
+    }
+    return shown;
+}
+
+std::string TitleEscaped(const std::string &title)
+{
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string escaped;
+    for (const char c : title) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (!IsControl(c))
+            escaped += c;
+        else if (c == '\n')
+            escaped += "\\n";
+        else if (c == '\t')
+            escaped += "\\t";
+        else if (c == '\r')
+            escaped += "\\r";
+        else
+            escaped += std::string("\\x") + hex[byte >> 4] + hex[byte & 0xF];
+    }
+    return escaped;
+}
+
 bool ConstraintListFits(const ProblemState &state)
 {
     std::size_t length = 0;

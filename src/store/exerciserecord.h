@@ -34,6 +34,13 @@ ExerciseRecord DecodeExerciseRecord(const char *bytes);
 // text followed by a comma, cut to MaxConstraintListLength characters.
 std::string BuildConstraintList(const ProblemState &state);
 
+// A title as the dialog shows it: control characters (a line end or a tab that another
+// program put into the file) as blanks.
+std::string TitleShown(const std::string &title);
+// A title for one line of command-line output: control characters escaped as \n, \t,
+// \r or \xNN, so that a title can never start a line of its own.
+std::string TitleEscaped(const std::string &title);
+
 // Whether the whole constraint list of `state` fits a record, uncut.
 bool ConstraintListFits(const ProblemState &state);
 

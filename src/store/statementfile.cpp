@@ -131,7 +131,7 @@ StoreResult LoadStatement(const std::string &path, std::string &statementText)
 {
     std::string bytes;
     std::string reason;
-    switch (ReadWholeFile(path, bytes, reason)) {
+    switch (ReadWholeFile(path, bytes, reason, MaxStatementFileBytes)) {
     case FileReadStatus::Absent:
         return Failure({}, {});
     case FileReadStatus::Failed:

@@ -16,6 +16,9 @@ namespace quorvel {
 inline constexpr const char *StatementFolder = "Prbls";
 // The statement field holds at most this many characters (CR LF counting as two).
 inline constexpr std::size_t MaxStatementLength = 32767;
+// A statement file larger than this is not read: far more than the field holds even in
+// UTF-8 with lone line ends.
+inline constexpr std::size_t MaxStatementFileBytes = 1 << 20;
 
 inline constexpr const char *StatementSavedCaption = "Statement saved";
 inline constexpr const char *StatementNotSavedCaption = "Statement not saved";

@@ -1,29 +1,11 @@
 #include "store/storefile.h"
 
+#include "files/filereader.h"
 #include "format/textcodec.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 #include <filesystem>
 
 namespace quorvel {
-
-namespace {
-
-QString ToQString(const std::string &utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-std::string ErrorText(const QFileDevice &file, const char *fallback)
-{
-    if (file.error() == QFileDevice::NoError || file.errorString() == QLatin1String("Unknown error"))
-        return fallback;
-    return file.errorString().toStdString();
-}
-
-} // namespace
 
 StoreResult Failure(const std::string &caption, const std::string &text)
 {
@@ -35,23 +17,16 @@ StoreResult Success(const std::string &caption, const std::string &text)
     return {true, caption, text, false};
 }
 
-FileReadStatus ReadWholeFile(const std::string &path, std::string &bytes, std::string &reason)
+FileReadStatus ReadWholeFile(const std::string &path, std::string &bytes, std::string &reason, std::size_t limit)
 {
-    bytes.clear();
-    const QString name = ToQString(path);
-    if (!QFileInfo::exists(name))
+    switch (ReadRegularFile(path, limit, bytes, reason)) {
+    case RegularReadStatus::Absent:
         return FileReadStatus::Absent;
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly)) {
-        reason = ErrorText(file, "the file cannot be opened");
+    case RegularReadStatus::Failed:
         return FileReadStatus::Failed;
+    case RegularReadStatus::Read:
+        break;
     }
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        reason = ErrorText(file, "the file cannot be read");
-        return FileReadStatus::Failed;
-    }
-    bytes.assign(content.constData(), static_cast<std::size_t>(content.size()));
     return FileReadStatus::Read;
 }
 

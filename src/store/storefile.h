@@ -28,8 +28,13 @@ enum class FileReadStatus {
     Failed,   // it exists but cannot be read: `reason` says why
 };
 
-// Paths are UTF-8; contents are bytes.
-FileReadStatus ReadWholeFile(const std::string &path, std::string &bytes, std::string &reason);
+// The most bytes a store file may hold: 65,535 records and a record's worth more.
+inline constexpr std::size_t MaxStoreFileBytes = 65535 * 315 + 314;
+
+// Paths are UTF-8; contents are bytes. Only a regular file (links followed) of at most
+// `limit` bytes is read; a FIFO, a device, a folder or a larger file fail with a reason.
+FileReadStatus ReadWholeFile(const std::string &path, std::string &bytes, std::string &reason,
+                             std::size_t limit = MaxStoreFileBytes);
 
 // A file named relative to the folder of `anchorFile`: "Prbls/12.enu" beside
 // "Quorvel.exc" stays "Prbls/12.enu", beside "/data/Quorvel.exc" it is

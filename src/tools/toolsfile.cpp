@@ -1,9 +1,7 @@
 #include "toolsfile.h"
 
+#include "files/filereader.h"
 #include "files/filewriter.h"
-
-#include <QFile>
-#include <QString>
 
 namespace quorvel {
 
@@ -82,13 +80,12 @@ std::vector<ToolEntry> ReadToolEntries(ToolsFileReader &file)
 
 std::optional<std::vector<ToolEntry>> LoadToolsFile(const std::string &fileName)
 {
-    QFile in(QString::fromStdString(fileName));
-    if (!in.open(QIODevice::ReadOnly))
-        return std::nullopt;
     ToolsFileReader file;
-    const QByteArray bytes = in.readAll();
-    file.bytes.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    file.readError = in.error() != QFileDevice::NoError;
+    std::string reason;
+    // Only a regular file of a sensible size: a FIFO or a device named "Tools.rel" is
+    // not waited for or read without end.
+    if (ReadRegularFile(fileName, MaxToolsFileBytes, file.bytes, reason) != RegularReadStatus::Read)
+        return std::nullopt;
     return ReadToolEntries(file);
 }
 

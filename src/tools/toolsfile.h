@@ -14,6 +14,8 @@ inline constexpr const char *ToolsFileName = "Tools.rel";
 inline constexpr int MaxToolEntries = 64;
 // Characters kept of one line; the rest of a longer line is skipped.
 inline constexpr std::size_t MaxToolLine = 255;
+// A "Tools.rel" larger than this is not read (64 entries of four full lines take 66 KB).
+inline constexpr std::size_t MaxToolsFileBytes = 1 << 20;
 
 struct ToolEntry {
     std::string caption; // text of the menu item; never empty in a loaded entry
@@ -45,8 +47,8 @@ bool ReadToolEntry(ToolsFileReader &file, ToolEntry &entry);
 // the end; at most MaxToolEntries (later entries are ignored).
 std::vector<ToolEntry> ReadToolEntries(ToolsFileReader &file);
 
-// Reads the file. Nothing (std::nullopt) when it cannot be opened; then the caller
-// keeps what it had.
+// Reads the file. Nothing (std::nullopt) when it cannot be read, is not a regular file
+// or is larger than MaxToolsFileBytes; then the caller keeps what it had.
 std::optional<std::vector<ToolEntry>> LoadToolsFile(const std::string &fileName = ToolsFileName);
 
 // 1-based position of the first entry with an empty caption or target, 0 when every

@@ -1,6 +1,7 @@
 // The file writer: how each kind of path is written, and that what the user could do
 // with a file before a save (its mode, its group, its links) is what they can do after.
 
+#include "files/filereader.h"
 #include "files/filewriter.h"
 
 #include <QtTest>
@@ -77,6 +78,8 @@ private slots:
     void unwritableFileIsReportedAndKept();
     void fifoIsWrittenInto();
     void folderIsMadeWhenAsked();
+    void readerTakesOnlyRegularFilesOfALimitedSize_data();
+    void readerTakesOnlyRegularFilesOfALimitedSize();
 };
 
 void TestFiles::chooseMethod_data()
@@ -291,6 +294,53 @@ void TestFiles::folderIsMadeWhenAsked()
     QVERIFY(!WriteWholeFile(path, "x", false, reason));
     QVERIFY(WriteWholeFile(path, "x", true, reason));
     QCOMPARE(ReadBytes(path), std::string("x"));
+}
+
+void TestFiles::readerTakesOnlyRegularFilesOfALimitedSize_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("bytes");
+    const int read = int(RegularReadStatus::Read);
+    const int failed = int(RegularReadStatus::Failed);
+    QTest::newRow("regular") << "regular" << read << QByteArray("0123456789");
+    QTest::newRow("link to a regular file") << "link" << read << QByteArray("0123456789");
+    QTest::newRow("absent") << "absent" << int(RegularReadStatus::Absent) << QByteArray();
+    // Opening a FIFO to read would wait for a writer; it is not read at all.
+    QTest::newRow("FIFO") << "fifo" << failed << QByteArray();
+    // Read without a limit, /dev/zero fills the memory.
+    QTest::newRow("link to /dev/zero") << "zero" << failed << QByteArray();
+    QTest::newRow("folder") << "folder" << failed << QByteArray();
+    QTest::newRow("larger than the limit") << "large" << failed << QByteArray();
+}
+
+void TestFiles::readerTakesOnlyRegularFilesOfALimitedSize()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, status);
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString() + "/Quorvel.exc";
+    if (kind == "regular" || kind == "link") {
+        Put(dir.path().toStdString() + "/data", "0123456789");
+        if (kind == "regular")
+            QVERIFY(::rename((dir.path().toStdString() + "/data").c_str(), path.c_str()) == 0);
+        else
+            QCOMPARE(::symlink("data", path.c_str()), 0);
+    } else if (kind == "fifo") {
+        QCOMPARE(::mkfifo(path.c_str(), 0600), 0);
+    } else if (kind == "zero") {
+        QCOMPARE(::symlink("/dev/zero", path.c_str()), 0);
+    } else if (kind == "folder") {
+        QCOMPARE(::mkdir(path.c_str(), 0700), 0);
+    } else if (kind == "large") {
+        Put(path, std::string(11, 'x'));
+    }
+    std::string read;
+    std::string reason;
+    QCOMPARE(int(ReadRegularFile(path, 10, read, reason)), status);
+    QCOMPARE(QByteArray::fromStdString(read), bytes);
+    QCOMPARE(reason.empty(), status != int(RegularReadStatus::Failed));
 }
 
 QTEST_APPLESS_MAIN(TestFiles)

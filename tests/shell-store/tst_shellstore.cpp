@@ -117,6 +117,7 @@ private slots:
     void charactersTheFilesCannotKeepAreRefused();
     void fiveDigitCodeIsVisible();
     void titleListShowsTwentyAndScrolls();
+    void controlCharactersInTitlesShowAsBlanks();
     void documentThatCannotBeOpenedIsTold_data();
     void documentThatCannotBeOpenedIsTold();
 
@@ -927,6 +928,13 @@ void ShellStoreTest::fiveDigitCodeIsVisible()
     const int room = code->width() - 2 * frame - 4;
     QVERIFY2(code->fontMetrics().horizontalAdvance("65535") <= room,
              qPrintable(QStringLiteral("%1 > %2").arg(code->fontMetrics().horizontalAdvance("65535")).arg(room)));
+}
+
+void ShellStoreTest::controlCharactersInTitlesShowAsBlanks()
+{
+    SeedRecord(1, "Two\nlines\tand a tab", {"x>=0", "y>=0"}, 1, 1);
+    StartDialog();
+    QCOMPARE(ComboTexts(), QStringList{"Two lines and a tab"});
 }
 
 void ShellStoreTest::titleListShowsTwentyAndScrolls()

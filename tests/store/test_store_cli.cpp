@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace quorvel;
 
 namespace {
@@ -58,6 +60,7 @@ private slots:
     void reportTakesTheStatementBesideTheStore();
     void loadedObjectiveIsReadAsShown();
     void trailingBytesAreReported();
+    void controlCharactersInTitlesAreEscaped();
     void failures_data();
     void failures();
     void usage_data();
@@ -248,6 +251,21 @@ void TestStoreCli::trailingBytesAreReported()
     QVERIFY2(run.err.contains("70") && run.err.contains(path), qPrintable(run.err));
 }
 
+void TestStoreCli::controlCharactersInTitlesAreEscaped()
+{
+    // Another program wrote a title holding a line end and a tab: the listing keeps one
+    // line a record.
+    QTemporaryDir dir;
+    QByteArray record = ReadAll(CollectionStore()).left(315);
+    const QByteArray title("Two\nlines\tand\x01");
+    record[274] = char(title.size());
+    record.replace(275, title.size(), title);
+    WriteAll(dir.filePath("Quorvel.exc"), record);
+    const Run run = Solve({"--store", dir.filePath("Quorvel.exc"), "--list"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QStringLiteral("1\t1\tTwo\\nlines\\tand\\x01\n"));
+}
+
 void TestStoreCli::failures_data()
 {
     QTest::addColumn<QStringList>("arguments");   // %DIR% is a scratch folder holding a plain file "blocker"
@@ -256,6 +274,10 @@ void TestStoreCli::failures_data()
 
     QTest::newRow("no such store") << QStringList{"--store", "%DIR%/none.exc", "--list"} << 5 << "none.exc";
     QTest::newRow("store is a folder") << QStringList{"--store", "%DIR%", "--list"} << 5 << "%DIR%";
+    // Neither waited for nor read without end.
+    QTest::newRow("store is a FIFO") << QStringList{"--store", "%DIR%/fifo.exc", "--list"} << 5 << "not a regular file";
+    QTest::newRow("store links to /dev/zero") << QStringList{"--store", "%DIR%/zero.exc", "--list"} << 5
+                                              << "not a regular file";
     QTest::newRow("record 0") << QStringList{"--store", "%STORE%", "--record", "0"} << 5 << "has no record 0";
     QTest::newRow("record past the end") << QStringList{"--store", "%STORE%", "--record", "99"} << 5
                                          << "has no record 99";
@@ -275,6 +297,8 @@ void TestStoreCli::failures()
 
     QTemporaryDir dir;
     WriteAll(dir.filePath("blocker"), "x");
+    QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("fifo.exc")).constData(), 0600), 0);
+    QVERIFY(QFile::link("/dev/zero", dir.filePath("zero.exc")));
     for (QString &argument : arguments)
         argument.replace("%DIR%", dir.path()).replace("%STORE%", CollectionStore());
     errNames.replace("%DIR%", dir.path());

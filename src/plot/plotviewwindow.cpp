@@ -134,8 +134,7 @@ PlotViewWindow::PlotViewWindow(const ProblemState &problem, const PlotScene &sce
     tools->addAction(printAction);
 
     pointerLabel_->setText(QString());
-    infoLabel_->setText(QStringLiteral("Drag the background to move the picture; drag a pink line of Z, or press the "
-                                       "arrow keys, to move the level line."));
+    infoLabel_->setText(QStringLiteral("Drag to move, wheel to zoom; drag a pink line of Z or press the arrow keys"));
     resize(800, 600);
     canvas_->setFocus();
 }

@@ -9,6 +9,7 @@
 #include "shell/dispatch.h"
 #include "shell/messages.h"
 #include "shell/objectivetext.h"
+#include "shell/plotcommands.h"
 #include "shell/storecommands.h"
 #include "shell/widgets.h"
 #include "store/statementfile.h"
@@ -579,6 +580,7 @@ void InitMainDialog(MainProgram &program)
     state.plotControl = qobject_cast<PlotWidget *>(GetItem(dialog, 300));
     SetupPlot(*state.plotControl, program.plotWindow);
     DrawEmptyPlot(program.plotCanvas);
+    InstallPlotCommands(program);
 
     NewExercise(program);
 

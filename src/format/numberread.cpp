@@ -2,7 +2,9 @@
 
 #include "format/numberformat.h"
 
+#include <array>
 #include <cctype>
+#include <cstdint>
 #include <charconv>
 #include <cmath>
 
@@ -15,9 +17,62 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+constexpr std::array<double, 23> ExactPowersOf10 = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The value of an unsigned decimal already checked for its form (digits, an optional
+// point and fraction, an optional exponent), when it has at most 15 significant digits
+// and a power of ten up to 10^22 either way: the digits and the power are then exact
+// doubles, and one rounded multiplication or division gives the nearest double, as
+// from_chars would. False (nothing set) for any other text.
+bool ReadShortDecimal(std::string_view text, Real &magnitude)
+{
+    std::uint64_t digits = 0;
+    int significant = 0;
+    int scale = 0;   // the value is digits * 10^scale
+    std::size_t i = 0;
+    bool afterPoint = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.') {
+            afterPoint = true;
+            continue;
+        }
+        if (!IsDigit(c))
+            break;
+        if (digits != 0 || c != '0')
+            ++significant;
+        digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+        if (afterPoint)
+            --scale;
+        if (significant > 15)
+            return false;
+    }
+    if (i < text.size()) {   // "E" or "e", an optional sign and digits
+        ++i;
+        bool negative = false;
+        if (text[i] == '+' || text[i] == '-')
+            negative = text[i++] == '-';
+        int exponent = 0;
+        for (; i < text.size(); ++i) {
+            exponent = exponent * 10 + (text[i] - '0');
+            if (exponent > 1000)
+                return false;
+        }
+        scale += negative ? -exponent : exponent;
+    }
+    if (scale < -22 || scale > 22)
+        return false;
+    const double value = static_cast<double>(digits);
+    magnitude = scale < 0 ? value / ExactPowersOf10[static_cast<std::size_t>(-scale)]
+                          : value * ExactPowersOf10[static_cast<std::size_t>(scale)];
+    return true;
+}
+
 } // namespace
 
-bool ParseDecimal(const std::string &text, Real &value)
+bool ParseDecimal(std::string_view text, Real &value)
 {
     std::size_t i = 0;
     const std::size_t n = text.size();
@@ -57,9 +112,11 @@ bool ParseDecimal(const std::string &text, Real &value)
     Real magnitude = 0;
     const char *first = text.data() + numberStart;
     const char *last = text.data() + n;
-    const auto result = std::from_chars(first, last, magnitude, std::chars_format::general);
-    if (result.ec != std::errc() || result.ptr != last || !std::isfinite(magnitude))
-        return false;
+    if (!ReadShortDecimal(std::string_view(first, static_cast<std::size_t>(last - first)), magnitude)) {
+        const auto result = std::from_chars(first, last, magnitude, std::chars_format::general);
+        if (result.ec != std::errc() || result.ptr != last || !std::isfinite(magnitude))
+            return false;
+    }
     value = text[0] == '-' ? -magnitude : magnitude;
     return true;
 }

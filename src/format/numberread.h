@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace quorvel {
 
@@ -11,7 +12,7 @@ using Real = double;
 // The whole text as an optional sign, digits with an optional point and fraction (or
 // a point and fraction), and an optional exponent (E or e, optional sign, digits).
 // False for anything else and for values that do not fit a double.
-bool ParseDecimal(const std::string &text, Real &value);
+bool ParseDecimal(std::string_view text, Real &value);
 
 // A number typed in an edit field: blanks around it are ignored, an empty text is 0
 // without error, anything that is not a number (a comma for the point, a trailing

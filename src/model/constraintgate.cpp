@@ -2,8 +2,10 @@
 
 #include "format/numberread.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 namespace quorvel {
 
@@ -53,20 +55,18 @@ bool IsRelationChar(char c)
 // A number starting at `i`: digits with an optional point (or comma) and fraction, and
 // an optional exponent. On success `i` is past it and `number` holds it with a point.
 // An "e" is taken for the exponent only when a sign or a digit follows it.
-bool ScanNumber(const std::string &s, std::size_t &i, std::string &number)
+bool ScanNumber(std::string_view s, std::size_t &i, std::string &number)
 {
     std::size_t j = i;
-    std::string out;
     std::size_t digits = 0;
     while (j < s.size() && IsDigit(s[j])) {
-        out += s[j++];
+        ++j;
         ++digits;
     }
     if (j < s.size() && (s[j] == '.' || s[j] == ',')) {
-        out += '.';
         ++j;
         while (j < s.size() && IsDigit(s[j])) {
-            out += s[j++];
+            ++j;
             ++digits;
         }
     }
@@ -74,21 +74,21 @@ bool ScanNumber(const std::string &s, std::size_t &i, std::string &number)
         return false;
     if (j < s.size() && (s[j] == 'e' || s[j] == 'E')) {
         std::size_t k = j + 1;
-        std::string exponent(1, s[j]);
         if (k < s.size() && IsSign(s[k]))
-            exponent += s[k++];
+            ++k;
         std::size_t exponentDigits = 0;
         while (k < s.size() && IsDigit(s[k])) {
-            exponent += s[k++];
+            ++k;
             ++exponentDigits;
         }
         if (exponentDigits == 0)
             return false;
-        out += exponent;
         j = k;
     }
+    // The number as written, its comma (only the point can be one) turned into a point.
+    number.assign(s.substr(i, j - i));
+    std::replace(number.begin(), number.end(), ',', '.');
     i = j;
-    number = out;
     return true;
 }
 
@@ -115,7 +115,7 @@ GateResult Refuse(const std::string &reason)
 }
 
 // The left-hand side: one or two terms. Refusals say what to change.
-std::optional<std::string> ScanLeft(const std::string &left, std::optional<Term> &xTerm, std::optional<Term> &yTerm)
+std::optional<std::string> ScanLeft(std::string_view left, std::optional<Term> &xTerm, std::optional<Term> &yTerm)
 {
     if (left.empty())
         return std::string(NoLeftReason);
@@ -169,7 +169,7 @@ std::optional<std::string> ScanLeft(const std::string &left, std::optional<Term>
 }
 
 // The right-hand side: [sign]number.
-std::optional<std::string> ScanRight(const std::string &right, std::string &out)
+std::optional<std::string> ScanRight(std::string_view right, std::string &out)
 {
     if (right.empty())
         return std::string(NoRightReason);
@@ -190,14 +190,20 @@ std::optional<std::string> ScanRight(const std::string &right, std::string &out)
         return std::string(IsSign(right[i]) ? SidesReason : RightNumberReason);
     if (const char *range = CheckRange(number))
         return std::string(range);
-    out = (negative ? "-" : "") + number;
+    if (negative)
+        out += '-';
+    out += number;
     return std::nullopt;
 }
 
-std::string TermText(const Term &term, bool first)
+void AppendTermText(std::string &text, const Term &term, bool first)
 {
-    std::string text = term.negative ? "-" : (first ? "" : "+");
-    return text + term.number + term.letter;
+    if (term.negative)
+        text += '-';
+    else if (!first)
+        text += '+';
+    text += term.number;
+    text += term.letter;
 }
 
 } // namespace
@@ -211,6 +217,7 @@ bool IsTypedNumberInRange(double value)
 GateResult CheckTypedConstraint(const std::string &text)
 {
     std::string s;
+    s.reserve(text.size());
     for (const char c : text) {
         if (c != ' ' && c != '\t')
             s += c;
@@ -235,13 +242,17 @@ GateResult CheckTypedConstraint(const std::string &text)
         return Refuse(NoRelationReason);
     if (runs > 1)
         return Refuse(RelationTwiceReason);
-    const std::string relation = s.substr(runStart, runEnd - runStart);
-    const std::string left = s.substr(0, runStart);
-    const std::string right = s.substr(runEnd);
+    const std::string_view whole(s);
+    const std::string_view relation = whole.substr(runStart, runEnd - runStart);
+    const std::string_view left = whole.substr(0, runStart);
+    const std::string_view right = whole.substr(runEnd);
     if (relation == "<" || relation == ">")
         return Refuse(StrictReason);
-    if (relation == "=")
-        return Refuse("An equality is two constraints: " + left + "<=" + right + " and " + left + ">=" + right + ".");
+    if (relation == "=") {
+        const std::string l(left);
+        const std::string r(right);
+        return Refuse("An equality is two constraints: " + l + "<=" + r + " and " + l + ">=" + r + ".");
+    }
     if (relation != "<=" && relation != ">=")
         return Refuse(RelationTwiceReason);
 
@@ -255,11 +266,13 @@ GateResult CheckTypedConstraint(const std::string &text)
 
     GateResult result;
     result.accepted = true;
+    result.text.reserve(s.size() + 2);
     if (xTerm)
-        result.text += TermText(*xTerm, true);
+        AppendTermText(result.text, *xTerm, true);
     if (yTerm)
-        result.text += TermText(*yTerm, !xTerm);
-    result.text += relation + rightText;
+        AppendTermText(result.text, *yTerm, !xTerm);
+    result.text += relation;
+    result.text += rightText;
     return result;
 }
 

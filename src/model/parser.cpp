@@ -1,7 +1,10 @@
 #include "model/parser.h"
 
+#include "format/numberformat.h"
 #include "format/numberread.h"
+#include "model/expressionformat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -46,7 +49,7 @@ std::size_t FindTextNoCase(const std::string &pattern, const std::string &text)
     return pos == std::string::npos ? 0 : pos + 1;
 }
 
-Real ReadNumber(const std::string &text)
+Real ReadNumber(std::string_view text)
 {
     Real value = 0;
     return ParseDecimal(text, value) ? value : 0;
@@ -95,45 +98,11 @@ void NormalizeLine(LineRecord &line)
     line.constant = line.constant / g;
 }
 
-bool ParseLineText(const std::string &text, LineRecord &line)
+namespace {
+
+// The line through the coefficients read from a text: a x + b y = c.
+bool LineFromCoefficients(Real a, Real b, Real c, LineRecord &line)
 {
-    std::string s = RemoveSpaces(text.substr(0, MaxTextLength));
-
-    // "<=" or ">=" loses its first character, so that s keeps a plain "=".
-    std::size_t p = s.find("<=");
-    if (p == std::string::npos)
-        p = s.find(">=");
-    if (p != std::string::npos)
-        s.erase(p, 1);
-
-    // Positions below are 1-based, 0 meaning absent.
-    const std::size_t px = FindTextNoCase("x", s);
-    Real a = 0;
-    if (px == 1) {
-        a = 1;
-    } else if (px > 1) {
-        const std::string t = s.substr(0, px - 1);
-        a = t == "-" ? -1 : ReadNumber(t);
-    }
-
-    const std::size_t start = px + 1;
-    const std::size_t py = FindTextNoCase("y", s);
-    Real b = 0;
-    if (py == 1) {
-        b = 1;
-    } else if (py > 1) {
-        const std::string t = py > start ? s.substr(start - 1, py - start) : std::string();
-        if (t == "+")
-            b = 1;
-        else if (t == "-")
-            b = -1;
-        else
-            b = ReadNumber(t);
-    }
-
-    const std::size_t eq = s.find('=');
-    const Real c = ReadNumber(eq == std::string::npos ? s : s.substr(eq + 1));
-
     line.dirX = -b;
     line.dirY = a;
     if (b != 0) {
@@ -149,6 +118,94 @@ bool ParseLineText(const std::string &text, LineRecord &line)
     return true;
 }
 
+// 1-based position of the first x (or y) in either case, 0 when absent.
+std::size_t FindUnknown(std::string_view s, char lower)
+{
+    const char upper = static_cast<char>(lower - 32);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == lower || s[i] == upper)
+            return i + 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+bool ParseLineText(const std::string &text, LineRecord &line)
+{
+    // The text without blanks, cut to MaxTextLength, in a buffer of its own.
+    char buffer[MaxTextLength];
+    std::size_t length = 0;
+    for (const char c : std::string_view(text).substr(0, MaxTextLength)) {
+        if (c != ' ')
+            buffer[length++] = c;
+    }
+    std::string_view s(buffer, length);
+
+    // "<=" or ">=" loses its first character, so that s keeps a plain "=".
+    std::size_t p = s.find("<=");
+    if (p == std::string_view::npos)
+        p = s.find(">=");
+    if (p != std::string_view::npos) {
+        std::copy(buffer + p + 1, buffer + length, buffer + p);
+        s = std::string_view(buffer, --length);
+    }
+
+    // Positions below are 1-based, 0 meaning absent.
+    const std::size_t px = FindUnknown(s, 'x');
+    Real a = 0;
+    if (px == 1) {
+        a = 1;
+    } else if (px > 1) {
+        const std::string_view t = s.substr(0, px - 1);
+        a = t == "-" ? -1 : ReadNumber(t);
+    }
+
+    const std::size_t start = px + 1;
+    const std::size_t py = FindUnknown(s, 'y');
+    Real b = 0;
+    if (py == 1) {
+        b = 1;
+    } else if (py > 1) {
+        const std::string_view t = py > start ? s.substr(start - 1, py - start) : std::string_view();
+        if (t == "+")
+            b = 1;
+        else if (t == "-")
+            b = -1;
+        else
+            b = ReadNumber(t);
+    }
+
+    const std::size_t eq = s.find('=');
+    const Real c = ReadNumber(eq == std::string_view::npos ? s : s.substr(eq + 1));
+    return LineFromCoefficients(a, b, c, line);
+}
+
+namespace {
+
+// The number the canonical text of `value` holds, read back as ParseLineText reads it.
+// A coefficient of 0 is left out of the text and 1 and -1 are written as the bare
+// letter; all three read back as themselves (0 as +0). A whole value is written with
+// all its digits, which read back exactly.
+Real CanonicalNumber(Real value, int digits)
+{
+    if (value == 0)
+        return 0;
+    if (std::trunc(value) == value && std::fabs(value) < 1e18)
+        return value;
+    return ReadNumber(FormatReal(value, digits));
+}
+
+} // namespace
+
+bool CanonicalLine(const ConstraintRecord &constraint, LineRecord &line)
+{
+    if (!std::isfinite(constraint.coefX) || !std::isfinite(constraint.coefY) || !std::isfinite(constraint.rhs))
+        return ParseLineText(FormatConstraint(constraint), line);
+    return LineFromCoefficients(CanonicalNumber(constraint.coefX, 3), CanonicalNumber(constraint.coefY, 3),
+                                CanonicalNumber(constraint.rhs, 6), line);
+}
+
 bool ParseConstraintText(const std::string &text, ConstraintRecord &record)
 {
     LineRecord line;
@@ -162,8 +219,8 @@ bool ParseConstraintText(const std::string &text, ConstraintRecord &record)
     // a whole right-hand side is kept whole so that its text and its line stay put.
     if (IsNearInteger(record.rhs))
         record.rhs = static_cast<Real>(std::lround(record.rhs));
-    const std::string head = text.substr(0, MaxTextLength);
-    record.relation = head.find('<') != std::string::npos ? RelationLessEqual : RelationGreaterEqual;
+    const std::string_view head = std::string_view(text).substr(0, MaxTextLength);
+    record.relation = head.find('<') != std::string_view::npos ? RelationLessEqual : RelationGreaterEqual;
     return true;
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace quorvel {
 
@@ -18,6 +19,12 @@ constexpr std::size_t MaxTextLength = 255;
 bool ParseConstraintText(const std::string &text, ConstraintRecord &record);
 bool ParseLineText(const std::string &text, LineRecord &line);
 void NormalizeLine(LineRecord &line);
+
+// The line ParseLineText gives for the canonical text of the constraint
+// (FormatConstraint), to the last bit, without writing and reading that text where the
+// numbers allow: whole coefficients come back unchanged, others as the rounded number
+// their text holds.
+bool CanonicalLine(const ConstraintRecord &constraint, LineRecord &line);
 
 // |Round(v) - v| < 1e-6. Values that do not round to a 32-bit integer are not near one.
 bool IsNearInteger(Real value);
@@ -29,6 +36,6 @@ std::string UpperCaseText(const std::string &text);
 // 1-based position of the first occurrence ignoring case; 0 when absent.
 std::size_t FindTextNoCase(const std::string &pattern, const std::string &text);
 // The whole text as a decimal number; 0 for anything that is not one, or overflows.
-Real ReadNumber(const std::string &text);
+Real ReadNumber(std::string_view text);
 
 } // namespace quorvel

@@ -15,10 +15,21 @@ const ConstraintRecord DefaultConstraintY{0, 1, RelationGreaterEqual, 0};
 
 ProblemState NewProblemState()
 {
+    // The axis lines are the same in every problem: read once.
+    static const LineRecord xAxis = [] {
+        LineRecord line;
+        ParseLineText("y=0", line);
+        return line;
+    }();
+    static const LineRecord yAxis = [] {
+        LineRecord line;
+        ParseLineText("x=0", line);
+        return line;
+    }();
     ProblemState state;
     LoadDefaultConstraints(state);
-    ParseLineText("y=0", state.xAxisLine);
-    ParseLineText("x=0", state.yAxisLine);
+    state.xAxisLine = xAxis;
+    state.yAxisLine = yAxis;
     return state;
 }
 

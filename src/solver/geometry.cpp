@@ -70,6 +70,58 @@ bool CompareWithTolerance(Real value, std::uint8_t relation, Real reference, boo
 
 namespace {
 
+// y of the line at p.x against p.y, or for a vertical line its x against p.x.
+bool SatisfiesAll(const RegionTests &tests, const VertexRecord &p, bool strict)
+{
+    for (int i = 1; i <= tests.count; ++i) {
+        const ConstraintTest &test = tests.constraints[static_cast<std::size_t>(i)];
+        bool kept = false;
+        if (!test.vertical)
+            kept = CompareWithTolerance(p.y, test.relation, test.slope * (p.x - test.baseX) + test.baseY, strict);
+        else
+            kept = CompareWithTolerance(p.x, test.relation, test.baseX, strict);
+        if (!kept)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+RegionTests MakeRegionTests(const ProblemState &state)
+{
+    RegionTests tests;
+    tests.count = state.constraintCount;
+    for (int i = 1; i <= state.constraintCount; ++i) {
+        const LineRecord &line = state.lines[static_cast<std::size_t>(i)];
+        const ConstraintRecord &constraint = state.constraints[static_cast<std::size_t>(i)];
+        ConstraintTest &test = tests.constraints[static_cast<std::size_t>(i)];
+        test.vertical = line.dirX == 0;
+        test.baseX = line.baseX;
+        test.baseY = line.baseY;
+        if (!test.vertical) {
+            // LineYAt computes (dirY / dirX) * (x - baseX) + baseY: the same quotient.
+            test.slope = line.dirY / line.dirX;
+            test.relation = EffectiveRelation(constraint.relation, constraint.coefY);
+        } else {
+            test.relation = EffectiveRelation(constraint.relation, constraint.coefX);
+        }
+    }
+    return tests;
+}
+
+bool IsFeasible(const RegionTests &tests, const VertexRecord &p)
+{
+    return SatisfiesAll(tests, p, false);
+}
+
+bool IsStrictlyInside(const RegionTests &tests, const VertexRecord &p)
+{
+    return SatisfiesAll(tests, p, true);
+}
+
+namespace {
+
 bool SatisfiesAll(const ProblemState &state, const VertexRecord &p, bool strict)
 {
     for (int i = 1; i <= state.constraintCount; ++i) {
@@ -107,7 +159,17 @@ bool IsStrictlyInside(const ProblemState &state, const VertexRecord &p)
 
 std::string PointText(const VertexRecord &p, int digits)
 {
-    return RemoveSpaces("(" + FormatReal(p.x, digits) + "," + FormatReal(p.y, digits) + ")");
+    // Number texts hold no blanks, so the text is built as it stands.
+    const std::string x = FormatReal(p.x, digits);
+    const std::string y = FormatReal(p.y, digits);
+    std::string text;
+    text.reserve(x.size() + y.size() + 3);
+    text += '(';
+    text += x;
+    text += ',';
+    text += y;
+    text += ')';
+    return text;
 }
 
 } // namespace quorvel

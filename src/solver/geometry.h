@@ -6,6 +6,7 @@
 
 #include "model/problem.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -34,6 +35,28 @@ bool CompareWithTolerance(Real value, std::uint8_t relation, Real reference, boo
 
 bool IsFeasible(const ProblemState &state, const VertexRecord &p);
 bool IsStrictlyInside(const ProblemState &state, const VertexRecord &p);
+
+// The same tests with what they need of each constraint worked out once: whether its
+// line is vertical, the slope dirY / dirX, and the relation that applies. The search
+// tests hundreds of points against the same lines; the answers are those of IsFeasible
+// and IsStrictlyInside to the last bit, as long as the lines and constraints stay as
+// they were when the tests were made.
+struct ConstraintTest {
+    bool vertical = false;
+    Real slope = 0;
+    Real baseX = 0;
+    Real baseY = 0;
+    std::uint8_t relation = 0;
+};
+
+struct RegionTests {
+    int count = 0;
+    std::array<ConstraintTest, MaxConstraints + 1> constraints{};   // from 1, as in ProblemState
+};
+
+RegionTests MakeRegionTests(const ProblemState &state);
+bool IsFeasible(const RegionTests &tests, const VertexRecord &p);
+bool IsStrictlyInside(const RegionTests &tests, const VertexRecord &p);
 
 // "(x,y)" with each coordinate written by FormatReal with `digits` digits.
 std::string PointText(const VertexRecord &p, int digits);

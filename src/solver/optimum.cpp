@@ -6,6 +6,7 @@
 #include "solver/geometry.h"
 #include "solver/vertexsearch.h"
 
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -45,7 +46,17 @@ std::string VertexLetter(int k)
 
 std::string VertexResultText(const ProblemState &state, int k)
 {
-    return VertexLetter(k) + ") " + PointText(state.vertices[At(k)], 3) + "    Z= " + FormatReal(state.zValues[At(k)], 3);
+    const std::string point = PointText(state.vertices[At(k)], 3);
+    const std::string z = FormatReal(state.zValues[At(k)], 3);
+    std::string text;
+    // Room for the marks BuildResultLines may append.
+    text.reserve(point.size() + z.size() + 40);
+    text += static_cast<char>(64 + k);
+    text += ") ";
+    text += point;
+    text += "    Z= ";
+    text += z;
+    return text;
 }
 
 void DecideOptimumExistence(ProblemState &state)
@@ -58,15 +69,22 @@ void DecideOptimumExistence(ProblemState &state)
     const Real b = state.objective.coefB;
     // An unbounded region recedes along its edge rays, which lie along constraint lines,
     // or, when it is a half-plane or the whole plane, also along (A, B) or (-A, -B).
-    std::vector<std::pair<Real, Real>> directions{{a, b}, {-a, -b}};
+    std::array<std::pair<Real, Real>, 2 * MaxConstraints + 2> directions;
+    std::size_t count = 0;
+    directions[count++] = {a, b};
+    directions[count++] = {-a, -b};
     for (int i = 1; i <= state.constraintCount; ++i) {
         const LineRecord &line = state.lines[At(i)];
         if (line.dirX == 0 && line.dirY == 0)
             continue;
-        directions.emplace_back(line.dirX, line.dirY);
-        directions.emplace_back(-line.dirX, -line.dirY);
+        directions[count++] = {line.dirX, line.dirY};
+        directions[count++] = {-line.dirX, -line.dirY};
     }
-    for (const auto &[dx, dy] : directions) {
+    for (std::size_t d = 0; d < count; ++d) {
+        // Once Z is known to have neither, no direction can change that.
+        if (!state.hasMaximum && !state.hasMinimum)
+            break;
+        const auto [dx, dy] = directions[d];
         if (!IsDirectionOfRegion(state, dx, dy))
             continue;
         const Real change = a * dx + b * dy;
@@ -100,22 +118,33 @@ bool ResultsBelongToProblem(const ProblemState &state)
     return ObjectiveGivesZValues(state);
 }
 
-bool IsOptimalVertex(const ProblemState &state, int k)
+namespace {
+
+bool IsOptimalVertex(const ProblemState &state, const RegionTests &tests, int k)
 {
     const Real z = state.zValues[At(k)];
     const Real x = state.vertices[At(k)].x;
     const Real a = state.objective.coefA;
     const Real b = state.objective.coefB;
     const VertexRecord right{x + 1, (z - a * (x + 1)) / b};
-    if (IsStrictlyInside(state, right))
+    if (IsStrictlyInside(tests, right))
         return false;
     const VertexRecord left{x - 1, (z - a * (x - 1)) / b};
-    return !IsStrictlyInside(state, left);
+    return !IsStrictlyInside(tests, left);
+}
+
+} // namespace
+
+bool IsOptimalVertex(const ProblemState &state, int k)
+{
+    return IsOptimalVertex(state, MakeRegionTests(state), k);
 }
 
 std::vector<std::string> BuildResultLines(const ProblemState &state)
 {
+    const RegionTests tests = MakeRegionTests(state);
     std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(state.vertexCount) + 2);
     for (int k = 1; k <= state.vertexCount; ++k)
         lines.push_back(VertexResultText(state, k));
     const auto item = [&lines](int k) -> std::string & { return lines[At(k - 1)]; };
@@ -124,11 +153,11 @@ std::vector<std::string> BuildResultLines(const ProblemState &state)
     const auto isVertex = [&state](int k) { return k >= 1 && k <= state.vertexCount; };
     if (state.vertexCount > 1) {
         const int m = state.maxIndex;
-        if (state.hasMaximum && isVertex(m) && IsOptimalVertex(state, m))
+        if (state.hasMaximum && isVertex(m) && IsOptimalVertex(state, tests, m))
             item(m) += "  <- Max.";
         if (state.hasMaximum && isVertex(m) && m < state.vertexCount && state.zValues[At(m + 1)] == state.maxZ)
             item(m + 1) += "  <- Max. (Segment" + VertexLetter(m) + " - " + VertexLetter(m + 1) + ")";
-        if (state.hasMinimum && isVertex(state.minIndex) && IsOptimalVertex(state, state.minIndex))
+        if (state.hasMinimum && isVertex(state.minIndex) && IsOptimalVertex(state, tests, state.minIndex))
             item(state.minIndex) += "  <- Min.";
     } else if (state.vertexCount == 1) {
         // The only corner of a region is its optimum wherever one exists.

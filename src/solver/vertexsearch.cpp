@@ -1,10 +1,10 @@
 #include "solver/vertexsearch.h"
 
-#include "model/expressionformat.h"
 #include "model/parser.h"
 #include "solver/geometry.h"
 #include "solver/optimum.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <utility>
@@ -40,7 +40,7 @@ void RebuildLines(ProblemState &state)
         const ConstraintRecord &constraint = state.constraints[At(i)];
         if (state.lineSourceKnown[At(i)] && SameBits(state.lineSources[At(i)], constraint))
             continue;
-        ParseLineText(FormatConstraint(constraint), state.lines[At(i)]);
+        CanonicalLine(constraint, state.lines[At(i)]);
         state.lineSources[At(i)] = constraint;
         state.lineSourceKnown[At(i)] = true;
     }
@@ -97,20 +97,70 @@ void AccountVertex(ProblemState &state, PlotWindow &window, int k)
         window.yMin = v.y;
 }
 
+namespace {
+
+// Whether two vertices are neighbours (their midpoint is not strictly inside), asked
+// by position while OrderVertices moves the vertices about. Each pair is worked out
+// once: the answer belongs to the two points, whatever their positions, since the
+// midpoint of p and q is that of q and p to the last bit.
+class NeighbourTable {
+public:
+    NeighbourTable(const ProblemState &state)
+        : state_(state)
+        , tests_(MakeRegionTests(state))
+    {
+        for (int k = 0; k <= MaxVertices; ++k)
+            vertexAt_[At(k)] = k;
+    }
+
+    bool AreNeighbours(int a, int b)
+    {
+        const int u = vertexAt_[At(a)];
+        const int v = vertexAt_[At(b)];
+        std::int8_t &known = answers_[At(u)][At(v)];
+        if (known < 0) {
+            known = !IsStrictlyInside(tests_, Midpoint(state_.vertices[At(a)], state_.vertices[At(b)]));
+            answers_[At(v)][At(u)] = known;
+        }
+        return known != 0;
+    }
+
+    // Follows SwapVertices(state, a, b).
+    void Swap(int a, int b) { std::swap(vertexAt_[At(a)], vertexAt_[At(b)]); }
+
+private:
+    const ProblemState &state_;
+    RegionTests tests_;
+    std::array<int, MaxVertices + 1> vertexAt_{};   // position -> vertex as first found
+    std::array<std::array<std::int8_t, MaxVertices + 1>, MaxVertices + 1> answers_ = [] {
+        std::array<std::array<std::int8_t, MaxVertices + 1>, MaxVertices + 1> unknown{};
+        for (auto &row : unknown)
+            row.fill(-1);
+        return unknown;
+    }();
+};
+
+} // namespace
+
 void OrderVertices(ProblemState &state, PlotWindow &window)
 {
     const int n = state.vertexCount;
+    NeighbourTable table(state);
+    const auto swap = [&state, &table](int a, int b) {
+        SwapVertices(state, a, b);
+        table.Swap(a, b);
+    };
     state.regionClosed = true;
 
     // A vertex with exactly one neighbour is an end of an open chain: it goes first.
     for (int a = 1; a <= n; ++a) {
         int neighbours = 0;
-        for (int b = 1; b <= n; ++b) {
-            if (b != a && !IsStrictlyInside(state, Midpoint(state.vertices[At(a)], state.vertices[At(b)])))
+        for (int b = 1; b <= n && neighbours < 2; ++b) {
+            if (b != a && table.AreNeighbours(a, b))
                 ++neighbours;
         }
         if (neighbours == 1) {
-            SwapVertices(state, a, 1);
+            swap(a, 1);
             state.regionClosed = false;
             break;
         }
@@ -119,9 +169,9 @@ void OrderVertices(ProblemState &state, PlotWindow &window)
     // Walk: each next position takes the lowest-indexed neighbour not yet placed.
     for (int p = 1; p <= n; ++p) {
         for (int q = p + 1; q <= n; ++q) {
-            if (!IsStrictlyInside(state, Midpoint(state.vertices[At(p)], state.vertices[At(q)]))) {
+            if (table.AreNeighbours(p, q)) {
                 if (q > p + 1)
-                    SwapVertices(state, q, p + 1);
+                    swap(q, p + 1);
                 break;
             }
         }
@@ -141,12 +191,13 @@ void FindVertices(ProblemState &state, PlotWindow &window)
     ScanAxisIntercepts(state, window);
     state.vertexCount = 0;
 
+    const RegionTests tests = MakeRegionTests(state);
     for (int i = 1; i <= state.constraintCount; ++i) {
         for (int j = i + 1; j <= state.constraintCount; ++j) {
             VertexRecord p;
             if (!IntersectLines(state.lines[At(i)], state.lines[At(j)], p))
                 continue;
-            if (!IsFeasible(state, p) || IsKnownVertex(state, p))
+            if (!IsFeasible(tests, p) || IsKnownVertex(state, p))
                 continue;
             if (state.vertexCount >= MaxZValues)
                 continue;

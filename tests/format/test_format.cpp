@@ -7,8 +7,11 @@
 
 #include <QtTest>
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
 
 using namespace quorvel;
 
@@ -27,6 +30,7 @@ private slots:
     void intToText();
     void trimming_data();
     void trimming();
+    void parseDecimalReadsAsFromChars();
     void readRealText_data();
     void readRealText();
     void readIntegerText_data();
@@ -215,6 +219,53 @@ void TestFormat::trimming()
     QCOMPARE(QString::fromStdString(TrimSpaces(t)), both);
     QCOMPARE(RepeatChar('-', 0), std::string());
     QCOMPARE(RepeatChar('-', 3), std::string("---"));
+}
+
+// Short decimals are read with one exact multiplication or division; every text must
+// still give the double from_chars gives, the way numbers were read before. The texts
+// cover every form the reader takes: signs, leading and trailing zeros, a point
+// anywhere, up to 20 digits, exponents that reach the limits of the fast reading and
+// pass them.
+void TestFormat::parseDecimalReadsAsFromChars()
+{
+    std::mt19937_64 random(99);
+    const auto below = [&random](std::uint64_t n) { return static_cast<int>(random() % n); };
+    int accepted = 0;
+    for (int round = 0; round < 200000; ++round) {
+        std::string text;
+        if (below(3) == 0)
+            text += below(2) ? '-' : '+';
+        const int whole = below(12);
+        const int fraction = below(4) == 0 ? -1 : below(12);
+        if (whole == 0 && fraction <= 0)
+            text += '0';
+        for (int i = 0; i < whole; ++i)
+            text += static_cast<char>('0' + (i == 0 && below(4) ? 0 : below(10)));
+        if (fraction >= 0) {
+            text += '.';
+            for (int i = 0; i < fraction; ++i)
+                text += static_cast<char>('0' + (below(5) == 0 ? 0 : below(10)));
+        }
+        if (below(2)) {
+            text += below(2) ? 'E' : 'e';
+            if (below(2))
+                text += below(2) ? '-' : '+';
+            text += std::to_string(below(3) ? below(30) : below(400));
+        }
+        const std::size_t start = text[0] == '+' || text[0] == '-' ? 1 : 0;
+        double magnitude = 0;
+        const auto result = std::from_chars(text.data() + start, text.data() + text.size(), magnitude);
+        const bool expectedRead = result.ec == std::errc() && std::isfinite(magnitude);
+        const double expected = text[0] == '-' ? -magnitude : magnitude;
+        double value = 12345;
+        const bool read = ParseDecimal(text, value);
+        QVERIFY2(read == expectedRead, text.c_str());
+        if (read) {
+            QVERIFY2(std::memcmp(&value, &expected, sizeof value) == 0, text.c_str());
+            ++accepted;
+        }
+    }
+    QVERIFY(accepted > 150000);
 }
 
 void TestFormat::readRealText_data()

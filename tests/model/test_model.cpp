@@ -7,6 +7,9 @@
 
 #include <QtTest>
 
+#include <cmath>
+#include <cstring>
+#include <limits>
 #include <random>
 
 using namespace quorvel;
@@ -41,6 +44,8 @@ private slots:
     void removeConstraint();
     void readObjectiveTexts_data();
     void readObjectiveTexts();
+    void canonicalLineIsTheLineOfTheText_data();
+    void canonicalLineIsTheLineOfTheText();
 };
 
 void TestModel::parseConstraint_data()
@@ -508,6 +513,59 @@ void TestModel::readObjectiveTexts()
     QCOMPARE(ReadObjectiveTexts(state, a.toStdString(), b.toStdString()), defined);
     QCOMPARE(state.objective.coefA, coefA);
     QCOMPARE(state.objective.coefB, coefB);
+}
+
+void TestModel::canonicalLineIsTheLineOfTheText_data()
+{
+    // Each kind of number a constraint may hold, in every position: the line read from
+    // the canonical text is the definition, the direct derivation must match its bits.
+    QTest::addColumn<int>("kind");
+    QTest::newRow("0, -0, 1 and -1, the numbers the text leaves out or writes as a letter") << 0;
+    QTest::newRow("whole numbers, small and up to 1E18 and past it") << 1;
+    QTest::newRow("short decimals") << 2;
+    QTest::newRow("decimals with more digits than the text keeps") << 3;
+    QTest::newRow("tiny and huge magnitudes") << 4;
+    QTest::newRow("any bit pattern, NaN and Inf included") << 5;
+}
+
+void TestModel::canonicalLineIsTheLineOfTheText()
+{
+    QFETCH(int, kind);
+    std::mt19937_64 random(static_cast<std::uint64_t>(kind) + 17);
+    const auto number = [&random, kind]() -> double {
+        const auto below = [&random](std::uint64_t n) { return random() % n; };
+        const double sign = below(2) ? -1.0 : 1.0;
+        switch (kind) {
+        case 0: {
+            const double special[] = {0.0, -0.0, 1.0, -1.0};
+            return special[below(4)];
+        }
+        case 1:
+            return sign * std::floor(std::pow(10.0, static_cast<double>(below(21))) * static_cast<double>(below(1000)) / 100);
+        case 2:
+            return sign * static_cast<double>(below(100000)) / std::pow(10.0, static_cast<double>(below(6)));
+        case 3:
+            return sign * static_cast<double>(random() >> 11) / static_cast<double>(1ULL << below(60));
+        case 4:
+            return sign * std::pow(10.0, static_cast<double>(below(600)) - 300.0) * (1 + static_cast<double>(below(1000)) / 1000);
+        default: {
+            const std::uint64_t bits = random();
+            double x;
+            std::memcpy(&x, &bits, sizeof x);
+            return below(8) == 0 ? std::numeric_limits<double>::quiet_NaN() : x;
+        }
+        }
+    };
+    for (int i = 0; i < 20000; ++i) {
+        ConstraintRecord c{number(), number(), static_cast<std::uint8_t>(i % 2), number()};
+        // Start both from the same bits: a refused text leaves part of the line alone.
+        LineRecord fromText{1.5, -2.5, 3.5, 4.5, 5.5};
+        LineRecord direct = fromText;
+        const bool textRead = ParseLineText(FormatConstraint(c), fromText);
+        QCOMPARE(CanonicalLine(c, direct), textRead);
+        QVERIFY2(std::memcmp(&fromText, &direct, sizeof direct) == 0,
+                 qPrintable(QString::fromStdString(FormatConstraint(c))));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestModel)

@@ -69,6 +69,7 @@ private slots:
     void failedSolveReportsWhy_data();
     void failedSolveReportsWhy();
     void randomProblemsKeepTheirInvariants();
+    void regionTestsAnswerAsTheProblem();
     void keptLinesFollowEveryChange_data();
     void keptLinesFollowEveryChange();
 };
@@ -511,6 +512,36 @@ void TestSolver::randomProblemsKeepTheirInvariants()
         QVERIFY(state.minIndex >= 1 && state.minIndex <= state.vertexCount);
         QVERIFY(window.xMin < window.xMax && window.yMin < window.yMax);
     }
+}
+
+void TestSolver::regionTestsAnswerAsTheProblem()
+{
+    // Decimal, vertical, horizontal and sloping lines of both relations and signs, and
+    // points on the lines and within or just past the tolerances (0.01 to accept, 0.001
+    // demanded inside): the worked-out tests must answer as the problem itself does.
+    const ProblemState state = ProblemWith({"x>=0.5", "-x>=-7.25", "y<=3.3", "-0.7y<=2", "x+2y<=12.5",
+                                            "-1.5x+y>=-4", "0.333x-y<=1", "-2x-3y>=-30"});
+    const RegionTests tests = MakeRegionTests(state);
+    const double offsets[] = {0, 0.0005, -0.0005, 0.0015, -0.0015, 0.0099, -0.0099, 0.0101, -0.0101, 0.5, -0.5};
+    int inside = 0;
+    int feasible = 0;
+    for (int i = 1; i <= state.constraintCount; ++i) {
+        const LineRecord &line = state.lines[i];
+        for (double t = -3; t <= 9; t += 0.75) {
+            const VertexRecord on = line.dirX == 0 ? VertexRecord{line.baseX, t} : VertexRecord{t, LineYAt(line, t)};
+            for (const double dx : offsets) {
+                for (const double dy : offsets) {
+                    const VertexRecord p{on.x + dx, on.y + dy};
+                    QCOMPARE(IsFeasible(tests, p), IsFeasible(state, p));
+                    QCOMPARE(IsStrictlyInside(tests, p), IsStrictlyInside(state, p));
+                    feasible += IsFeasible(state, p);
+                    inside += IsStrictlyInside(state, p);
+                }
+            }
+        }
+    }
+    // Both answers occur, so the comparison saw both sides of every kind of line.
+    QVERIFY(inside > 100 && feasible > inside);
 }
 
 void TestSolver::keptLinesFollowEveryChange_data()

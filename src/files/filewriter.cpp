@@ -1,5 +1,7 @@
 #include "files/filewriter.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -384,6 +386,35 @@ bool WriteWholeFileOrStandardOutput(const std::string &path, const std::string &
         return false;
     }
     return true;
+}
+
+int RemoveLeftoverCopies(const std::string &path)
+{
+    struct stat file {};
+    if (::stat(path.c_str(), &file) != 0 || !S_ISREG(file.st_mode))
+        return 0;
+    const fs::path target(path);
+    const std::string prefix = target.filename().string() + ".";
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    std::error_code error;
+    int removed = 0;
+    for (const fs::directory_entry &entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        // The names CreateTemporary gives: the file's name, a point, six letters or digits.
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        if (!std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                         [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }))
+            continue;
+        struct stat copy {};
+        if (::lstat(entry.path().c_str(), &copy) != 0 || !S_ISREG(copy.st_mode))
+            continue;
+        const bool notNewer = copy.st_mtim.tv_sec < file.st_mtim.tv_sec
+                              || (copy.st_mtim.tv_sec == file.st_mtim.tv_sec && copy.st_mtim.tv_nsec <= file.st_mtim.tv_nsec);
+        if (notNewer && ::unlink(entry.path().c_str()) == 0)
+            ++removed;
+    }
+    return removed;
 }
 
 WriteMethod LastWriteMethod()

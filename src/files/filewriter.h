@@ -54,6 +54,12 @@ bool WriteWholeFile(const std::string &path, const std::string &bytes, bool crea
 // that name an output file).
 bool WriteWholeFileOrStandardOutput(const std::string &path, const std::string &bytes, std::string &reason);
 
+// A write killed between creating its temporary copy and renaming it leaves the copy
+// ("Quorvel.exc.a1B2c3") beside the file. Removes such copies of `path` that are not
+// newer than the file itself; returns how many went. Nothing is removed while the
+// file is missing: a copy is never taken for the file, nor thrown away without it.
+int RemoveLeftoverCopies(const std::string &path);
+
 // How the last WriteWholeFile of this thread wrote its file; tests look at it.
 WriteMethod LastWriteMethod();
 

@@ -1,5 +1,6 @@
 #include "shell/storecommands.h"
 
+#include "files/filewriter.h"
 #include "format/numberformat.h"
 #include "format/textcodec.h"
 #include "model/expressionformat.h"
@@ -284,6 +285,8 @@ bool FilesIdentity(MainProgram &program, ExerciseFilesIdentity &identity)
 
 void OpenStoreAtStart(MainProgram &program)
 {
+    // Copies left by a save that was killed before its rename.
+    RemoveLeftoverCopies(program.store.fileName);
     const StoreResult opened = OpenStore(program.store);
     Tell(opened);
     if (opened.ok && program.store.recordCount > 0)

@@ -79,6 +79,7 @@ private slots:
     void fifoIsWrittenInto();
     void folderIsMadeWhenAsked();
     void readerTakesOnlyRegularFilesOfALimitedSize_data();
+    void leftoverCopiesOlderThanTheFileGo();
     void readerTakesOnlyRegularFilesOfALimitedSize();
 };
 
@@ -341,6 +342,35 @@ void TestFiles::readerTakesOnlyRegularFilesOfALimitedSize()
     QCOMPARE(int(ReadRegularFile(path, 10, read, reason)), status);
     QCOMPARE(QByteArray::fromStdString(read), bytes);
     QCOMPARE(reason.empty(), status != int(RegularReadStatus::Failed));
+}
+
+void TestFiles::leftoverCopiesOlderThanTheFileGo()
+{
+    QTemporaryDir dir;
+    const std::string store = dir.path().toStdString() + "/Quorvel.exc";
+    const auto at = [](const std::string &path, time_t seconds) {
+        const timespec times[2] = {{seconds, 0}, {seconds, 0}};
+        QCOMPARE(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    };
+    const std::string older = store + ".a1B2c3";
+    const std::string newer = store + ".Zz9yY8";
+    const std::string otherName = store + ".abcdefg";   // seven letters: not a copy's name
+    const std::string otherFile = dir.path().toStdString() + "/Tools.rel.a1B2c3";
+    for (const std::string &path : {older, newer, otherName, otherFile})
+        Put(path, "copy");
+    // Without the store nothing goes: a copy may be all there is.
+    QCOMPARE(RemoveLeftoverCopies(store), 0);
+    Put(store, "store");
+    at(store, 2000000000);
+    at(older, 1999999000);
+    at(newer, 2000000500);
+    at(otherName, 1000000000);
+    at(otherFile, 1000000000);
+    QCOMPARE(RemoveLeftoverCopies(store), 1);
+    QVERIFY(!QFile::exists(QString::fromStdString(older)));
+    for (const std::string &path : {newer, otherName, otherFile, store})
+        QVERIFY2(QFile::exists(QString::fromStdString(path)), path.c_str());
+    QCOMPARE(ReadBytes(store), std::string("store"));
 }
 
 QTEST_APPLESS_MAIN(TestFiles)

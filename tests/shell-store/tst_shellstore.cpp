@@ -118,6 +118,7 @@ private slots:
     void fiveDigitCodeIsVisible();
     void titleListShowsTwentyAndScrolls();
     void controlCharactersInTitlesShowAsBlanks();
+    void startUpRemovesACopyLeftByAKilledSave();
     void documentThatCannotBeOpenedIsTold_data();
     void documentThatCannotBeOpenedIsTold();
 
@@ -935,6 +936,19 @@ void ShellStoreTest::controlCharactersInTitlesShowAsBlanks()
     SeedRecord(1, "Two\nlines\tand a tab", {"x>=0", "y>=0"}, 1, 1);
     StartDialog();
     QCOMPARE(ComboTexts(), QStringList{"Two lines and a tab"});
+}
+
+void ShellStoreTest::startUpRemovesACopyLeftByAKilledSave()
+{
+    SeedThree();
+    WriteFile("Quorvel.exc.k1LL3d", FileBytes("Quorvel.exc").left(315));
+    QFile copy("Quorvel.exc.k1LL3d");
+    QVERIFY(copy.open(QIODevice::ReadWrite));
+    QVERIFY(copy.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    copy.close();
+    StartDialog();
+    QVERIFY(!QFile::exists("Quorvel.exc.k1LL3d"));
+    QCOMPARE(ComboTexts(), (QStringList{"Two", "Seven", "Five"}));
 }
 
 void ShellStoreTest::titleListShowsTwentyAndScrolls()

@@ -152,7 +152,13 @@ void SolveEntry(Bytes data)
     }
     // The constraints a record can keep load back as the same texts; the others are
     // refused by the save, never cut.
-    if (ConstraintListFits(state)) {
+    if (!ConstraintListFits(state)) {
+        ExerciseStore scratch;
+        scratch.fileName = ScratchFolder() + "/solve.exc";
+        std::uint16_t n = 0;
+        const StoreResult saved = WriteExercise(scratch, state, "Long", n);
+        QUORVEL_FUZZ_CHECK(!saved.ok && saved.text == ConstraintsDoNotFitText);
+    } else {
         ExerciseRecord record;
         record.constraintList = BuildConstraintList(state);
         ProblemState loaded = NewProblemState();
@@ -276,6 +282,18 @@ void StoreEntry(Bytes data)
         ProblemState state = NewProblemState();
         ApplyExercise(state, record);
         QUORVEL_FUZZ_CHECK(state.constraintCount >= 0 && state.constraintCount <= MaxConstraints);
+        for (int i = 1; i <= state.constraintCount; ++i)
+            QUORVEL_FUZZ_CHECK(!HasInfOrNaN(FormatConstraint(state.constraints[static_cast<std::size_t>(i)])));
+        // A title printed by --list stays on its line.
+        for (const char c : TitleEscaped(record.title))
+            QUORVEL_FUZZ_CHECK(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F);
+        // A stored exercise solves like a typed one: nothing infinite anywhere.
+        if (state.constraintCount >= 2) {
+            PlotWindow window;
+            const SolveResult result = SolveProblem(state, window, "1", "1", true);
+            if (result.status == SolveStatus::Solved)
+                CheckSolved(state, window, result);
+        }
         const std::string raw = bytes.substr(static_cast<std::size_t>(n - 1) * ExerciseRecordSize, ExerciseRecordSize);
         const std::string encoded = EncodeExerciseRecord(record);
         QUORVEL_FUZZ_CHECK(encoded.size() == ExerciseRecordSize);

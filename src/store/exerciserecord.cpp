@@ -1,5 +1,6 @@
 #include "store/exerciserecord.h"
 
+#include "model/constraintgate.h"
 #include "model/expressionformat.h"
 #include "model/parser.h"
 
@@ -140,7 +141,10 @@ void ApplyExercise(ProblemState &state, const ExerciseRecord &record)
         const std::string piece = rest.substr(0, comma);
         rest = comma == std::string::npos ? std::string() : rest.substr(comma + 1);
         ConstraintRecord constraint;
-        if (ParseConstraintText(piece, constraint))
+        // A stored number beyond what a typed constraint may hold (a file of another
+        // program, or an old one) would give Inf in the lines, the list and the plot.
+        if (ParseConstraintText(piece, constraint) && IsTypedNumberInRange(constraint.coefX)
+            && IsTypedNumberInRange(constraint.coefY) && IsTypedNumberInRange(constraint.rhs))
             state.constraints[static_cast<std::size_t>(++state.constraintCount)] = constraint;
     }
     state.objective = record.objective;

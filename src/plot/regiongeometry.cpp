@@ -498,12 +498,15 @@ Real LevelStep(const Objective &objective, const PlotWindow &window)
 Real NextLevel(const ProblemState &state, Real k, Real step, bool up)
 {
     Real next = up ? k + step : k - step;
+    // A vertex the line stands on to rounding (it was put through a point of the line
+    // Z = k) is where it is, not a stop ahead.
+    const Real here = 1e-12 * std::max<Real>({1, std::fabs(k), std::fabs(step)});
     const int n = DrawableVertexCount(state);
     for (int v = 1; v <= n; ++v) {
         const Real z = LevelAt(state.objective, state.vertices[At(v)]);
-        if (up && z > k && z < next)
+        if (up && z > k + here && z < next)
             next = z;
-        else if (!up && z < k && z > next)
+        else if (!up && z < k - here && z > next)
             next = z;
     }
     return next;

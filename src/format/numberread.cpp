@@ -21,54 +21,39 @@ constexpr std::array<double, 23> ExactPowersOf10 = {1e0,  1e1,  1e2,  1e3,  1e4,
                                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// The value of an unsigned decimal already checked for its form (digits, an optional
-// point and fraction, an optional exponent), when it has at most 15 significant digits
-// and a power of ten up to 10^22 either way: the digits and the power are then exact
-// doubles, and one rounded multiplication or division gives the nearest double, as
-// from_chars would. False (nothing set) for any other text.
-bool ReadShortDecimal(std::string_view text, Real &magnitude)
-{
+// What ParseDecimal gathers while it checks the form, for reading short numbers
+// without from_chars: the digits as a whole number while at most 15 of them count
+// (leading zeros do not), and the power of ten that scales them.
+struct ShortDecimal {
     std::uint64_t digits = 0;
     int significant = 0;
     int scale = 0;   // the value is digits * 10^scale
-    std::size_t i = 0;
-    bool afterPoint = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '.') {
-            afterPoint = true;
-            continue;
-        }
-        if (!IsDigit(c))
-            break;
+
+    void Take(char c, bool fraction)
+    {
         if (digits != 0 || c != '0')
             ++significant;
-        digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-        if (afterPoint)
-            --scale;
-        if (significant > 15)
-            return false;
-    }
-    if (i < text.size()) {   // "E" or "e", an optional sign and digits
-        ++i;
-        bool negative = false;
-        if (text[i] == '+' || text[i] == '-')
-            negative = text[i++] == '-';
-        int exponent = 0;
-        for (; i < text.size(); ++i) {
-            exponent = exponent * 10 + (text[i] - '0');
-            if (exponent > 1000)
-                return false;
+        if (significant <= 15) {
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            if (fraction)
+                --scale;
         }
-        scale += negative ? -exponent : exponent;
     }
-    if (scale < -22 || scale > 22)
-        return false;
-    const double value = static_cast<double>(digits);
-    magnitude = scale < 0 ? value / ExactPowersOf10[static_cast<std::size_t>(-scale)]
-                          : value * ExactPowersOf10[static_cast<std::size_t>(scale)];
-    return true;
-}
+
+    // With at most 15 significant digits and a power of ten up to 10^22 either way,
+    // the digits and the power are exact doubles, and one rounded multiplication or
+    // division gives the nearest double, as from_chars would.
+    bool Read(int exponent, Real &magnitude) const
+    {
+        const int power = scale + exponent;
+        if (significant > 15 || power < -22 || power > 22)
+            return false;
+        const double value = static_cast<double>(digits);
+        magnitude = power < 0 ? value / ExactPowersOf10[static_cast<std::size_t>(-power)]
+                              : value * ExactPowersOf10[static_cast<std::size_t>(power)];
+        return true;
+    }
+};
 
 } // namespace
 
@@ -80,39 +65,48 @@ bool ParseDecimal(std::string_view text, Real &value)
         ++i;
     const std::size_t numberStart = i;
     std::size_t mantissaDigits = 0;
+    ShortDecimal gathered;
     while (i < n && IsDigit(text[i])) {
+        gathered.Take(text[i], false);
         ++i;
         ++mantissaDigits;
     }
     if (i < n && text[i] == '.') {
         ++i;
         while (i < n && IsDigit(text[i])) {
+            gathered.Take(text[i], true);
             ++i;
             ++mantissaDigits;
         }
     }
     if (mantissaDigits == 0)
         return false;
+    int exponent = 0;
     if (i < n && (text[i] == 'E' || text[i] == 'e')) {
         ++i;
+        bool negative = false;
         if (i < n && (text[i] == '+' || text[i] == '-'))
-            ++i;
+            negative = text[i++] == '-';
         std::size_t exponentDigits = 0;
         while (i < n && IsDigit(text[i])) {
+            if (exponent < 100000)
+                exponent = exponent * 10 + (text[i] - '0');
             ++i;
             ++exponentDigits;
         }
         if (exponentDigits == 0)
             return false;
+        if (negative)
+            exponent = -exponent;
     }
     if (i != n)
         return false;
 
     // from_chars takes no leading "+"; the sign is applied afterwards.
     Real magnitude = 0;
-    const char *first = text.data() + numberStart;
-    const char *last = text.data() + n;
-    if (!ReadShortDecimal(std::string_view(first, static_cast<std::size_t>(last - first)), magnitude)) {
+    if (!gathered.Read(exponent, magnitude)) {
+        const char *first = text.data() + numberStart;
+        const char *last = text.data() + n;
         const auto result = std::from_chars(first, last, magnitude, std::chars_format::general);
         if (result.ec != std::errc() || result.ptr != last || !std::isfinite(magnitude))
             return false;

@@ -216,12 +216,13 @@ bool IsTypedNumberInRange(double value)
 
 GateResult CheckTypedConstraint(const std::string &text)
 {
-    std::string s;
-    s.reserve(text.size());
+    std::string s(text.size(), '\0');
+    std::size_t kept = 0;
     for (const char c : text) {
         if (c != ' ' && c != '\t')
-            s += c;
+            s[kept++] = c;
     }
+    s.resize(kept);
 
     // The relation: exactly one run of <, > and =, which must read "<=" or ">=".
     std::size_t runStart = std::string::npos;

@@ -70,17 +70,17 @@ bool CompareWithTolerance(Real value, std::uint8_t relation, Real reference, boo
 
 namespace {
 
-// y of the line at p.x against p.y, or for a vertical line its x against p.x.
+// y of the line at p.x against p.y, or for a vertical line its x against p.x. With d
+// the difference, "at most" keeps d < 0.01 (strictly inside: d < -0.001) and "at
+// least" keeps d > -0.01 (d > 0.001): both are side * d below the tolerance, with side
+// +1 or -1, whose products are exact.
 bool SatisfiesAll(const RegionTests &tests, const VertexRecord &p, bool strict)
 {
-    for (int i = 1; i <= tests.count; ++i) {
-        const ConstraintTest &test = tests.constraints[static_cast<std::size_t>(i)];
-        bool kept = false;
-        if (!test.vertical)
-            kept = CompareWithTolerance(p.y, test.relation, test.slope * (p.x - test.baseX) + test.baseY, strict);
-        else
-            kept = CompareWithTolerance(p.x, test.relation, test.baseX, strict);
-        if (!kept)
+    const Real tolerance = strict ? -0.001 : 0.01;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(tests.count); ++i) {
+        const Real dx = p.x - tests.baseX[i];
+        const Real d = tests.vertical[i] ? dx : p.y - (tests.slope[i] * dx + tests.baseY[i]);
+        if (!(tests.side[i] * d < tolerance))
             return false;
     }
     return true;
@@ -95,17 +95,19 @@ RegionTests MakeRegionTests(const ProblemState &state)
     for (int i = 1; i <= state.constraintCount; ++i) {
         const LineRecord &line = state.lines[static_cast<std::size_t>(i)];
         const ConstraintRecord &constraint = state.constraints[static_cast<std::size_t>(i)];
-        ConstraintTest &test = tests.constraints[static_cast<std::size_t>(i)];
-        test.vertical = line.dirX == 0;
-        test.baseX = line.baseX;
-        test.baseY = line.baseY;
-        if (!test.vertical) {
+        const auto k = static_cast<std::size_t>(i - 1);
+        tests.vertical[k] = line.dirX == 0;
+        tests.baseX[k] = line.baseX;
+        tests.baseY[k] = line.baseY;
+        std::uint8_t relation = 0;
+        if (!tests.vertical[k]) {
             // LineYAt computes (dirY / dirX) * (x - baseX) + baseY: the same quotient.
-            test.slope = line.dirY / line.dirX;
-            test.relation = EffectiveRelation(constraint.relation, constraint.coefY);
+            tests.slope[k] = line.dirY / line.dirX;
+            relation = EffectiveRelation(constraint.relation, constraint.coefY);
         } else {
-            test.relation = EffectiveRelation(constraint.relation, constraint.coefX);
+            relation = EffectiveRelation(constraint.relation, constraint.coefX);
         }
+        tests.side[k] = relation == RelationLessEqual ? 1 : -1;
     }
     return tests;
 }

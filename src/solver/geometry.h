@@ -37,21 +37,18 @@ bool IsFeasible(const ProblemState &state, const VertexRecord &p);
 bool IsStrictlyInside(const ProblemState &state, const VertexRecord &p);
 
 // The same tests with what they need of each constraint worked out once: whether its
-// line is vertical, the slope dirY / dirX, and the relation that applies. The search
-// tests hundreds of points against the same lines; the answers are those of IsFeasible
-// and IsStrictlyInside to the last bit, as long as the lines and constraints stay as
-// they were when the tests were made.
-struct ConstraintTest {
-    bool vertical = false;
-    Real slope = 0;
-    Real baseX = 0;
-    Real baseY = 0;
-    std::uint8_t relation = 0;
-};
-
+// line is vertical, the slope dirY / dirX, and the side that is kept (+1 for y, or x
+// for a vertical line, at most the line's, -1 for at least). The search tests hundreds
+// of points against the same lines; the answers are those of IsFeasible and
+// IsStrictlyInside to the last bit, as long as the lines and constraints stay as they
+// were when the tests were made.
 struct RegionTests {
-    int count = 0;
-    std::array<ConstraintTest, MaxConstraints + 1> constraints{};   // from 1, as in ProblemState
+    int count = 0;   // entries 0 .. count - 1 stand for constraints 1 .. count
+    std::array<bool, MaxConstraints> vertical{};
+    std::array<Real, MaxConstraints> slope{};
+    std::array<Real, MaxConstraints> baseX{};
+    std::array<Real, MaxConstraints> baseY{};
+    std::array<Real, MaxConstraints> side{};
 };
 
 RegionTests MakeRegionTests(const ProblemState &state);

@@ -19,19 +19,41 @@ std::size_t At(int index)
     return static_cast<std::size_t>(index);
 }
 
+// What the direction test needs of each constraint: the normal (a, b) = (dirY, -dirX)
+// of its line, DirectionTolerance * (|a| + |b|), and whether it is "at most".
+struct DirectionTests {
+    int count = 0;
+    std::array<Real, MaxConstraints> a{};
+    std::array<Real, MaxConstraints> b{};
+    std::array<Real, MaxConstraints> scale{};
+    std::array<bool, MaxConstraints> lessEqual{};
+};
+
+DirectionTests MakeDirectionTests(const ProblemState &state)
+{
+    DirectionTests tests;
+    tests.count = state.constraintCount;
+    for (int i = 1; i <= state.constraintCount; ++i) {
+        const LineRecord &line = state.lines[At(i)];
+        const auto k = At(i - 1);
+        tests.a[k] = line.dirY;
+        tests.b[k] = -line.dirX;
+        tests.scale[k] = DirectionTolerance * (std::fabs(tests.a[k]) + std::fabs(tests.b[k]));
+        tests.lessEqual[k] = state.constraints[At(i)].relation == RelationLessEqual;
+    }
+    return tests;
+}
+
 // Whether the direction d = (dx, dy) keeps every constraint: the region, if it holds a
 // point, goes on for ever along d. Each test forgives 1e-9 of the sizes involved, so a
 // direction along a constraint line counts as keeping it.
-bool IsDirectionOfRegion(const ProblemState &state, Real dx, Real dy)
+bool IsDirectionOfRegion(const DirectionTests &tests, Real dx, Real dy)
 {
     const Real size = std::fabs(dx) + std::fabs(dy);
-    for (int i = 1; i <= state.constraintCount; ++i) {
-        const LineRecord &line = state.lines[At(i)];
-        const Real a = line.dirY;
-        const Real b = -line.dirX;
-        const Real along = a * dx + b * dy;
-        const Real epsilon = DirectionTolerance * (std::fabs(a) + std::fabs(b)) * size;
-        if (state.constraints[At(i)].relation == RelationLessEqual ? along > epsilon : along < -epsilon)
+    for (std::size_t k = 0; k < At(tests.count); ++k) {
+        const Real along = tests.a[k] * dx + tests.b[k] * dy;
+        const Real epsilon = tests.scale[k] * size;
+        if (tests.lessEqual[k] ? along > epsilon : along < -epsilon)
             return false;
     }
     return true;
@@ -80,12 +102,13 @@ void DecideOptimumExistence(ProblemState &state)
         directions[count++] = {line.dirX, line.dirY};
         directions[count++] = {-line.dirX, -line.dirY};
     }
+    const DirectionTests tests = MakeDirectionTests(state);
     for (std::size_t d = 0; d < count; ++d) {
         // Once Z is known to have neither, no direction can change that.
         if (!state.hasMaximum && !state.hasMinimum)
             break;
         const auto [dx, dy] = directions[d];
-        if (!IsDirectionOfRegion(state, dx, dy))
+        if (!IsDirectionOfRegion(tests, dx, dy))
             continue;
         const Real change = a * dx + b * dy;
         const Real epsilon = DirectionTolerance * (std::fabs(a) + std::fabs(b)) * (std::fabs(dx) + std::fabs(dy));

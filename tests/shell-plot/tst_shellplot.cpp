@@ -1,0 +1,252 @@
+// The plot window as the main dialog opens and drives it: the menu item and the double
+// click open it; it shows the dialog's picture pixel for pixel at the dialog's size,
+// follows Solve, accepted and eliminated constraints, zoom and New; once the problem
+// has changed since Solve it shows no region, letters or level line, as the dialog
+// does; the plot's context menu exports the dialog's picture.
+
+#include "shell/constraintcommands.h"
+#include "shell/dispatch.h"
+#include "shell/maindialog.h"
+#include "shell/messages.h"
+#include "shell/plotcommands.h"
+#include "shell/widgets.h"
+#include "shell/controls.h"
+
+#include "plot/picturecommands.h"
+#include "plot/plotviewwindow.h"
+#include "plot/plotwidget.h"
+#include "plot/viewport.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace quorvel;
+
+namespace {
+
+const QRgb RegionGreen = qRgb(120, 240, 151);
+
+int CountColour(const QImage &image, QRgb colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += (image.pixel(x, y) | 0xff000000u) == colour ? 1 : 0;
+    }
+    return count;
+}
+
+} // namespace
+
+class ShellPlotTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void menuItemAndDoubleClickOpenTheWindow();
+    void samePictureAsTheDialog();
+    void followsEveryChangeOfTheDialog();
+    void changedProblemShowsNoOldResults_data();
+    void changedProblemShowsNoOldResults();
+    void contextMenuExportsTheDialogsPicture();
+
+private:
+    void Click(int id) { QTest::mouseClick(qobject_cast<QAbstractButton *>(GetItem(dialog.get(), id)), Qt::LeftButton); }
+    void AcceptTyped(const QString &text);
+    void Solvable();   // x+y<=4, x+3y<=6, A = 3, B = 2, Solve
+    PlotViewWindow *Open();
+
+    std::unique_ptr<QTemporaryDir> folder;
+    QString previousFolder;
+    std::unique_ptr<MainProgram> program;
+    std::unique_ptr<MainDialog> dialog;
+    std::vector<MessageRequest> shown;
+};
+
+void ShellPlotTest::init()
+{
+    folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder->isValid());
+    previousFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder->path()));
+    shown.clear();
+    SetMessageAnswerer([this](const MessageRequest &request) {
+        shown.push_back(request);
+        return AnswerOk;
+    });
+    program = std::make_unique<MainProgram>();
+    dialog = std::make_unique<MainDialog>(*program);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+}
+
+void ShellPlotTest::cleanup()
+{
+    dialog.reset();
+    program.reset();
+    SetMessageAnswerer({});
+    SetPictureExportAsker({});
+    QDir::setCurrent(previousFolder);
+    folder.reset();
+}
+
+void ShellPlotTest::AcceptTyped(const QString &text)
+{
+    auto *edit = qobject_cast<QLineEdit *>(GetItem(dialog.get(), 16));
+    edit->setFocus();
+    edit->clear();
+    QTest::keyClicks(edit, text);
+    Click(3);
+}
+
+void ShellPlotTest::Solvable()
+{
+    AcceptTyped("x+y<=4");
+    AcceptTyped("x+3y<=6");
+    qobject_cast<QLineEdit *>(GetItem(dialog.get(), 120))->setText("3");
+    qobject_cast<QLineEdit *>(GetItem(dialog.get(), 121))->setText("2");
+    Click(5);
+    QVERIFY(program->state.solved);
+}
+
+PlotViewWindow *ShellPlotTest::Open()
+{
+    PlotViewWindow *window = OpenPlotWindow(*program);
+    window->Canvas()->setFixedSize(PlotClientWidth, PlotClientHeight);
+    return window;
+}
+
+void ShellPlotTest::menuItemAndDoubleClickOpenTheWindow()
+{
+    QVERIFY(!PlotWindowOf(*program));
+    // Exercises -> "Plot window", F9, after the items the dialog had.
+    QAction *item = program->state.exercisesMenu->findChild<QAction *>(QStringLiteral("openPlotWindow"));
+    QVERIFY(item);
+    QCOMPARE(item->text(), QStringLiteral("Plot window"));
+    QCOMPARE(item->shortcut(), QKeySequence(Qt::Key_F9));
+    QCOMPARE(program->state.exercisesMenu->actions().indexOf(item), 6);
+    item->trigger();
+    PlotViewWindow *window = PlotWindowOf(*program);
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QVERIFY(window->isWindow());
+    window->close();
+    QTRY_VERIFY(!PlotWindowOf(*program));
+
+    // A double click on the dialog's plot.
+    QTest::mouseDClick(program->state.plotControl, Qt::LeftButton, {}, QPoint(100, 100));
+    QVERIFY(PlotWindowOf(*program));
+    // Opening it again brings the same window forward.
+    QCOMPARE(OpenPlotWindow(*program), PlotWindowOf(*program));
+}
+
+void ShellPlotTest::samePictureAsTheDialog()
+{
+    Solvable();
+    PlotViewWindow *window = Open();
+    window->SetOptions(PlotOptions{false, false});
+    const QImage shown = window->Canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown, program->plotCanvas.image.convertToFormat(QImage::Format_RGB32));
+}
+
+void ShellPlotTest::followsEveryChangeOfTheDialog()
+{
+    PlotViewWindow *window = Open();
+    QCOMPARE(window->SceneShown().content, PlotContent::Frame);
+    Solvable();
+    QCOMPARE(window->SceneShown().content, PlotContent::Solution);
+    QCOMPARE(window->View().xMax, program->plotWindow.xMax);
+
+    // A zoom in the dialog (command 11) moves the window's view too.
+    HandleCommand(*program, 11, 0);
+    QCOMPARE(window->View().xMax, program->plotWindow.xMax);
+    QCOMPARE(window->View().xMax, program->plotCanvas.scene.window.xMax);
+
+    // An accepted constraint: the frame and the lines on the widened window.
+    AcceptTyped("y<=1");
+    QCOMPARE(window->SceneShown().content, PlotContent::ConstraintLines);
+    QCOMPARE(window->View().yMax, program->plotWindow.yMax);
+    Click(5);
+    QCOMPARE(window->SceneShown().content, PlotContent::Solution);
+
+    // A new exercise (and a loaded one) starts from the empty plot.
+    NewExercise(*program);
+    QCOMPARE(window->SceneShown().content, PlotContent::Frame);
+    QCOMPARE(window->View().xMax, 12.0);
+}
+
+void ShellPlotTest::changedProblemShowsNoOldResults_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("A changed") << "A";
+    QTest::newRow("constraint accepted") << "accept";
+    QTest::newRow("constraint eliminated") << "eliminate";
+}
+
+void ShellPlotTest::changedProblemShowsNoOldResults()
+{
+    QFETCH(QString, change);
+    Solvable();
+    PlotViewWindow *window = Open();
+    window->SetOptions(PlotOptions{false, false});
+    window->StepLevel(true);
+    QVERIFY(window->SceneShown().levelAnchor);
+    QVERIFY(CountColour(window->Canvas()->grab().toImage(), RegionGreen) > 0);
+
+    if (change == QLatin1String("A")) {
+        qobject_cast<QLineEdit *>(GetItem(dialog.get(), 120))->setText("5");
+    } else if (change == QLatin1String("accept")) {
+        AcceptTyped("y<=1");
+    } else {
+        ListSelect(dialog.get(), 100, 3);
+        HandleCommand(*program, 100, 1);
+        Click(6);
+    }
+    // As the dialog: the lines of the problem, nothing of the old results.
+    QCOMPARE(window->SceneShown().content, PlotContent::ConstraintLines);
+    QVERIFY(!window->SceneShown().levelAnchor);
+    const QImage shown = window->Canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(CountColour(shown, RegionGreen), 0);
+    QCOMPARE(shown, program->plotCanvas.image.convertToFormat(QImage::Format_RGB32));
+}
+
+void ShellPlotTest::contextMenuExportsTheDialogsPicture()
+{
+    Solvable();
+    QMenu *menu = program->state.plotControl->ContextMenu();
+    QStringList texts;
+    for (QAction *action : menu->actions()) {
+        if (!action->isSeparator())
+            texts << action->text();
+    }
+    QCOMPARE(texts, (QStringList{"Zoom in", "Zoom out", "Export picture...", "Copy picture", "Print...", "Plot window"}));
+    const QString path = folder->filePath(QStringLiteral("dialog.png"));
+    PictureExportChoice offered;
+    SetPictureExportAsker([&](QWidget *, const PictureExportChoice &suggested) {
+        offered = suggested;
+        PictureExportChoice choice = suggested;
+        choice.path = path.toStdString();
+        return std::optional(choice);
+    });
+    for (QAction *action : menu->actions()) {
+        if (action->text() == QLatin1String("Export picture..."))
+            action->trigger();
+    }
+    QCOMPARE(offered.width, PlotClientWidth);
+    QCOMPARE(offered.height, PlotClientHeight);
+    const QImage written(path);
+    QCOMPARE(written.size(), QSize(PlotClientWidth, PlotClientHeight));
+    QVERIFY(CountColour(written, RegionGreen) > 100);
+    QVERIFY(shown.empty());
+}
+
+QTEST_MAIN(ShellPlotTest)
+#include "tst_shellplot.moc"

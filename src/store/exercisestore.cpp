@@ -207,6 +207,28 @@ StoreResult DeleteExercise(ExerciseStore &store, std::uint16_t n, std::vector<st
     return Success();
 }
 
+StoreResult AppendRecords(ExerciseStore &store, const std::vector<ExerciseRecord> &records)
+{
+    std::string bytes;
+    const StoreResult opened = LoadStore(store, bytes, ExerciseNotSavedCaption);
+    if (!opened.ok)
+        return opened;
+    const std::size_t whole = WholeRecords(bytes);
+    if (whole + records.size() > MaxStoreRecords)
+        return Failure(ExerciseNotSavedCaption,
+                       FileProblemText(store.fileName, "the store would hold more than 65535 exercises"));
+    bytes.resize(whole * ExerciseRecordSize);
+    for (const ExerciseRecord &record : records)
+        bytes += EncodeExerciseRecord(record);
+    std::string reason;
+    if (!WriteWholeFile(store.fileName, bytes, false, reason))
+        return Failure(ExerciseNotSavedCaption, FileProblemText(store.fileName, reason));
+    store.recordCount = CountForState(WholeRecords(bytes));
+    for (const ExerciseRecord &record : records)
+        store.highestCode = std::max(store.highestCode, record.code);
+    return Success();
+}
+
 StoreResult ReadCodeText(const std::string &text, std::uint16_t &code)
 {
     bool error = false;

@@ -75,6 +75,11 @@ StoreResult WriteExercise(ExerciseStore &store, const ProblemState &state, const
 // code and title of store.onScreen.
 StoreResult DeleteExercise(ExerciseStore &store, std::uint16_t n, std::vector<std::string> &titles);
 
+// Appends `records` after the last whole record in one write of the file (bytes after
+// it are written over), creating the store when it does not exist. Their codes are
+// the caller's.
+StoreResult AppendRecords(ExerciseStore &store, const std::vector<ExerciseRecord> &records);
+
 // The code typed for an exercise: a whole number from 0 to 65535; anything else
 // (empty, unreadable, out of range) is refused with the "Incorrect code" message.
 StoreResult ReadCodeText(const std::string &text, std::uint16_t &code);

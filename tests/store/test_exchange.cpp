@@ -1,0 +1,233 @@
+// Exercises as files of their own: export and import of every starter exercise, the
+// files the program refuses, and merging files or a second store into a store
+// without overwriting anything.
+
+#include "model/editing.h"
+#include "store/exercisefile.h"
+#include "store/exerciserecord.h"
+#include "store/statementfile.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace quorvel;
+
+namespace {
+
+std::string ReadBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<unreadable>";
+    return file.readAll().toStdString();
+}
+
+void WriteBytes(const QString &path, const std::string &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes.data(), qint64(bytes.size())), qint64(bytes.size()));
+}
+
+QString CollectionStore()
+{
+    return QStringLiteral(QUORVEL_COLLECTION_DIR "/Quorvel.exc");
+}
+
+ExerciseFile Exercise(const std::string &title, std::uint16_t code, std::vector<std::string> constraints, Real a,
+                      Real b, const std::string &statement = {})
+{
+    ExerciseFile file;
+    file.title = title;
+    file.code = code;
+    file.constraints = std::move(constraints);
+    file.objective = {a, b};
+    file.statement = statement;
+    return file;
+}
+
+// A store of records with codes 1, 2, 3 titled One, Two, Three.
+void MakeStore(ExerciseStore &store)
+{
+    std::vector<ExerciseRecord> records;
+    for (const auto &[code, title] : {std::pair{1, "One"}, std::pair{2, "Two"}, std::pair{3, "Three"}})
+        records.push_back(RecordOf(Exercise(title, std::uint16_t(code), {"x>=0", "y>=0", "x+y<=" + std::to_string(code)}, 1, 1)));
+    QVERIFY(AppendRecords(store, records).ok);
+}
+
+} // namespace
+
+class TestExchange : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyStarterExerciseMakesTheRoundTrip();
+    void fileText();
+    void refusedFiles_data();
+    void refusedFiles();
+    void mergeOverwritesNothing();
+    void mergeASecondStore();
+};
+
+void TestExchange::everyStarterExerciseMakesTheRoundTrip()
+{
+    ExerciseStore store;
+    store.fileName = CollectionStore().toStdString();
+    QVERIFY(OpenStore(store).ok);
+    QVERIFY(store.recordCount >= 10);
+    QTemporaryDir dir;
+    for (std::uint16_t n = 1; n <= store.recordCount; ++n) {
+        QVERIFY(ReadExercise(store, n).ok);
+        const ExerciseRecord record = store.recordBuffer;
+        std::string statement;
+        LoadStatement(FileBesides(store.fileName, StatementFileName(record.code)), statement);
+        const std::string path = dir.filePath(QStringLiteral("%1.quorvel").arg(n)).toStdString();
+        QVERIFY(ExportExercise(path, ExerciseFileOf(record, statement)).ok);
+        ExerciseFile imported;
+        const StoreResult read = ImportExercise(path, imported);
+        QVERIFY2(read.ok, read.text.c_str());
+        // The record the imported exercise makes is the stored one, byte for byte.
+        QCOMPARE(EncodeExerciseRecord(RecordOf(imported)), EncodeExerciseRecord(record));
+        QCOMPARE(imported.statement, statement);
+    }
+}
+
+void TestExchange::fileText()
+{
+    // Windows-1252 texts become UTF-8, CR LF line ends "\n"; A and B keep every bit.
+    const ExerciseFile file = Exercise("Caf\xE9", 7, {"x>=0", "0.5x+y<=2"}, 0.1, -2.5, "Line one\r\nL\xEDnea dos");
+    const QJsonDocument json = QJsonDocument::fromJson(QByteArray::fromStdString(ExerciseFileText(file)));
+    const QJsonObject object = json.object();
+    QCOMPARE(object.value("format").toString(), QStringLiteral("quorvel-exercise"));
+    QCOMPARE(object.value("version").toInt(), 1);
+    QCOMPARE(object.value("title").toString(), QString::fromUtf8("Café"));
+    QCOMPARE(object.value("code").toInt(), 7);
+    QCOMPARE(object.value("statement").toString(), QString::fromUtf8("Line one\nLínea dos"));
+    QCOMPARE(object.value("constraints").toArray(), (QJsonArray{"x>=0", "0.5x+y<=2"}));
+    QCOMPARE(object.value("A").toDouble(), 0.1);
+    ExerciseFile back;
+    std::string reason;
+    QVERIFY2(ReadExerciseFileText(ExerciseFileText(file), back, reason), reason.c_str());
+    QCOMPARE(back.title, file.title);
+    QCOMPARE(back.statement, file.statement);
+    QCOMPARE(back.constraints, file.constraints);
+    QCOMPARE(back.objective.coefA, 0.1);
+    QCOMPARE(back.objective.coefB, -2.5);
+}
+
+void TestExchange::refusedFiles_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("reason");   // a part of the reason
+    const QByteArray good = R"({"format": "quorvel-exercise", "version": 1, "title": "T", "code": 3,
+        "statement": "S", "constraints": ["x>=0", "y>=0", "x+y<=4"], "A": 1, "B": 2})";
+    const auto with = [&good](const char *from, const char *to) { return QByteArray(good).replace(from, to); };
+    QTest::newRow("truncated") << good.left(good.size() / 2) << "not a complete exercise file";
+    QTest::newRow("not JSON") << QByteArray("x>=0,y>=0") << "not a complete exercise file";
+    QTest::newRow("another format") << with("quorvel-exercise", "spreadsheet") << "not a Quorvel exercise file";
+    QTest::newRow("a later version") << with("\"version\": 1", "\"version\": 2") << "version 2 is not one";
+    QTest::newRow("no version") << with("\"version\": 1,", "") << "has no version number";
+    QTest::newRow("title too long") << with("\"T\"", "\"12345678901234567890123456789012345678901\"") << "1 to 40";
+    QTest::newRow("empty title") << with("\"T\"", "\"\"") << "1 to 40";
+    QTest::newRow("title the store cannot keep") << with("\"T\"", "\"\\u03b1\"") << "cannot keep";
+    QTest::newRow("constraint refused") << with("x+y<=4", "x+y<4") << "constraint 3 \"x+y<4\" is refused: Strict";
+    QTest::newRow("constraint not a text") << with("\"x+y<=4\"", "4") << "constraint 3 is not a text";
+    QTest::newRow("eleven constraints")
+        << with("\"x+y<=4\"", "\"x<=1\",\"x<=2\",\"x<=3\",\"x<=4\",\"x<=5\",\"x<=6\",\"x<=7\",\"x<=8\",\"x<=9\"")
+        << "more than 10";
+    QTest::newRow("A not a number") << with("\"A\": 1", "\"A\": \"one\"") << "A is not a number";
+    QTest::newRow("B too large") << with("\"B\": 2", "\"B\": 1e300") << "B is not a number, or";
+    QTest::newRow("code out of range") << with("\"code\": 3", "\"code\": 70000") << "code";
+    QTest::newRow("statement too long")
+        << with("\"S\"", QByteArray("\"" + QByteArray(32768, 's') + "\"").constData()) << "statement is longer";
+}
+
+void TestExchange::refusedFiles()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, reason);
+    ExerciseFile file;
+    file.title = "untouched";
+    std::string why;
+    QVERIFY(!ReadExerciseFileText(text.toStdString(), file, why));
+    QVERIFY2(QString::fromStdString(why).contains(reason), why.c_str());
+    QCOMPARE(file.title, std::string("untouched"));
+
+    // Through a file: the message names it.
+    QTemporaryDir dir;
+    WriteBytes(dir.filePath("bad.quorvel"), text.toStdString());
+    const StoreResult imported = ImportExercise(dir.filePath("bad.quorvel").toStdString(), file);
+    QVERIFY(!imported.ok);
+    QCOMPARE(imported.caption, std::string(ExerciseNotImportedCaption));
+    QVERIFY(imported.text.find("bad.quorvel") != std::string::npos);
+}
+
+void TestExchange::mergeOverwritesNothing()
+{
+    QTemporaryDir dir;
+    ExerciseStore store;
+    store.fileName = dir.filePath("Quorvel.exc").toStdString();
+    MakeStore(store);
+    QDir(dir.path()).mkpath("Prbls");
+    // A statement file of code 4 that no record holds: code 4 is not free either.
+    WriteBytes(dir.filePath("Prbls/4.enu"), "Someone's statement\r\n");
+    const std::string before = ReadBytes(dir.filePath("Quorvel.exc"));
+
+    const std::vector<ExerciseFile> files{
+        Exercise("Two", 2, {"x>=0", "y>=0", "x+y<=2"}, 1, 1),                      // already in the store
+        Exercise("Two", 2, {"x>=0", "y>=0", "x+y<=9"}, 1, 1, "Other two\r\n2"),     // same title and code
+        Exercise("Four", 3, {"x>=0", "y>=0", "x<=4"}, 2, 1),                        // code of Three
+    };
+    MergeSummary summary;
+    const StoreResult merged = MergeExercises(store, files, summary);
+    QVERIFY2(merged.ok, merged.text.c_str());
+    QCOMPARE(merged.caption, std::string(ExercisesMergedCaption));
+    // Codes: 1, 2, 3 are held and 4 has a statement file, so 5 and 6.
+    QCOMPARE(summary.added, (std::vector<std::pair<std::string, std::uint16_t>>{{"Two", 5}, {"Four", 6}}));
+    QCOMPARE(summary.alreadyThere, std::vector<std::string>{"Two"});
+    QCOMPARE(merged.text, std::string("2 exercises added:\r\n  Two (code 5)\r\n  Four (code 6)\r\n"
+                                      "Already in the store, not added again:\r\n  Two"));
+    const std::string after = ReadBytes(dir.filePath("Quorvel.exc"));
+    QCOMPARE(after.substr(0, before.size()), before);
+    QCOMPARE(after.size(), before.size() + 2 * ExerciseRecordSize);
+    QCOMPARE(ReadBytes(dir.filePath("Prbls/4.enu")), std::string("Someone's statement\r\n"));
+    QCOMPARE(ReadBytes(dir.filePath("Prbls/5.enu")), std::string("Other two\r\n2\r\n"));
+    QVERIFY(!QFile::exists(dir.filePath("Prbls/6.enu")));   // no statement, no file
+
+    // The same merge again adds nothing.
+    QVERIFY(MergeExercises(store, files, summary).ok);
+    QVERIFY(summary.added.empty());
+    QCOMPARE(ReadBytes(dir.filePath("Quorvel.exc")), after);
+}
+
+void TestExchange::mergeASecondStore()
+{
+    QTemporaryDir dir;
+    ExerciseStore store;
+    store.fileName = dir.filePath("Quorvel.exc").toStdString();
+    MakeStore(store);
+    std::vector<ExerciseFile> files;
+    QVERIFY(ReadStoreExercises(CollectionStore().toStdString(), files).ok);
+    ExerciseStore collection;
+    collection.fileName = CollectionStore().toStdString();
+    QVERIFY(OpenStore(collection).ok);
+    QCOMPARE(files.size(), std::size_t(collection.recordCount));
+    MergeSummary summary;
+    QVERIFY(MergeExercises(store, files, summary).ok);
+    QCOMPARE(summary.added.size(), files.size());
+    QCOMPARE(int(store.recordCount), 3 + int(files.size()));
+    // The first starter exercise takes code 4, with its statement.
+    QCOMPARE(summary.added.front().second, std::uint16_t(4));
+    std::string statement;
+    QVERIFY(LoadStatement(FileBesides(store.fileName, StatementFileName(4)), statement).ok);
+    QCOMPARE(statement, files.front().statement);
+
+    // A store that is not there is refused with its name.
+    const StoreResult missing = ReadStoreExercises(dir.filePath("none.exc").toStdString(), files);
+    QVERIFY(!missing.ok);
+    QVERIFY(missing.text.find("none.exc") != std::string::npos);
+}
+
+QTEST_APPLESS_MAIN(TestExchange)
+#include "test_exchange.moc"

@@ -25,6 +25,8 @@ constexpr const char *UsageText =
     "       quorvel-solve --store FILE --list\n"
     "       quorvel-solve --store FILE --record N [--report FILE] [--details]\n"
     "                     [--plot FILE [--size WxH]]\n"
+    "       quorvel-solve --store FILE --export N OUT.quorvel\n"
+    "       quorvel-solve --store FILE --import IN.quorvel|FOLDER|OTHER.exc ...\n"
     "\n"
     "Solves a linear programme in x and y by the graphical method and prints the\n"
     "vertices of the feasible region with Z = A x + B y, marking the maximum and the\n"
@@ -48,6 +50,10 @@ constexpr const char *UsageText =
     "  --report FILE  with --record, also write the solved-exercise report to FILE\n"
     "                 (FILE - is standard output, for --plot too, as PNG; the result\n"
     "                 list is then not printed)\n"
+    "  --export N OUT write record N with its statement as the exercise file OUT\n"
+    "  --import IN... add the exercises of exercise files, folders of them and other\n"
+    "                 stores to the store, under free codes, with their statements;\n"
+    "                 nothing is added when one of them is refused\n"
     "  --help         show this text\n"
     "\n"
     "Each CONSTRAINT is a text such as 2x+3y<=12. An argument that holds '<', '>' or\n"
@@ -70,6 +76,10 @@ struct Options {
     bool list = false;
     std::string recordText;
     std::string reportFile;
+    std::string exportRecord;
+    std::string exportFile;
+    std::vector<std::string> importFiles;
+    bool import = false;
 };
 
 bool LooksLikeConstraint(const std::string &argument)
@@ -121,6 +131,13 @@ int RunSolveCommandLine(const std::vector<std::string> &arguments, std::ostream 
             options.list = true;
         } else if (arg == "--record" && i + 1 < arguments.size()) {
             options.recordText = arguments[++i];
+        } else if (arg == "--export" && i + 2 < arguments.size()) {
+            options.exportRecord = arguments[++i];
+            options.exportFile = arguments[++i];
+        } else if (arg == "--import" && i + 1 < arguments.size()) {
+            options.import = true;
+            while (i + 1 < arguments.size() && arguments[i + 1].rfind("--", 0) != 0)
+                options.importFiles.push_back(arguments[++i]);
         } else if (arg == "--report" && i + 1 < arguments.size()) {
             options.reportFile = arguments[++i];
         } else if (arg == "--size" && i + 1 < arguments.size()) {
@@ -130,7 +147,8 @@ int RunSolveCommandLine(const std::vector<std::string> &arguments, std::ostream 
             }
         } else {
             const bool takesValue = arg == "-A" || arg == "-B" || arg == "--plot" || arg == "--size"
-                                    || arg == "--store" || arg == "--record" || arg == "--report";
+                                    || arg == "--store" || arg == "--record" || arg == "--report"
+                                    || arg == "--export" || arg == "--import";
             err << "quorvel-solve: " << (takesValue ? "missing value for " : "unknown option ") << arg << '\n'
                 << UsageText;
             return ExitUsage;
@@ -138,7 +156,15 @@ int RunSolveCommandLine(const std::vector<std::string> &arguments, std::ostream 
     }
 
     const char *storeMisuse = nullptr;
-    if ((options.list || !options.recordText.empty()) && options.storeFile.empty())
+    const bool exchange = !options.exportFile.empty() || options.import;
+    if (exchange && (options.storeFile.empty() || options.list || !options.recordText.empty()
+                     || !options.exportFile.empty() == options.import || !options.constraints.empty()
+                     || !options.plotFile.empty() || !options.reportFile.empty()))
+        storeMisuse = "--export and --import need --store and go alone";
+    else if (exchange)
+        return options.import ? ImportIntoStore(options.storeFile, options.importFiles, out, err)
+                              : ExportStoreRecord(options.storeFile, options.exportRecord, options.exportFile, out, err);
+    else if ((options.list || !options.recordText.empty()) && options.storeFile.empty())
         storeMisuse = "--list and --record need --store";
     else if (!options.storeFile.empty() && options.list == !options.recordText.empty())
         storeMisuse = "--store needs either --list or --record";

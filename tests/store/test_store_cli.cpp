@@ -61,6 +61,7 @@ private slots:
     void loadedObjectiveIsReadAsShown();
     void trailingBytesAreReported();
     void controlCharactersInTitlesAreEscaped();
+    void exportAndImport();
     void failures_data();
     void failures();
     void usage_data();
@@ -264,6 +265,40 @@ void TestStoreCli::controlCharactersInTitlesAreEscaped()
     const Run run = Solve({"--store", dir.filePath("Quorvel.exc"), "--list"});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, QStringLiteral("1\t1\tTwo\\nlines\\tand\\x01\n"));
+}
+
+void TestStoreCli::exportAndImport()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("feed.quorvel");
+    Run run = Solve({"--store", CollectionStore(), "--export", "2", file});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, "exported Animal feed at the lowest cost (diet) to " + file + "\n");
+    QVERIFY(ReadAll(file).contains("\"format\": \"quorvel-exercise\""));
+
+    // Into a new store beside an empty Prbls: code 1, with the statement.
+    QDir(dir.path()).mkpath("exercises");
+    QVERIFY(QFile::copy(file, dir.filePath("exercises/a.quorvel")));
+    const QString store = dir.filePath("Quorvel.exc");
+    run = Solve({"--store", store, "--import", dir.filePath("exercises")});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QStringLiteral("1 exercise added:\n  Animal feed at the lowest cost (diet) (code 1)\n"));
+    QCOMPARE(Solve({"--store", store, "--list"}).out, "1\t1\tAnimal feed at the lowest cost (diet)\n");
+    QVERIFY(ReadAll(dir.filePath("Prbls/1.enu")).startsWith("A farmer mixes two feeds."));
+    // Solved from the new store as from the collection.
+    QCOMPARE(Solve({"--store", store, "--record", "1"}).out, Solve({"--store", CollectionStore(), "--record", "2"}).out);
+
+    // One refused file among good ones adds nothing at all.
+    WriteAll(dir.filePath("bad.quorvel"), "{\"format\": \"quorvel-exercise\", \"version\": 1");
+    const QByteArray before = ReadAll(store);
+    run = Solve({"--store", store, "--import", CollectionStore(), dir.filePath("bad.quorvel")});
+    QCOMPARE(run.exitCode, 5);
+    QVERIFY2(run.err.contains("bad.quorvel") && run.err.contains("not a complete exercise file"), qPrintable(run.err));
+    QCOMPARE(ReadAll(store), before);
+
+    // --export and --import go alone.
+    QCOMPARE(Solve({"--store", store, "--export", "1", file, "--list"}).exitCode, 64);
+    QCOMPARE(Solve({"--export", "1", file}).exitCode, 64);
 }
 
 void TestStoreCli::failures_data()

@@ -180,6 +180,7 @@ private slots:
     void plotFileMatchesTheDialogsDrawing();
     void plotFileErrors_data();
     void plotFileErrors();
+    void plotFilesPdfAndTikz();
 };
 
 void TestPlot::setupPlot()
@@ -971,6 +972,29 @@ void TestPlot::plotFileErrors()
     QTEST(run.exitCode, "exitCode");
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
     QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+void TestPlot::plotFilesPdfAndTikz()
+{
+    // --plot learns .pdf and .tex by the extension, with --size as the exact size.
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("out.PDF"));
+    const QString tex = dir.filePath(QStringLiteral("out.tex"));
+    QCOMPARE(RunSolver({"-A", "3", "-B", "2", "--size", "640x480", "--plot", pdf, "x+y<=4", "x+3y<=6"}).exitCode, 0);
+    QCOMPARE(RunSolver({"-A", "3", "-B", "2", "--plot", tex, "x+y<=4", "x+3y<=6"}).exitCode, 0);
+    QFile pdfFile(pdf);
+    QVERIFY(pdfFile.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdfFile.readAll();
+    QVERIFY(bytes.startsWith("%PDF"));
+    // One page, 640 x 480 pixels at 96 an inch: 480 x 360 points.
+    QCOMPARE(bytes.count("/Type /Page") - bytes.count("/Type /Pages"), 1);
+    QVERIFY(bytes.contains("/MediaBox [0 0 480"));
+    QFile texFile(tex);
+    QVERIFY(texFile.open(QIODevice::ReadOnly));
+    const QByteArray text = texFile.readAll();
+    QVERIFY(text.contains("\\begin{tikzpicture}["));
+    QVERIFY(text.contains("(0,0) -- (0,2) -- (3,1) -- (4,0) -- cycle"));
+    QVERIFY(text.contains("{Z = 3x+2y}"));
 }
 
 QTEST_MAIN(TestPlot)

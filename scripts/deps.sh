@@ -4,6 +4,7 @@
 quorvel_packages=(
   cmake make g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+  libgmp-dev
   fonts-liberation fonts-dejavu-core
 )
 

@@ -1,0 +1,235 @@
+// Exact answers beside Solve: rationals from decimal texts, the result list in
+// fractions, and the constraints that leave no region.
+
+#include "exact/conflict.h"
+#include "exact/exactproblem.h"
+#include "exact/integerpoints.h"
+#include "exact/rational.h"
+#include "model/editing.h"
+#include "solver/optimum.h"
+
+#include <QtTest>
+
+using namespace quorvel;
+
+namespace {
+
+// A problem with exactly these constraints (no defaults).
+ProblemState ProblemWith(const QStringList &constraints)
+{
+    ProblemState state = NewProblemState();
+    state.constraintCount = 0;
+    for (const QString &text : constraints) {
+        if (StoreConstraintText(state, text.toStdString(), 0) != StoreConstraintResult::Appended)
+            qFatal("constraint not accepted: %s", qPrintable(text));
+    }
+    return state;
+}
+
+QStringList ToList(const std::vector<std::string> &lines)
+{
+    QStringList list;
+    for (const std::string &line : lines)
+        list << QString::fromStdString(line);
+    return list;
+}
+
+} // namespace
+
+class TestExact : public QObject {
+    Q_OBJECT
+
+private slots:
+    void decimalTexts_data();
+    void decimalTexts();
+    void fractionLines_data();
+    void fractionLines();
+    void conflicts_data();
+    void conflicts();
+    void integerOptimum_data();
+    void integerOptimum();
+    void latticePointsInWindow();
+};
+
+void TestExact::decimalTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<QString>("fraction");
+    QTest::newRow("tenth is not the double") << "0.1" << true << "1/10";
+    QTest::newRow("lowest terms") << "2.50" << true << "5/2";
+    QTest::newRow("negative") << "-0.75" << true << "-3/4";
+    QTest::newRow("exponent") << "5E-2" << true << "1/20";
+    QTest::newRow("large exponent") << "1.5E3" << true << "1500";
+    QTest::newRow("point first") << ".5" << true << "1/2";
+    QTest::newRow("whole") << "12" << true << "12";
+    QTest::newRow("empty") << "" << false << "";
+    QTest::newRow("sign only") << "-" << false << "";
+    QTest::newRow("exponent without digits") << "2E" << false << "";
+    QTest::newRow("trailing letter") << "2x" << false << "";
+    QTest::newRow("exponent too large") << "1E999" << false << "";
+}
+
+void TestExact::decimalTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, read);
+    QFETCH(QString, fraction);
+    const std::optional<Rational> value = ReadDecimalRational(text.toStdString());
+    QCOMPARE(value.has_value(), read);
+    if (read)
+        QCOMPARE(QString::fromStdString(FractionText(*value)), fraction);
+}
+
+void TestExact::fractionLines_data()
+{
+    QTest::addColumn<QStringList>("constraints");
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QStringList>("expected");
+
+    // Production: 3x+2y<=12 and x+3y<=8 cross where x = 8 - 3y, 24 - 9y + 2y = 12,
+    // y = 12/7, x = 20/7. Vertices in boundary order (0,0), (0,8/3), (20/7,12/7),
+    // (4,0); Z = 3x + 4y gives 0, 32/3, 60/7 + 48/7 = 108/7 and 12.
+    QTest::newRow("production")
+        << QStringList{"x>=0", "y>=0", "3x+2y<=12", "x+3y<=8"} << "3" << "4"
+        << QStringList{"A) (0,0)    Z= 0  <- Min.", "B) (0,8/3)    Z= 32/3", "C) (20/7,12/7)    Z= 108/7  <- Max.",
+                       "D) (4,0)    Z= 12"};
+    // Diet (minimum, open region): 2x+y>=8 and x+3y>=9 cross at x = 3, y = 2 (whole
+    // values stay whole); the axis ends are (0,8) and (9,0). Z = 0.3x + 0.2y: 1.6 = 8/5
+    // at (0,8), 0.9 + 0.4 = 13/10 at (3,2), 27/10 at (9,0), read from "0.3" and "0.2".
+    QTest::newRow("diet, decimal objective")
+        << QStringList{"x>=0", "y>=0", "2x+y>=8", "x+3y>=9"} << "0.3" << "0.2"
+        << QStringList{"A) (0,8)    Z= 8/5", "B) (3,2)    Z= 13/10  <- Min.", "C) (9,0)    Z= 27/10",
+                       "Max.: none, Z grows without bound"};
+    // 1.23x+y<=0.123457 meets y = 0 at 0.123457 / 1.23 = 123457/1230000, 14
+    // characters: the decimal form 0.1 is shown; on x = 0 y = 123457/1000000, also too
+    // long (0.123). A fraction of exactly 12 characters is still shown, see below.
+    QTest::newRow("too long for a fraction")
+        << QStringList{"x>=0", "y>=0", "1.23x+y<=0.123457"} << "1" << "1"
+        << QStringList{"A) (0,0)    Z= 0  <- Min.", "B) (0,0.123)    Z= 0.123  <- Max.", "C) (0.1,0)    Z= 0.1"};
+    // 0.123x+y<=1.23457 meets y = 0 at (123457/100000) / (123/1000) = 123457/12300,
+    // twelve characters and in lowest terms (12300 = 2^2 3 5^2 41, none divides
+    // 123457). Z = x.
+    QTest::newRow("twelve characters stay a fraction")
+        << QStringList{"x>=0", "y>=0", "0.123x+y<=1.23457"} << "1" << "0"
+        << QStringList{"A) (0,0)    Z= 0  <- Min.", "B) (0,1.23)    Z= 0", "C) (123457/12300,0)    Z= 123457/12300  <- Max."};
+}
+
+void TestExact::fractionLines()
+{
+    QFETCH(QStringList, constraints);
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QStringList, expected);
+    ProblemState state = ProblemWith(constraints);
+    PlotWindow window;
+    const SolveResult result = SolveProblem(state, window, a.toStdString(), b.toStdString(), false);
+    QCOMPARE(int(result.status), int(SolveStatus::Solved));
+    QCOMPARE(ToList(FractionResultLines(state, result.lines)), expected);
+}
+
+void TestExact::conflicts_data()
+{
+    QTest::addColumn<QStringList>("constraints");
+    QTest::addColumn<QList<int>>("conflict");
+    QTest::addColumn<QString>("text");
+
+    // Every pair before (3, 4) shares a point; x + y cannot be both at most 2 and at
+    // least 5.
+    QTest::newRow("parallel pair")
+        << QStringList{"x>=0", "y>=0", "x+y<=2", "x+y>=5"} << QList<int>{3, 4} << "x+y<=2 and x+y>=5 cannot both hold";
+    QTest::newRow("pair with an axis") << QStringList{"x>=0", "y>=0", "x<=-1"} << QList<int>{1, 3}
+                                       << "x>=0 and x<=-1 cannot both hold";
+    // Each two of x >= 0, y >= 0, x + y <= -1 share a point ((0,-1), (-1,0), (0,0));
+    // all three cannot hold, since x + y >= 0 on the first quadrant.
+    QTest::newRow("triple") << QStringList{"x>=0", "y>=0", "x+y<=-1"} << QList<int>{1, 2, 3}
+                            << "x>=0, y>=0 and x+y<=-1 cannot all hold";
+    // The pair (1, 4) clashes before the triple (1, 2, 3) is looked at.
+    QTest::newRow("pair before triple") << QStringList{"x>=0", "y>=0", "x+y<=-1", "x<=-3"} << QList<int>{1, 4}
+                                        << "x>=0 and x<=-3 cannot both hold";
+    // A strip with no corner: the region is not empty, though the search finds no vertex.
+    QTest::newRow("strip") << QStringList{"x>=0", "x<=5"} << QList<int>{} << "";
+    // 0.1x+0.1y<=0.03 is the line x + y = 3/10 exactly, which x+y>=0.3 touches: the
+    // region is that line. In doubles 0.1 * 3 is not 0.3, in rationals it is.
+    QTest::newRow("touching in decimals") << QStringList{"x+y>=0.3", "0.1x+0.1y<=0.03"} << QList<int>{} << "";
+    // Each pair shares a point ((0,4) for the first two; the others are not parallel),
+    // but on x >= 0 the side 3x + y <= 3 keeps y at most 3, below y >= 4.
+    QTest::newRow("triple with a slanted side") << QStringList{"x>=0", "y>=4", "3x+y<=3"} << QList<int>{1, 2, 3}
+                                                << "x>=0, y>=4 and 3x+y<=3 cannot all hold";
+}
+
+void TestExact::conflicts()
+{
+    QFETCH(QStringList, constraints);
+    QFETCH(QList<int>, conflict);
+    QFETCH(QString, text);
+    const ProblemState state = ProblemWith(constraints);
+    const std::vector<int> found = FindConflictingConstraints(state);
+    QCOMPARE(QList<int>(found.begin(), found.end()), conflict);
+    QCOMPARE(QString::fromStdString(ConflictText(state, found)), text);
+}
+
+void TestExact::integerOptimum_data()
+{
+    QTest::addColumn<QStringList>("constraints");
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QStringList>("expected");
+
+    // Production, Z = 3x + 4y; the LP optimum (20/7,12/7) rounds to (3,2), where
+    // 3x+2y = 13 > 12. Best y per column: x=0: y <= 8/3 -> 2, Z 8; x=1: y <= min(9/2,
+    // 7/3) -> 2, Z 11; x=2: y <= min(3, 2) -> 2, Z 14; x=3: y <= min(3/2, 5/3) -> 1,
+    // Z 13; x=4: y <= 0, Z 12. The whole-number optimum is (2,2).
+    QTest::newRow("production") << QStringList{"x>=0", "y>=0", "3x+2y<=12", "x+3y<=8"} << "3" << "4"
+                                << QStringList{"Integer max: (2,2)    Z= 14", "Integer min: (0,0)    Z= 0"};
+    // Diet, open region, Z = x + y: LP minimum at (8/5,11/5), Z 19/5. On Z = 3:
+    // (1,2) has 3x+y = 5 < 7, (2,1) has x+2y = 4 < 6; on Z = 4 only (2,2) keeps both
+    // ((1,3): 3x+y = 6; (3,1): x+2y = 5). Z grows without bound along (1,0).
+    QTest::newRow("diet, open region") << QStringList{"x>=0", "y>=0", "3x+y>=7", "x+2y>=6"} << "1" << "1"
+                                       << QStringList{"Integer max: none, Z grows without bound",
+                                                      "Integer min: (2,2)    Z= 4"};
+    // 0.2 <= x <= 0.8 holds no whole x.
+    QTest::newRow("no integer point") << QStringList{"x>=0.2", "x<=0.8", "y>=0", "y<=1"} << "1" << "1"
+                                      << QStringList{"Integer points: none in the region"};
+    // Z = x (B = 0) is the same along each column: every best point is listed.
+    QTest::newRow("best points along an edge") << QStringList{"x>=0", "y>=0", "x<=2", "y<=2"} << "1" << "0"
+                                               << QStringList{"Integer max: (2,0) (2,1) (2,2)    Z= 2",
+                                                              "Integer min: (0,0) (0,1) (0,2)    Z= 0"};
+    // Z = -x - y on the quadrant: maximum at the corner, no minimum.
+    QTest::newRow("quadrant") << QStringList{"x>=0", "y>=0"} << "-1" << "-1"
+                              << QStringList{"Integer max: (0,0)    Z= 0",
+                                             "Integer min: none, Z decreases without bound"};
+}
+
+void TestExact::integerOptimum()
+{
+    QFETCH(QStringList, constraints);
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QStringList, expected);
+    ProblemState state = ProblemWith(constraints);
+    PlotWindow window;
+    const SolveResult result = SolveProblem(state, window, a.toStdString(), b.toStdString(), false);
+    QCOMPARE(int(result.status), int(SolveStatus::Solved));
+    QCOMPARE(ToList(IntegerResultLines(state)), expected);
+}
+
+void TestExact::latticePointsInWindow()
+{
+    // x + y <= 2 on the quadrant holds (0,0) (0,1) (0,2) (1,0) (1,1) (2,0); the window
+    // -0.5..1.5 by -0.5..5 leaves out (2,0).
+    const ProblemState state = ProblemWith({"x>=0", "y>=0", "x+y<=2"});
+    bool tooMany = true;
+    const std::vector<VertexRecord> points = LatticePointsInWindow(state, {-0.5, -0.5, 1.5, 5}, 100, tooMany);
+    QVERIFY(!tooMany);
+    QCOMPARE(points.size(), std::size_t(5));
+    QCOMPARE(points.back().x, 1.0);
+    QCOMPARE(points.back().y, 1.0);
+    // 5 points with a limit of 4: none, and the note.
+    QVERIFY(LatticePointsInWindow(state, {-0.5, -0.5, 1.5, 5}, 4, tooMany).empty());
+    QVERIFY(tooMany);
+}
+
+QTEST_APPLESS_MAIN(TestExact)
+#include "test_exact.moc"

@@ -71,6 +71,8 @@ bool ReadObjectiveTexts(ProblemState &state, const std::string &aText, const std
         std::replace(text.begin(), text.end(), ',', '.');
         return text;
     };
+    // An empty field reads as 0 without an error, yet holds no number.
+    const auto blank = [](const std::string &text) { return text.find_first_not_of(' ') == std::string::npos; };
     bool error = false;
     state.objective.coefA = ReadRealText(withPoint(aText), error);
     if (error)
@@ -78,7 +80,10 @@ bool ReadObjectiveTexts(ProblemState &state, const std::string &aText, const std
     state.objective.coefB = ReadRealText(withPoint(bText), error);
     if (error)
         return false;
-    return state.objective.coefA * state.objective.coefB != 0;
+    if (blank(aText) || blank(bText))
+        return false;
+    // One of them may be 0 (Z = 30x has vertical level lines), not both.
+    return state.objective.coefA != 0 || state.objective.coefB != 0;
 }
 
 } // namespace quorvel

@@ -45,7 +45,7 @@ std::string IncorrectExpressionText(const std::string &typed, const std::string 
 void RemoveConstraint(ProblemState &state, int index);
 
 // Reads A and B from the texts of their edit fields: A first; when A is not a number
-// it reads as 0 and B is not read. True when both are numbers and A * B != 0.
+// it reads as 0 and B is not read. True when both are numbers and not both 0.
 bool ReadObjectiveTexts(ProblemState &state, const std::string &aText, const std::string &bText);
 
 } // namespace quorvel

@@ -66,7 +66,7 @@ struct ProblemState {
     std::array<ConstraintRecord, MaxConstraints + 1> lineSources{};
     std::array<bool, MaxConstraints + 1> lineSourceKnown{};
     Objective objective;
-    bool objectiveDefined = false;   // A and B read as numbers and A * B != 0
+    bool objectiveDefined = false;   // A and B read as numbers, not both 0
     int vertexCount = 0;   // never above MaxZValues: see FindVertices
     std::array<VertexRecord, MaxVertices + 1> vertices{};
     std::array<VertexSource, MaxVertices + 1> vertexSources{};

@@ -149,6 +149,13 @@ bool IsOptimalVertex(const ProblemState &state, const RegionTests &tests, int k)
     const Real x = state.vertices[At(k)].x;
     const Real a = state.objective.coefA;
     const Real b = state.objective.coefB;
+    if (b == 0) {
+        // Z = A x: the level line is vertical, so the probes go one unit up and down it.
+        const Real y = state.vertices[At(k)].y;
+        if (IsStrictlyInside(tests, VertexRecord{x, y + 1}))
+            return false;
+        return !IsStrictlyInside(tests, VertexRecord{x, y - 1});
+    }
     const VertexRecord right{x + 1, (z - a * (x + 1)) / b};
     if (IsStrictlyInside(tests, right))
         return false;

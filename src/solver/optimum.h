@@ -57,7 +57,7 @@ std::string VertexLetter(int k);
 std::string VertexResultText(const ProblemState &state, int k);
 
 // Whether the level line of Z through vertex k stays out of the interior one unit to
-// the left and to the right. Needs coefB != 0.
+// the left and to the right (one unit up and down when B is 0 and the line is vertical).
 bool IsOptimalVertex(const ProblemState &state, int k);
 
 // The lines of the result list for the vertices of the last search, marks included. A
@@ -66,7 +66,7 @@ std::vector<std::string> BuildResultLines(const ProblemState &state);
 
 enum class SolveStatus {
     Solved,
-    ObjectiveNotDefined,   // A or B is not a number, or A * B == 0
+    ObjectiveNotDefined,   // A or B is not a number, or both are 0
     ObjectiveOutOfRange,   // A or B is too large or too small for the arithmetic of Solve
     NoRegion,              // no feasible crossing
 };

@@ -493,7 +493,10 @@ void TestModel::readObjectiveTexts_data()
     QTest::addColumn<double>("coefB");
     QTest::newRow("B empty") << "2" << "" << false << 2.0 << 0.0;
     QTest::newRow("blanks around") << " 2 " << "-1.5" << true << 2.0 << -1.5;
-    QTest::newRow("B zero") << "2" << "0" << false << 2.0 << 0.0;
+    // One coefficient may be 0 (Z = 2x), not both.
+    QTest::newRow("B zero") << "2" << "0" << true << 2.0 << 0.0;
+    QTest::newRow("A zero") << "0" << "-3" << true << 0.0 << -3.0;
+    QTest::newRow("A and B zero") << "0" << "0,0" << false << 0.0 << 0.0;
     // A is not a number: it reads as 0 and B is not read, keeping its previous value.
     QTest::newRow("A not a number") << "2a" << "5" << false << 0.0 << 7.0;
     QTest::newRow("B with a decimal comma") << "2" << "1,5" << true << 2.0 << 1.5;

@@ -416,6 +416,30 @@ void TestSolver::solve_data()
         << QStringList{"x>=0", "y>=0", "x+2y<=7", "3x+y<=9"} << "1" << "1"
         << QStringList{"A) (0,0)    Z= 0  <- Min.", "B) (0,3.5)    Z= 3.5", "C) (2.2,2.4)    Z= 4.6  <- Max.",
                        "D) (3,0)    Z= 3"};
+    // Z = 2x (B = 0): the level lines are vertical and probed one unit up and down.
+    // Z is 0, 0, 8, 8 on the rectangle; C (4,3) is the first maximum, its probes (4,4)
+    // and (4,2) are not strictly inside, and D shares it: a segment. A (0,0) probes
+    // (0,1) and (0,-1), on and outside the edge x = 0.
+    QTest::newRow("B zero, bounded")
+        << QStringList{"x>=0", "y>=0", "x<=4", "y<=3"} << "2" << "0"
+        << QStringList{"A) (0,0)    Z= 0  <- Min.", "B) (0,3)    Z= 0", "C) (4,3)    Z= 8  <- Max.",
+                       "D) (4,0)    Z= 8  <- Max. (SegmentC - D)"};
+    // Z = x on x+y>=2: A (0,2) has Z 0 and its probes (0,3) and (0,1) lie on x = 0 and
+    // outside; the region goes on along (1,0), where Z grows.
+    QTest::newRow("B zero, open")
+        << QStringList{"x>=0", "y>=0", "x+y>=2"} << "1" << "0"
+        << QStringList{"A) (0,2)    Z= 0  <- Min.", "B) (2,0)    Z= 2", "Max.: none, Z grows without bound"};
+    // Z = y (A = 0): horizontal level lines as before; B (2,0) probes (3,0) and (1,0)
+    // on y = 0.
+    QTest::newRow("A zero, open")
+        << QStringList{"x>=0", "y>=0", "x+y>=2"} << "0" << "1"
+        << QStringList{"A) (0,2)    Z= 2", "B) (2,0)    Z= 0  <- Min.", "Max.: none, Z grows without bound"};
+    // Z = -3y on the rectangle: 0, -9, -9, 0; the maximum A (0,0) and D (4,0) tie
+    // but only the vertex after the maximum is compared, and that is B.
+    QTest::newRow("A zero, bounded")
+        << QStringList{"x>=0", "y>=0", "x<=4", "y<=3"} << "0" << "-3"
+        << QStringList{"A) (0,0)    Z= 0  <- Max.", "B) (0,3)    Z= -9  <- Min.", "C) (4,3)    Z= -9",
+                       "D) (4,0)    Z= 0"};
 }
 
 void TestSolver::solve()
@@ -443,7 +467,7 @@ void TestSolver::failedSolveReportsWhy_data()
     QTest::addColumn<QString>("b");
     QTest::addColumn<int>("status");
     const QStringList square{"x>=0", "y>=0", "x<=4", "y<=3"};
-    QTest::newRow("B zero") << square << "2" << "0" << int(SolveStatus::ObjectiveNotDefined);
+    QTest::newRow("A and B zero") << square << "0" << "0" << int(SolveStatus::ObjectiveNotDefined);
     QTest::newRow("B empty") << square << "3" << "" << int(SolveStatus::ObjectiveNotDefined);
     QTest::newRow("A not a number") << square << "1x" << "1" << int(SolveStatus::ObjectiveNotDefined);
     QTest::newRow("A too large") << square << "1E300" << "1" << int(SolveStatus::ObjectiveOutOfRange);

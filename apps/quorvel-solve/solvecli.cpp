@@ -1,12 +1,14 @@
 #include "solvecli.h"
 
+#include "exact/conflict.h"
+#include "exact/exactproblem.h"
+#include "exact/integerpoints.h"
 #include "format/numberformat.h"
 #include "format/textcodec.h"
 #include "model/constraintgate.h"
 #include "model/editing.h"
 #include "model/expressionformat.h"
-#include "plot/plotfile.h"
-#include "plot/viewport.h"
+#include "plot/plotfilename.h"
 #include "solver/optimum.h"
 #include "storecli.h"
 
@@ -21,6 +23,7 @@ constexpr std::size_t MaxFieldText = 254;
 
 constexpr const char *UsageText =
     "Usage: quorvel-solve [--no-defaults] [-A TEXT] [-B TEXT] [--details]\n"
+    "                     [--fractions] [--integer]\n"
     "                     [--plot FILE [--size WxH]] [--] [CONSTRAINT ...]\n"
     "       quorvel-solve --store FILE --list\n"
     "       quorvel-solve --store FILE --record N [--report FILE] [--details]\n"
@@ -37,8 +40,12 @@ constexpr const char *UsageText =
     "  -B TEXT        coefficient B of the objective (empty when absent)\n"
     "  --details      also print the constraints, the plot window and whether the\n"
     "                 region is closed\n"
+    "  --fractions    write coordinates and Z as exact fractions: (14/5,6/5)\n"
+    "  --integer      also print the best whole-number points for the maximum and\n"
+    "                 the minimum\n"
     "  --plot FILE    also draw the plot as the program shows it after Solve, into\n"
-    "                 FILE: a PNG image (.png) or an SVG drawing (.svg)\n"
+    "                 FILE: a PNG image (.png), an SVG or PDF drawing (.svg, .pdf)\n"
+    "                 or a LaTeX document with a TikZ picture (.tex)\n"
     "  --size WxH     client size of the plot in pixels, 3 to 8192 a side\n"
     "                 (default 318x216, the program's plot)\n"
     "  --store FILE   an exercise store such as Quorvel.exc; the statements of its\n"
@@ -66,12 +73,14 @@ constexpr const char *UsageText =
 struct Options {
     bool noDefaults = false;
     bool details = false;
+    bool fractions = false;
+    bool integer = false;
     std::string aText;
     std::string bText;
     std::vector<std::string> constraints;
     std::string plotFile;
-    int plotWidth = PlotClientWidth;
-    int plotHeight = PlotClientHeight;
+    int plotWidth = DefaultPlotFileWidth;
+    int plotHeight = DefaultPlotFileHeight;
     std::string storeFile;
     bool list = false;
     std::string recordText;
@@ -100,7 +109,8 @@ void PrintMessage(std::ostream &err, const std::string &caption, const std::stri
 
 } // namespace
 
-int RunSolveCommandLine(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err)
+int RunSolveCommandLine(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err,
+                        const CommandLineParts &parts)
 {
     Options options;
     bool onlyConstraints = false;
@@ -117,12 +127,16 @@ int RunSolveCommandLine(const std::vector<std::string> &arguments, std::ostream 
             options.noDefaults = true;
         } else if (arg == "--details") {
             options.details = true;
+        } else if (arg == "--fractions") {
+            options.fractions = true;
+        } else if (arg == "--integer") {
+            options.integer = true;
         } else if ((arg == "-A" || arg == "-B") && i + 1 < arguments.size()) {
             (arg == "-A" ? options.aText : options.bText) = arguments[++i];
         } else if (arg == "--plot" && i + 1 < arguments.size()) {
             options.plotFile = arguments[++i];
             if (PlotFileFormatOf(options.plotFile) == PlotFileFormat::Unknown) {
-                err << "quorvel-solve: unknown plot file type: " << options.plotFile << " (use .png or .svg)\n";
+                err << "quorvel-solve: unknown plot file type: " << options.plotFile << " (use .png, .svg, .pdf or .tex)\n";
                 return ExitUsage;
             }
         } else if (arg == "--store" && i + 1 < arguments.size()) {
@@ -155,15 +169,21 @@ int RunSolveCommandLine(const std::vector<std::string> &arguments, std::ostream 
         }
     }
 
-    const char *storeMisuse = nullptr;
+    // Every option was read without a word on either stream. Options that need a part
+    // this process lacks go, as the whole command line, to the process that has it,
+    // so all that is printed comes from there.
     const bool exchange = !options.exportFile.empty() || options.import;
+    if ((!options.plotFile.empty() && !parts.writePlotFile) || (exchange && !parts.exportStoreRecord))
+        return parts.handOver();
+
+    const char *storeMisuse = nullptr;
     if (exchange && (options.storeFile.empty() || options.list || !options.recordText.empty()
                      || !options.exportFile.empty() == options.import || !options.constraints.empty()
                      || !options.plotFile.empty() || !options.reportFile.empty()))
         storeMisuse = "--export and --import need --store and go alone";
     else if (exchange)
-        return options.import ? ImportIntoStore(options.storeFile, options.importFiles, out, err)
-                              : ExportStoreRecord(options.storeFile, options.exportRecord, options.exportFile, out, err);
+        return options.import ? parts.importIntoStore(options.storeFile, options.importFiles, out, err)
+                              : parts.exportStoreRecord(options.storeFile, options.exportRecord, options.exportFile, out, err);
     else if ((options.list || !options.recordText.empty()) && options.storeFile.empty())
         storeMisuse = "--list and --record need --store";
     else if (!options.storeFile.empty() && options.list == !options.recordText.empty())
@@ -217,12 +237,22 @@ int RunSolveCommandLine(const std::vector<std::string> &arguments, std::ostream 
     const SolveResult result = SolveProblem(state, window, FieldText(options.aText), FieldText(options.bText), true);
     if (result.status != SolveStatus::Solved) {
         PrintMessage(err, SolveCaption(result.status), SolveText(result.status));
+        if (result.status == SolveStatus::NoRegion) {
+            const std::string conflict = ConflictText(state, FindConflictingConstraints(state));
+            if (!conflict.empty())
+                err << conflict << '\n';
+        }
         return ExitSolveMessage;
     }
 
     // Standard output may carry the plot or the report instead of the result list.
     const bool listShown = options.plotFile != "-" && options.reportFile != "-";
-    for (const std::string &line : result.lines) {
+    std::vector<std::string> lines = options.fractions ? FractionResultLines(state, result.lines) : result.lines;
+    if (options.integer) {
+        for (std::string &line : IntegerResultLines(state))
+            lines.push_back(std::move(line));
+    }
+    for (const std::string &line : lines) {
         if (listShown)
             out << Windows1252ToUtf8(line) << '\n';
     }
@@ -235,7 +265,7 @@ int RunSolveCommandLine(const std::vector<std::string> &arguments, std::ostream 
     }
     if (!options.plotFile.empty()) {
         std::string error;
-        if (!WritePlotFile(options.plotFile, options.plotWidth, options.plotHeight, state, window, error)) {
+        if (!parts.writePlotFile(options.plotFile, options.plotWidth, options.plotHeight, state, window, error)) {
             err << "quorvel-solve: cannot write " << options.plotFile << ": " << error << '\n';
             return ExitPlotNotWritten;
         }

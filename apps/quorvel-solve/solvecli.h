@@ -2,6 +2,9 @@
 // The command-line solver: the same exercise the dialog would build from the given
 // constraints and objective, solved, with the result list on standard output.
 
+#include "model/problem.h"
+
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -16,7 +19,26 @@ constexpr int ExitPlotNotWritten = 4;
 constexpr int ExitStoreError = 5;
 constexpr int ExitUsage = 64;
 
+// The parts of the command line that need more than the core: drawing a plot (Qt
+// Gui) and exercise files (JSON through QtCore). quorvel-solve solves and prints
+// without any of them; quorvel-solve-full has them all linked in.
+struct CommandLineParts {
+    // Draws the solution into a plot file.
+    bool (*writePlotFile)(const std::string &path, int width, int height, const ProblemState &state,
+                          const PlotWindow &window, std::string &error) = nullptr;
+    // --export and --import, as exchangecli.h describes them.
+    int (*exportStoreRecord)(const std::string &storeFile, const std::string &recordText,
+                             const std::string &exerciseFile, std::ostream &out, std::ostream &err) = nullptr;
+    int (*importIntoStore)(const std::string &storeFile, const std::vector<std::string> &sources, std::ostream &out,
+                           std::ostream &err) = nullptr;
+    // Called when the options need a part left null here, once they are all read and
+    // before anything is solved or printed: runs the whole command line where the part
+    // is, and returns the exit code to give.
+    std::function<int()> handOver;
+};
+
 // `arguments` excludes the program name; texts are UTF-8.
-int RunSolveCommandLine(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err);
+int RunSolveCommandLine(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err,
+                        const CommandLineParts &parts);
 
 } // namespace quorvel

@@ -12,6 +12,10 @@
 
 namespace quorvel {
 
+// A store message on standard error, "quorvel-solve: caption: text"; nothing when the
+// result has no caption.
+void PrintStoreMessage(std::ostream &err, const StoreResult &result);
+
 // One line per record: number, tab, code, tab, title (UTF-8). Returns the exit code.
 int ListStoreRecords(const std::string &storeFile, std::ostream &out, std::ostream &err);
 
@@ -26,17 +30,5 @@ bool LoadStoreRecord(ExerciseStore &store, const std::string &recordText, Proble
 // one.
 bool WriteStoreReport(const ExerciseStore &store, const std::string &reportFile, const ProblemState &state,
                       std::ostream &err);
-
-// Writes record `recordText` of the store, with its statement, as an exercise file.
-// Returns the exit code.
-int ExportStoreRecord(const std::string &storeFile, const std::string &recordText, const std::string &exerciseFile,
-                      std::ostream &out, std::ostream &err);
-
-// Adds the exercises of the given exercise files, folders of them (every ".quorvel"
-// file inside) and stores (".exc") to the store, under free codes, with their
-// statements. Every file is read first: one that is refused adds nothing at all.
-// Prints what was added. Returns the exit code.
-int ImportIntoStore(const std::string &storeFile, const std::vector<std::string> &sources, std::ostream &out,
-                    std::ostream &err);
 
 } // namespace quorvel

@@ -25,13 +25,8 @@ namespace {
 
 constexpr int PixelsPerInch = 96;
 
-bool EndsWithNoCase(const std::string &text, const std::string &suffix)
-{
-    if (text.size() < suffix.size())
-        return false;
-    return std::equal(text.end() - static_cast<std::ptrdiff_t>(suffix.size()), text.end(), suffix.begin(),
-                      [](char t, char s) { return std::tolower(static_cast<unsigned char>(t)) == s; });
-}
+static_assert(DefaultPlotFileWidth == PlotClientWidth && DefaultPlotFileHeight == PlotClientHeight,
+              "a plot file is as large as the dialog's plot unless asked otherwise");
 
 std::string Bytes(const QByteArray &bytes)
 {
@@ -88,40 +83,6 @@ bool EnsureGuiApplication(std::optional<QGuiApplication> &application, std::stri
 }
 
 } // namespace
-
-PlotFileFormat PlotFileFormatOf(const std::string &path)
-{
-    if (path == "-" || EndsWithNoCase(path, ".png"))
-        return PlotFileFormat::Png;
-    if (EndsWithNoCase(path, ".svg"))
-        return PlotFileFormat::Svg;
-    if (EndsWithNoCase(path, ".pdf"))
-        return PlotFileFormat::Pdf;
-    if (EndsWithNoCase(path, ".tex"))
-        return PlotFileFormat::Tikz;
-    return PlotFileFormat::Unknown;
-}
-
-bool ParsePlotSize(const std::string &text, int &width, int &height)
-{
-    const std::size_t cross = text.find('x');
-    if (cross == std::string::npos)
-        return false;
-    int side[2] = {0, 0};
-    const std::string parts[2] = {text.substr(0, cross), text.substr(cross + 1)};
-    for (int i = 0; i < 2; ++i) {
-        const std::string &digits = parts[i];
-        if (digits.empty() || digits.size() > 5
-            || !std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); }))
-            return false;
-        side[i] = std::stoi(digits);
-        if (side[i] < MinPlotFileSide || side[i] > MaxPlotFileSide)
-            return false;
-    }
-    width = side[0];
-    height = side[1];
-    return true;
-}
 
 std::string RenderPlotFile(PlotFileFormat format, int width, int height, const ProblemState &state,
                            const PlotScene &scene, const PlotOptions &options)

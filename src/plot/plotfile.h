@@ -5,31 +5,12 @@
 // and the dialog's plot export whatever they show.
 
 #include "model/problem.h"
+#include "plot/plotfilename.h"
 #include "plot/plotscene.h"
 
 #include <string>
 
 namespace quorvel {
-
-enum class PlotFileFormat {
-    Unknown,
-    Png,
-    Svg,
-    Pdf,
-    Tikz,
-};
-
-// By the extension, in any letter case: ".png", ".svg", ".pdf" or ".tex"; "-" (standard
-// output) is PNG.
-PlotFileFormat PlotFileFormatOf(const std::string &path);
-
-// Client sizes a plot file may have, in pixels on each side.
-inline constexpr int MinPlotFileSide = 3;
-inline constexpr int MaxPlotFileSide = 8192;
-
-// "WxH" with W and H whole numbers from MinPlotFileSide to MaxPlotFileSide, such as
-// "318x216". False (width and height untouched) for anything else.
-bool ParsePlotSize(const std::string &text, int &width, int &height);
 
 // Draws the solution on a plot of width x height client pixels and writes it to `path`
 // (UTF-8) through the program's file writer, or to standard output for "-". Creates an offscreen QGuiApplication for the

@@ -1,0 +1,100 @@
+#include "exchangecli.h"
+
+#include "solvecli.h"
+#include "storecli.h"
+
+#include "format/textcodec.h"
+#include "store/exercisefile.h"
+#include "store/exerciserecord.h"
+#include "store/statementfile.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <ostream>
+#include <vector>
+
+namespace quorvel {
+
+int ExportStoreRecord(const std::string &storeFile, const std::string &recordText, const std::string &exerciseFile,
+                      std::ostream &out, std::ostream &err)
+{
+    ExerciseStore store;
+    store.fileName = storeFile;
+    ProblemState state;
+    std::string aText;
+    std::string bText;
+    if (!LoadStoreRecord(store, recordText, state, aText, bText, err))
+        return ExitStoreError;
+    std::string statement;
+    LoadStatement(FileBesides(storeFile, StatementFileName(store.recordBuffer.code)), statement);
+    const StoreResult exported = ExportExercise(exerciseFile, ExerciseFileOf(store.recordBuffer, statement));
+    if (!exported.ok) {
+        PrintStoreMessage(err, exported);
+        return ExitStoreError;
+    }
+    out << "exported " << Windows1252ToUtf8(TitleEscaped(store.recordBuffer.title)) << " to " << exerciseFile << '\n';
+    return ExitSolved;
+}
+
+int ImportIntoStore(const std::string &storeFile, const std::vector<std::string> &sources, std::ostream &out,
+                    std::ostream &err)
+{
+    namespace fs = std::filesystem;
+    // Every file is read before anything is written: a refused file adds nothing.
+    std::vector<ExerciseFile> files;
+    const auto readOne = [&](const std::string &path) {
+        if (path.ends_with(".exc")) {
+            std::vector<ExerciseFile> stored;
+            const StoreResult read = ReadStoreExercises(path, stored);
+            if (!read.ok) {
+                PrintStoreMessage(err, read);
+                return false;
+            }
+            files.insert(files.end(), stored.begin(), stored.end());
+            return true;
+        }
+        ExerciseFile file;
+        const StoreResult read = ImportExercise(path, file);
+        if (!read.ok) {
+            PrintStoreMessage(err, read);
+            return false;
+        }
+        files.push_back(file);
+        return true;
+    };
+    for (const std::string &source : sources) {
+        std::error_code error;
+        if (fs::is_directory(source, error)) {
+            std::vector<std::string> inside;
+            for (const fs::directory_entry &entry : fs::directory_iterator(source, error)) {
+                if (entry.path().extension() == ExerciseFileExtension)
+                    inside.push_back(entry.path().string());
+            }
+            std::sort(inside.begin(), inside.end());
+            for (const std::string &path : inside) {
+                if (!readOne(path))
+                    return ExitStoreError;
+            }
+        } else if (!readOne(source)) {
+            return ExitStoreError;
+        }
+    }
+    ExerciseStore store;
+    store.fileName = storeFile;
+    MergeSummary summary;
+    const StoreResult merged = MergeExercises(store, files, summary);
+    if (!merged.ok) {
+        PrintStoreMessage(err, merged);
+        return ExitStoreError;
+    }
+    // The message's CR LF line ends as the terminal's.
+    std::string text;
+    for (const char c : merged.text) {
+        if (c != '\r')
+            text += c;
+    }
+    out << Windows1252ToUtf8(text) << '\n';
+    return ExitSolved;
+}
+
+} // namespace quorvel

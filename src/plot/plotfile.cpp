@@ -8,6 +8,9 @@
 
 #include <QBuffer>
 #include <QGuiApplication>
+#include <QHash>
+#include <QImage>
+#include <QList>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -33,14 +36,54 @@ std::string Bytes(const QByteArray &bytes)
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-QByteArray RenderPng(PlotCanvas &canvas, const ProblemState &state, const PlotWindow &window)
+// The image with a palette when it is opaque and holds at most 256 colours (a plot
+// holds a handful unless it is smoothed), every pixel the index of its own colour; a
+// null image otherwise.
+QImage ExactlyIndexed(const QImage &image)
 {
-    DrawSolution(canvas, state, window);
+    if (image.hasAlphaChannel())
+        return {};
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    QImage indexed(rgb.size(), QImage::Format_Indexed8);
+    QList<QRgb> palette;
+    QHash<QRgb, uchar> indexOf;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto *pixel = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        uchar *out = indexed.scanLine(y);
+        for (int x = 0; x < rgb.width(); ++x) {
+            auto found = indexOf.constFind(pixel[x]);
+            if (found == indexOf.constEnd()) {
+                if (palette.size() == 256)
+                    return {};
+                found = indexOf.insert(pixel[x], static_cast<uchar>(palette.size()));
+                palette.push_back(pixel[x]);
+            }
+            out[x] = *found;
+        }
+    }
+    indexed.setColorTable(palette);
+    return indexed;
+}
+
+// A PNG file of the image with the same pixels, written fast: with a palette where the
+// colours allow (a third of the bytes to filter and compress), and with zlib's fastest
+// level (Qt's quality 80 gives level (100 - 80) * 9 / 91 = 1). Qt's default, level 6
+// with adaptive filters, takes about five times as long for files of the same size.
+QByteArray PngBytes(const QImage &image)
+{
+    constexpr int FastestCompression = 80;
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    canvas.image.save(&buffer, "PNG");
+    const QImage indexed = ExactlyIndexed(image);
+    (indexed.isNull() ? image : indexed).save(&buffer, "PNG", FastestCompression);
     return bytes;
+}
+
+QByteArray RenderPng(PlotCanvas &canvas, const ProblemState &state, const PlotWindow &window)
+{
+    DrawSolution(canvas, state, window);
+    return PngBytes(canvas.image);
 }
 
 QByteArray RenderSvg(PlotCanvas &canvas, const ProblemState &state, const PlotWindow &window)
@@ -93,13 +136,8 @@ std::string RenderPlotFile(PlotFileFormat format, int width, int height, const P
         return {};
     case PlotFileFormat::Tikz:
         return TikzPictureDocument(state, scene, width, height, options);
-    case PlotFileFormat::Png: {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        RenderPlotImage(size, state, scene, options).save(&buffer, "PNG");
-        return Bytes(bytes);
-    }
+    case PlotFileFormat::Png:
+        return Bytes(PngBytes(RenderPlotImage(size, state, scene, options)));
     case PlotFileFormat::Svg: {
         QByteArray bytes;
         QBuffer buffer(&bytes);

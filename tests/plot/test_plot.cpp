@@ -17,6 +17,7 @@
 #include "plot/axes.h"
 #include "plot/clipping.h"
 #include "plot/plotfile.h"
+#include "plot/plotrender.h"
 #include "plot/plotwidget.h"
 #include "plot/solutiondrawing.h"
 #include "plot/viewport.h"
@@ -25,6 +26,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QProcess>
+#include <QSet>
 #include <QSignalSpy>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -181,6 +183,8 @@ private slots:
     void plotFileErrors_data();
     void plotFileErrors();
     void plotFilesPdfAndTikz();
+    void pngFilesKeepEveryPixel_data();
+    void pngFilesKeepEveryPixel();
 };
 
 void TestPlot::setupPlot()
@@ -995,6 +999,41 @@ void TestPlot::plotFilesPdfAndTikz()
     QVERIFY(text.contains("\\begin{tikzpicture}["));
     QVERIFY(text.contains("(0,0) -- (0,2) -- (3,1) -- (4,0) -- cycle"));
     QVERIFY(text.contains("{Z = 3x+2y}"));
+}
+
+void TestPlot::pngFilesKeepEveryPixel_data()
+{
+    QTest::addColumn<bool>("smooth");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("manyColours");
+    // A plain plot has a handful of colours and is written with a palette; a smoothed one
+    // has hundreds of shades and is written in full colour. Either way, what is read
+    // back is what was drawn.
+    QTest::newRow("plain, with a palette") << false << QSize(640, 480) << false;
+    QTest::newRow("smoothed, in full colour") << true << QSize(640, 480) << true;
+}
+
+void TestPlot::pngFilesKeepEveryPixel()
+{
+    QFETCH(bool, smooth);
+    QFETCH(QSize, size);
+    QFETCH(bool, manyColours);
+    const Problem p = Solve({"x+y<=4", "x+3y<=6", "2x-y>=-3"}, "3", "2");
+    PlotScene scene;
+    scene.content = PlotContent::Solution;
+    scene.window = p.window;
+    PlotOptions options;
+    options.smooth = smooth;
+    const QImage drawn = RenderPlotImage(size, p.state, scene, options).convertToFormat(QImage::Format_RGB32);
+    QSet<QRgb> colours;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x)
+            colours.insert(drawn.pixel(x, y));
+    }
+    QCOMPARE(colours.size() > 256, manyColours);
+    const std::string bytes = RenderPlotFile(PlotFileFormat::Png, size.width(), size.height(), p.state, scene, options);
+    const QImage written = QImage::fromData(QByteArray::fromStdString(bytes), "PNG");
+    QCOMPARE(written.convertToFormat(QImage::Format_RGB32), drawn);
 }
 
 QTEST_MAIN(TestPlot)

@@ -1,12 +1,15 @@
 // How long one full drawing of the plot takes (frame, axes, region, lines, vertices,
-// objective lines) for a closed region and for an open one, on the dialog's plot size.
+// objective lines) for a closed region and for an open one, on the dialog's plot size;
+// and one full redraw of the plot window at 1600 x 1200, smoothed, with a level line.
 
 #include "model/editing.h"
+#include "plot/plotrender.h"
 #include "plot/solutiondrawing.h"
 #include "plot/viewport.h"
 #include "solver/optimum.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 
 #include <benchmark/benchmark.h>
 
@@ -41,6 +44,27 @@ void BM_DrawSolutionOpen(benchmark::State &state)
     DrawSolved(state, {"x+y>=2", "y>=x-6", "y<=3x+9"});
 }
 BENCHMARK(BM_DrawSolutionOpen);
+
+// Ten constraints (the defaults and eight more), solved, drawn as the plot window
+// draws at a projector's size: everything from scratch into a 1600 x 1200 image.
+void BM_PlotWindowRedraw1600x1200(benchmark::State &state)
+{
+    ProblemState problem = NewProblemState();
+    for (const char *text : {"x+y<=10", "x-y<=4", "-x+y<=6", "2x+y<=16", "x+3y<=24", "y<=7", "x<=8", "x+y>=1"})
+        StoreConstraintText(problem, text, 0);
+    PlotWindow window;
+    SolveProblem(problem, window, "3", "2", true);
+    const PlotScene scene{PlotContent::Solution, window, VertexRecord{4, 4}, 0};
+    const QSize size(1600, 1200);
+    QImage image(size, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        DrawPlot(painter, size, problem, scene, PlotOptions{true, false});
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_PlotWindowRedraw1600x1200)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -104,4 +104,26 @@ std::string Windows1252ToUtf8(const std::string &text)
     return out;
 }
 
+std::string FoldForSearch(const std::string &text)
+{
+    // The letters of Windows-1252 from 0xC0 to 0xFF without their accents, lower case;
+    // '.' marks the signs among them (×, ÷, Æ, æ, Ð, ð, Þ, þ, ß), which stay as they are.
+    static constexpr char plain[] = "aaaaaa.ceeeeiiii.nooooo.ouuuuy..aaaaaa.ceeeeiiii.nooooo.ouuuuy.y";
+    std::string folded = text;
+    for (char &c : folded) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 'A' && byte <= 'Z')
+            c = static_cast<char>(byte - 'A' + 'a');
+        else if (byte >= 0xC0 && plain[byte - 0xC0] != '.')
+            c = plain[byte - 0xC0];
+        else if (byte == 0x8A || byte == 0x9A)   // Š, š
+            c = 's';
+        else if (byte == 0x8E || byte == 0x9E)   // Ž, ž
+            c = 'z';
+        else if (byte == 0x9F)   // Ÿ
+            c = 'y';
+    }
+    return folded;
+}
+
 } // namespace quorvel

@@ -15,4 +15,8 @@ std::string Windows1252ToUtf8(const std::string &text);
 char32_t Windows1252ToCodePoint(unsigned char byte);
 char CodePointToWindows1252(char32_t codePoint);
 
+// A Windows-1252 text as searches compare it: lower case, the accents of Latin letters
+// dropped ("Énoncé" and "enonce" are the same).
+std::string FoldForSearch(const std::string &text);
+
 } // namespace quorvel

@@ -185,6 +185,11 @@ void PrintPlotOn(QPrinter &printer, const ProblemState &state, const PlotScene &
     painter.end();
 }
 
+bool AskToPrint(QWidget *parent, QPrinter &printer)
+{
+    return PrinterAsker() ? PrinterAsker()(parent, printer) : AskPrinter(parent, printer);
+}
+
 bool PrintPicture(QWidget *parent, const ProblemState &state, const PlotScene &scene, QSize layoutSize,
                   const PlotOptions &options)
 {

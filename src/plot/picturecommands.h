@@ -40,6 +40,10 @@ void SetPictureExportAsker(PictureExportAsker asker);
 void SetPrintAsker(PrintAsker asker);
 void SetPictureMessenger(PictureMessenger messenger);
 
+// Asks for the printer through the print asker (the platform's print dialog unless a
+// test put its own); false when the user cancels. Anything the program prints uses it.
+bool AskToPrint(QWidget *parent, QPrinter &printer);
+
 inline constexpr const char *ExportPictureCaption = "Export picture";
 inline constexpr const char *PrintPictureCaption = "Print";
 

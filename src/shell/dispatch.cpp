@@ -3,6 +3,7 @@
 #include "model/problem.h"
 #include "plot/viewport.h"
 #include "shell/constraintcommands.h"
+#include "shell/exchangecommands.h"
 #include "shell/maindialog.h"
 #include "shell/messages.h"
 #include "shell/objectivetext.h"
@@ -118,6 +119,8 @@ void DispatchCommand(MainProgram &program, int id, int code)
     default:
         if (IsKeypadCommand(id))
             InsertKeypadText(program, id);
+        else
+            DispatchExchangeCommand(program, id);
         break;
     }
 }

@@ -7,6 +7,7 @@
 #include "shell/controls.h"
 #include "shell/dialogtemplate.h"
 #include "shell/dispatch.h"
+#include "shell/exchangecommands.h"
 #include "shell/messages.h"
 #include "shell/objectivetext.h"
 #include "shell/plotcommands.h"
@@ -581,6 +582,7 @@ void InitMainDialog(MainProgram &program)
     SetupPlot(*state.plotControl, program.plotWindow);
     DrawEmptyPlot(program.plotCanvas);
     InstallPlotCommands(program);
+    InstallExchangeCommands(program);
 
     NewExercise(program);
 

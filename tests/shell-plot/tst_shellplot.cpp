@@ -127,12 +127,12 @@ PlotViewWindow *ShellPlotTest::Open()
 void ShellPlotTest::menuItemAndDoubleClickOpenTheWindow()
 {
     QVERIFY(!PlotWindowOf(*program));
-    // Exercises -> "Plot window", F9, after the items the dialog had.
+    // Exercises -> "Plot window", F9, the last item.
     QAction *item = program->state.exercisesMenu->findChild<QAction *>(QStringLiteral("openPlotWindow"));
     QVERIFY(item);
     QCOMPARE(item->text(), QStringLiteral("Plot window"));
     QCOMPARE(item->shortcut(), QKeySequence(Qt::Key_F9));
-    QCOMPARE(program->state.exercisesMenu->actions().indexOf(item), 6);
+    QCOMPARE(program->state.exercisesMenu->actions().indexOf(item), program->state.exercisesMenu->actions().size() - 1);
     item->trigger();
     PlotViewWindow *window = PlotWindowOf(*program);
     QVERIFY(window);

@@ -4,15 +4,20 @@
 // test runs in a fresh working folder; message boxes are answered by a recorder.
 
 #include "files/filewriter.h"
+#include "plot/picturecommands.h"
 #include "shell/constraintcommands.h"
 #include "shell/controls.h"
 #include "shell/dispatch.h"
+#include "shell/exchangecommands.h"
 #include "shell/maindialog.h"
 #include "shell/messages.h"
 #include "shell/storecommands.h"
 
 #include "model/editing.h"
+#include "model/expressionformat.h"
+#include "store/exercisefile.h"
 #include "store/exercisestore.h"
+#include "store/report.h"
 #include "store/statementfile.h"
 #include "tools/launcher.h"
 
@@ -26,6 +31,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -49,6 +56,16 @@ void SeedRecord(std::uint16_t code, const std::string &title, const QStringList 
     store.currentCode = code;
     std::uint16_t n = 0;
     QVERIFY(WriteExercise(store, state, title, n).ok);
+}
+
+// A problem of typed constraints, without an objective.
+ProblemState Problem(const QStringList &constraints)
+{
+    ProblemState state = NewProblemState();
+    state.constraintCount = 0;
+    for (const QString &text : constraints)
+        StoreConstraintText(state, text.toStdString(), 0);
+    return state;
 }
 
 QByteArray FileBytes(const QString &path)
@@ -119,6 +136,13 @@ private slots:
     void titleListShowsTwentyAndScrolls();
     void controlCharactersInTitlesShowAsBlanks();
     void startUpRemovesACopyLeftByAKilledSave();
+    void exportAndImportTheExerciseOnScreen();
+    void refusedImportKeepsTheScreen();
+    void mergeFilesAllOrNothing();
+    void mergeAFolder();
+    void findNarrowsTheTitles();
+    void findAtTenThousandTitles();
+    void reportShownAndPrinted();
     void documentThatCannotBeOpenedIsTold_data();
     void documentThatCannotBeOpenedIsTold();
 
@@ -149,6 +173,16 @@ private:
     std::uint8_t answer = AnswerOk;
 };
 
+// Answers file questions with `files` and remembers the question.
+void AnswerFiles(std::vector<std::string> files, FileQuestion *asked = nullptr)
+{
+    SetFileAsker([files, asked](QWidget *, const FileQuestion &question) {
+        if (asked)
+            *asked = question;
+        return files;
+    });
+}
+
 void ShellStoreTest::init()
 {
     folder = std::make_unique<QTemporaryDir>();
@@ -164,6 +198,8 @@ void ShellStoreTest::init()
 
 void ShellStoreTest::cleanup()
 {
+    SetFileAsker({});
+    SetPrintAsker({});
     dialog.reset();
     program.reset();
     SetMessageAnswerer({});
@@ -949,6 +985,174 @@ void ShellStoreTest::startUpRemovesACopyLeftByAKilledSave()
     StartDialog();
     QVERIFY(!QFile::exists("Quorvel.exc.k1LL3d"));
     QCOMPARE(ComboTexts(), (QStringList{"Two", "Seven", "Five"}));
+}
+
+void ShellStoreTest::exportAndImportTheExerciseOnScreen()
+{
+    SeedThree();
+    StartDialog();
+    PickTitle(2);   // Seven, with its statement
+    FileQuestion asked;
+    AnswerFiles({"seven"}, &asked);
+    HandleCommand(*program, 401, 0);
+    QCOMPARE(asked.kind, FileQuestion::Kind::Save);
+    QCOMPARE(asked.suggested, std::string("Seven.quorvel"));
+    QCOMPARE(Captions(), QStringList{ExerciseExportedCaption});
+    QVERIFY(QFile::exists("seven.quorvel"));   // the extension is added
+
+    // Imported: a new exercise that is not saved, with the next code.
+    shown.clear();
+    AnswerFiles({"seven.quorvel"});
+    HandleCommand(*program, 402, 0);
+    QVERIFY(shown.empty());
+    QCOMPARE(int(program->state.currentRecord), 0);
+    QCOMPARE(GetItemText(Dialog(), 201), std::string("Seven"));
+    QCOMPARE(GetItemText(Dialog(), 15), std::string("8"));
+    QCOMPARE(Item<QPlainTextEdit>(140)->toPlainText(), "First line\nSecond line");
+    QCOMPARE(GetItemText(Dialog(), 120), std::string("1.5"));
+    QCOMPARE(GetItemText(Dialog(), 121), std::string("-2"));
+    QStringList constraints;
+    for (int k = 1; k <= program->problem.constraintCount; ++k)
+        constraints << QString::fromStdString(FormatConstraint(program->problem.constraints[k]));
+    QCOMPARE(constraints, (QStringList{"x>=0", "y>=0", "x<=4", "y<=3", "2x+3y<=12"}));
+    QVERIFY(HasUnsavedChanges(*program));
+    QCOMPARE(ComboTexts(), (QStringList{"Two", "Seven", "Five"}));
+}
+
+void ShellStoreTest::refusedImportKeepsTheScreen()
+{
+    SeedThree();
+    StartDialog();
+    PickTitle(1);
+    WriteFile("bad.quorvel", R"({"format": "quorvel-exercise", "version": 1, "title": "T", "constraints": ["x+y<4"],
+                                 "A": 1, "B": 1})");
+    AnswerFiles({"bad.quorvel"});
+    HandleCommand(*program, 402, 0);
+    QCOMPARE(Captions(), QStringList{ExerciseNotImportedCaption});
+    QVERIFY(TextToQString(shown[0].text).contains("bad.quorvel"));
+    QVERIFY(TextToQString(shown[0].text).contains("Strict inequalities"));
+    QCOMPARE(int(program->state.currentRecord), 1);
+    QCOMPARE(GetItemText(Dialog(), 201), std::string("Two"));
+}
+
+void ShellStoreTest::mergeFilesAllOrNothing()
+{
+    SeedThree();
+    StartDialog();
+    WriteFile("a.quorvel", QByteArray::fromStdString(ExerciseFileText(
+                               ExerciseFileOf(Problem({"x>=0", "y>=0", "x<=9"}), "Nine", 2, "Nine's text"))));
+    WriteFile("bad.quorvel", "not an exercise");
+    const QByteArray before = FileBytes("Quorvel.exc");
+    AnswerFiles({"a.quorvel", "bad.quorvel"});
+    HandleCommand(*program, 403, 0);
+    QCOMPARE(Captions(), QStringList{ExerciseNotImportedCaption});
+    QCOMPARE(FileBytes("Quorvel.exc"), before);
+
+    shown.clear();
+    AnswerFiles({"a.quorvel"});
+    HandleCommand(*program, 403, 0);
+    QCOMPARE(Captions(), QStringList{ExercisesMergedCaption});
+    // Codes 2, 5 and 7 are held, 7 has a statement: Nine takes 8.
+    QCOMPARE(TextToQString(shown[0].text), QStringLiteral("1 exercise added:\r\n  Nine (code 8)"));
+    QCOMPARE(ComboTexts(), (QStringList{"Two", "Seven", "Five", "Nine"}));
+    QCOMPARE(FileBytes(QString::fromStdString(StatementFileName(8))), QByteArray("Nine's text\r\n"));
+}
+
+void ShellStoreTest::mergeAFolder()
+{
+    StartDialog();
+    QDir().mkpath("class");
+    for (const auto &[name, title] : {std::pair{"class/1.quorvel", "One"}, std::pair{"class/2.quorvel", "Two"}})
+        WriteFile(name, QByteArray::fromStdString(
+                            ExerciseFileText(ExerciseFileOf(Problem({"x>=0", "y>=0", "x+y<=3"}), title, 1, ""))));
+    WriteFile("class/notes.txt", "not read");
+    FileQuestion asked;
+    AnswerFiles({"class"}, &asked);
+    HandleCommand(*program, 404, 0);
+    QCOMPARE(asked.kind, FileQuestion::Kind::Folder);
+    QCOMPARE(Captions(), QStringList{ExercisesMergedCaption});
+    QCOMPARE(ComboTexts(), (QStringList{"One", "Two"}));
+    // New now offers the code after the merged ones.
+    HandleCommand(*program, 9, 0);
+    QCOMPARE(GetItemText(Dialog(), 15), std::string("3"));
+}
+
+void ShellStoreTest::findNarrowsTheTitles()
+{
+    SeedRecord(1, "Tables and chairs", {"x>=0", "y>=0"}, 1, 1);
+    SeedRecord(2, "Dieta m\xEDnima", {"x>=0", "y>=1"}, 1, 1);
+    SeedRecord(3, "\xC9nonc\xE9 de CHAIRS", {"x>=1", "y>=0"}, 1, 1);
+    StartDialog();
+    HandleCommand(*program, 405, 0);
+    auto *find = Dialog()->findChild<QDialog *>("findExercise");
+    QVERIFY(find);
+    auto *field = find->findChild<QLineEdit *>("findField");
+    auto *list = find->findChild<QListWidget *>("findList");
+    const auto visible = [list] {
+        QStringList texts;
+        for (int row = 0; row < list->count(); ++row) {
+            if (!list->item(row)->isHidden())
+                texts << list->item(row)->text();
+        }
+        return texts;
+    };
+    QCOMPARE(visible().size(), 3);
+    QTest::keyClicks(field, "chairs");
+    QCOMPARE(visible(), (QStringList{"Tables and chairs", QString::fromUtf8("Énoncé de CHAIRS")}));
+    field->clear();
+    QTest::keyClicks(field, "ENONCE");   // no accents, other case
+    QCOMPARE(visible(), QStringList{QString::fromUtf8("Énoncé de CHAIRS")});
+    field->clear();
+    field->setText(QString::fromUtf8("minimá"));
+    QCOMPARE(visible(), QStringList{QString::fromUtf8("Dieta mínima")});
+    // Enter picks it, as a pick in the title list does.
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(int(program->state.currentRecord), 2);
+    QCOMPARE(GetItemText(Dialog(), 201), std::string("Dieta m\xEDnima"));
+    QTRY_VERIFY(!Dialog()->findChild<QDialog *>("findExercise"));
+}
+
+void ShellStoreTest::findAtTenThousandTitles()
+{
+    std::vector<std::string> titles;
+    for (int i = 0; i < 10000; ++i)
+        titles.push_back("Exercise " + std::to_string(i) + (i % 1000 == 7 ? " caf\xE9" : ""));
+    QCOMPARE(MatchingTitles(titles, "CAFE").size(), std::size_t(10));
+    QCOMPARE(MatchingTitles(titles, "").size(), titles.size());
+    QCOMPARE(MatchingTitles(titles, "  9999 "), std::vector<int>{10000});
+}
+
+void ShellStoreTest::reportShownAndPrinted()
+{
+    StartDialog();
+    SetItemText(Dialog(), 201, "Corner");
+    SetItemText(Dialog(), 120, "1");
+    SetItemText(Dialog(), 121, "1");
+    HandleCommand(*program, 406, 0);   // nothing solved: nothing to show
+    QVERIFY(!Dialog()->findChild<QDialog *>("reportWindow"));
+    HandleCommand(*program, 5, 0);
+    HandleCommand(*program, 406, 0);
+    auto *window = Dialog()->findChild<QDialog *>("reportWindow");
+    QVERIFY(window);
+    const QString text = window->findChild<QPlainTextEdit *>("reportText")->toPlainText();
+    QVERIFY(text.startsWith("Corner\n"));
+    QVERIFY(text.contains("A) (0,0)    Z= 0"));
+    QVERIFY(text.contains("Max: none, Z grows without bound"));
+    SetPrintAsker([this](QWidget *, QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder->filePath("report.pdf"));
+        return true;
+    });
+    QTest::mouseClick(window->findChild<QPushButton *>("printReport"), Qt::LeftButton);
+    QVERIFY(FileBytes(folder->filePath("report.pdf")).startsWith("%PDF"));
+    window->close();
+
+    // Results of a changed problem are not shown as current.
+    shown.clear();
+    SetItemText(Dialog(), 16, "x<=3");
+    HandleCommand(*program, 3, 0);
+    HandleCommand(*program, 406, 0);
+    QCOMPARE(Captions(), QStringList{ReportNotSavedCaption});
 }
 
 void ShellStoreTest::titleListShowsTwentyAndScrolls()

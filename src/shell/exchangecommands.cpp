@@ -1,0 +1,416 @@
+#include "shell/exchangecommands.h"
+
+#include "format/numberformat.h"
+#include "format/qtextcodec.h"
+#include "format/textcodec.h"
+#include "model/editing.h"
+#include "plot/picturecommands.h"
+#include "shell/constraintcommands.h"
+#include "shell/controls.h"
+#include "shell/maindialog.h"
+#include "shell/messages.h"
+#include "shell/objectivetext.h"
+#include "shell/storecommands.h"
+#include "solver/optimum.h"
+#include "store/exercisefile.h"
+#include "store/exerciserecord.h"
+#include "store/report.h"
+#include "store/statementfile.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include <filesystem>
+
+namespace quorvel {
+
+namespace {
+
+constexpr int TitleCombo = 201;
+constexpr int CodeEdit = 15;
+constexpr int StatementEdit = 140;
+constexpr int ObjectiveAEdit = 120;
+constexpr int ObjectiveBEdit = 121;
+
+// Command ids of the new items, beside those of the dialog's template and menu.
+constexpr int ExportExerciseCommand = 401;
+constexpr int ImportExerciseCommand = 402;
+constexpr int MergeFilesCommand = 403;
+constexpr int MergeFolderCommand = 404;
+constexpr int FindExerciseCommand = 405;
+constexpr int ShowReportCommand = 406;
+
+constexpr const char *ExerciseFilter = "Exercises (*.quorvel)";
+
+FileAsker &Asker()
+{
+    static FileAsker asker;
+    return asker;
+}
+
+std::vector<std::string> DesktopFileDialog(QWidget *parent, const FileQuestion &question)
+{
+    const QString caption = QString::fromStdString(question.caption);
+    const QString filter = QString::fromStdString(question.filter);
+    const QString start = QString::fromStdString(question.suggested);
+    std::vector<std::string> paths;
+    switch (question.kind) {
+    case FileQuestion::Kind::Save: {
+        const QString path = QFileDialog::getSaveFileName(parent, caption, start, filter);
+        if (!path.isEmpty())
+            paths.push_back(path.toStdString());
+        break;
+    }
+    case FileQuestion::Kind::Open: {
+        const QString path = QFileDialog::getOpenFileName(parent, caption, start, filter);
+        if (!path.isEmpty())
+            paths.push_back(path.toStdString());
+        break;
+    }
+    case FileQuestion::Kind::OpenMany:
+        for (const QString &path : QFileDialog::getOpenFileNames(parent, caption, start, filter))
+            paths.push_back(path.toStdString());
+        break;
+    case FileQuestion::Kind::Folder: {
+        const QString path = QFileDialog::getExistingDirectory(parent, caption, start);
+        if (!path.isEmpty())
+            paths.push_back(path.toStdString());
+        break;
+    }
+    }
+    return paths;
+}
+
+std::string ScreenTitle(MainProgram &program)
+{
+    return GetItemText(program.dialog, TitleCombo);
+}
+
+std::string StatementText(MainProgram &program)
+{
+    return program.state.statementEdit ? ReadControlText(program.state.statementEdit, MaxStatementLength)
+                                        : GetItemText(program.dialog, StatementEdit);
+}
+
+// The exercise files (and stores) of a folder, in name order.
+std::vector<std::string> ExerciseFilesIn(const std::string &folder)
+{
+    std::vector<std::string> paths;
+    std::error_code error;
+    for (const auto &entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.path().extension() == ExerciseFileExtension)
+            paths.push_back(entry.path().string());
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+// The find window: a field that narrows the titles as the user types and the list
+// of those that match; Enter or a double click picks one.
+class FindExerciseDialog : public QDialog {
+public:
+    FindExerciseDialog(MainProgram &program, QWidget *parent) : QDialog(parent), program_(program)
+    {
+        setObjectName(QStringLiteral("findExercise"));
+        setWindowTitle(QString::fromLatin1(FindExerciseText).remove(QStringLiteral("...")));
+        setAttribute(Qt::WA_DeleteOnClose);
+        auto *layout = new QVBoxLayout(this);
+        field_ = new QLineEdit(this);
+        field_->setObjectName(QStringLiteral("findField"));
+        field_->setPlaceholderText(QStringLiteral("Part of the title"));
+        list_ = new QListWidget(this);
+        list_->setObjectName(QStringLiteral("findList"));
+        layout->addWidget(field_);
+        layout->addWidget(list_);
+        auto *buttons = new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Close, this);
+        layout->addWidget(buttons);
+        connect(buttons, &QDialogButtonBox::accepted, this, [this] { Pick(); });
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        connect(list_, &QListWidget::itemActivated, this, [this] { Pick(); });
+        connect(field_, &QLineEdit::textChanged, this, [this] { Filter(); });
+        connect(field_, &QLineEdit::returnPressed, this, [this] { Pick(); });
+        if (auto *combo = qobject_cast<QComboBox *>(GetItem(program_.dialog, TitleCombo))) {
+            for (int i = 0; i < combo->count(); ++i)
+                titles_.push_back(QStringToText(combo->itemText(i)));
+        }
+        list_->setUpdatesEnabled(false);
+        for (std::size_t i = 0; i < titles_.size(); ++i) {
+            auto *item = new QListWidgetItem(TextToQString(titles_[i]), list_);
+            item->setData(Qt::UserRole, static_cast<int>(i + 1));
+        }
+        list_->setUpdatesEnabled(true);
+        if (list_->count() > 0)
+            list_->setCurrentRow(0);
+        resize(420, 360);
+    }
+
+private:
+    void Filter()
+    {
+        const std::vector<int> matching = MatchingTitles(titles_, QStringToText(field_->text()));
+        std::vector<bool> shown(titles_.size(), false);
+        for (const int n : matching)
+            shown[static_cast<std::size_t>(n - 1)] = true;
+        list_->setUpdatesEnabled(false);
+        for (int row = 0; row < list_->count(); ++row)
+            list_->setRowHidden(row, !shown[static_cast<std::size_t>(row)]);
+        list_->setUpdatesEnabled(true);
+        if (!matching.empty())
+            list_->setCurrentRow(matching.front() - 1);
+    }
+
+    void Pick()
+    {
+        QListWidgetItem *item = list_->currentItem();
+        if (!item || item->isHidden())
+            return;
+        const int n = item->data(Qt::UserRole).toInt();
+        MainProgram &program = program_;
+        close();
+        // As a pick in the title list: unsaved work is offered a save first.
+        ComboSelect(program.dialog, TitleCombo, static_cast<std::uint16_t>(n));
+        HandleCommand(program, TitleCombo, 1);
+    }
+
+    MainProgram &program_;
+    QLineEdit *field_ = nullptr;
+    QListWidget *list_ = nullptr;
+    std::vector<std::string> titles_;
+};
+
+} // namespace
+
+void SetFileAsker(FileAsker asker)
+{
+    Asker() = std::move(asker);
+}
+
+std::vector<std::string> AskForFiles(QWidget *parent, const FileQuestion &question)
+{
+    return Asker() ? Asker()(parent, question) : DesktopFileDialog(parent, question);
+}
+
+std::vector<int> MatchingTitles(const std::vector<std::string> &titles, const std::string &typed)
+{
+    const std::string key = FoldForSearch(TrimSpaces(typed));
+    std::vector<int> matching;
+    for (std::size_t i = 0; i < titles.size(); ++i) {
+        if (key.empty() || FoldForSearch(titles[i]).find(key) != std::string::npos)
+            matching.push_back(static_cast<int>(i + 1));
+    }
+    return matching;
+}
+
+void InstallExchangeCommands(MainProgram &program)
+{
+    QMenu *menu = program.state.exercisesMenu;
+    if (!menu)
+        return;
+    // Above the separator before "Exit".
+    QAction *before = nullptr;
+    for (QAction *action : menu->actions()) {
+        if (action->isSeparator())
+            before = action;
+    }
+    const auto add = [&](const char *text, int id, const QKeySequence &keys = {}) {
+        auto *action = new QAction(QString::fromLatin1(text), menu);
+        action->setProperty("commandId", id);
+        action->setShortcut(keys);
+        QObject::connect(action, &QAction::triggered, menu, [&program, id] { HandleCommand(program, id, 0); });
+        menu->insertAction(before, action);
+        if (!keys.isEmpty())
+            program.dialog->addAction(action);
+    };
+    menu->insertSeparator(before);
+    add(ExportExerciseText, ExportExerciseCommand);
+    add(ImportExerciseText, ImportExerciseCommand);
+    add(MergeFilesText, MergeFilesCommand);
+    add(MergeFolderText, MergeFolderCommand);
+    add(FindExerciseText, FindExerciseCommand, QKeySequence::Find);
+    add(ShowReportText, ShowReportCommand);
+}
+
+bool DispatchExchangeCommand(MainProgram &program, int id)
+{
+    switch (id) {
+    case ExportExerciseCommand:
+        ExportExerciseOnScreen(program);
+        return true;
+    case ImportExerciseCommand:
+        ImportExerciseFile(program);
+        return true;
+    case MergeFilesCommand:
+        MergeIntoStore(program, false);
+        return true;
+    case MergeFolderCommand:
+        MergeIntoStore(program, true);
+        return true;
+    case FindExerciseCommand:
+        FindExercise(program);
+        return true;
+    case ShowReportCommand:
+        ShowReport(program);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ExportExerciseOnScreen(MainProgram &program)
+{
+    const std::string title = ScreenTitle(program);
+    if (title.empty()) {
+        ShowMessage(NoTitleCaption, NoTitleText);
+        return;
+    }
+    std::uint16_t code = 0;
+    const StoreResult codeRead = ReadCodeText(GetItemText(program.dialog, CodeEdit), code);
+    if (!codeRead.ok) {
+        ShowMessage(codeRead.caption, codeRead.text);
+        return;
+    }
+    ReadObjective(program);
+    const std::vector<std::string> paths =
+        AskForFiles(program.dialog, {FileQuestion::Kind::Save, ExportExerciseText, ExerciseFilter,
+                                     Windows1252ToUtf8(TitleShown(title)) + ExerciseFileExtension});
+    if (paths.empty())
+        return;
+    std::string path = paths.front();
+    if (!path.ends_with(ExerciseFileExtension))
+        path += ExerciseFileExtension;
+    const StoreResult exported =
+        ExportExercise(path, ExerciseFileOf(program.problem, title, code, StatementText(program)));
+    ShowMessage(exported.caption, exported.text);
+}
+
+void ImportExerciseFile(MainProgram &program)
+{
+    const std::vector<std::string> paths =
+        AskForFiles(program.dialog, {FileQuestion::Kind::Open, ImportExerciseText, ExerciseFilter, {}});
+    if (paths.empty())
+        return;
+    ExerciseFile file;
+    const StoreResult imported = ImportExercise(paths.front(), file);
+    if (!imported.ok) {
+        ShowMessage(imported.caption, imported.text);
+        return;
+    }
+    if (!ConfirmLeavingExercise(program))
+        return;
+    // A new exercise, not saved yet: the next code, no record, the file's contents.
+    NewExercise(program);
+    SetItemText(program.dialog, TitleCombo, file.title);
+    SetItemText(program.dialog, StatementEdit, file.statement);
+    ApplyExerciseFile(program.problem, file);
+    RefillConstraintList(program);
+    SetItemText(program.dialog, ObjectiveAEdit, FormatRealRounded(file.objective.coefA, 6));
+    SetItemText(program.dialog, ObjectiveBEdit, FormatRealRounded(file.objective.coefB, 6));
+    DrawObjectiveText(program);
+    RedrawPlot(program);
+}
+
+void MergeIntoStore(MainProgram &program, bool folder)
+{
+    const std::vector<std::string> chosen =
+        folder ? AskForFiles(program.dialog, {FileQuestion::Kind::Folder, MergeFolderText, {}, {}})
+               : AskForFiles(program.dialog, {FileQuestion::Kind::OpenMany, MergeFilesText,
+                                              "Exercises and stores (*.quorvel *.exc)", {}});
+    if (chosen.empty())
+        return;
+    const std::vector<std::string> paths = folder ? ExerciseFilesIn(chosen.front()) : chosen;
+    // Every file is read first: a refused one adds nothing at all.
+    std::vector<ExerciseFile> files;
+    for (const std::string &path : paths) {
+        if (path.ends_with(".exc")) {
+            std::vector<ExerciseFile> stored;
+            const StoreResult read = ReadStoreExercises(path, stored);
+            if (!read.ok) {
+                ShowMessage(read.caption, read.text);
+                return;
+            }
+            files.insert(files.end(), stored.begin(), stored.end());
+            continue;
+        }
+        ExerciseFile file;
+        const StoreResult read = ImportExercise(path, file);
+        if (!read.ok) {
+            ShowMessage(read.caption, read.text);
+            return;
+        }
+        files.push_back(file);
+    }
+    MergeSummary summary;
+    const StoreResult merged = MergeExercises(program.store, files, summary);
+    ShowMessage(merged.caption, merged.text);
+    FillTitleList(program);
+    program.highestCode = program.store.highestCode;
+}
+
+void FindExercise(MainProgram &program)
+{
+    if (auto *open = program.dialog->findChild<QDialog *>(QStringLiteral("findExercise"))) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    auto *find = new FindExerciseDialog(program, program.dialog);
+    find->show();
+    find->raise();
+    find->activateWindow();
+}
+
+void ShowReport(MainProgram &program)
+{
+    if (!program.state.solved)
+        return;
+    if (!ResultsAreCurrent(program)) {
+        ShowMessage(ReportNotSavedCaption, ProblemChangedText);
+        return;
+    }
+    const std::string text = BuildReportText(ScreenTitle(program), StatementText(program), program.problem);
+    auto *window = new QDialog(program.dialog);
+    window->setObjectName(QStringLiteral("reportWindow"));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(QStringLiteral("Report"));
+    auto *layout = new QVBoxLayout(window);
+    auto *view = new QPlainTextEdit(window);
+    view->setObjectName(QStringLiteral("reportText"));
+    view->setReadOnly(true);
+    QString shown = TextToQString(text);
+    shown.remove(QLatin1Char('\r'));
+    view->setPlainText(shown);
+    view->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 10));
+    layout->addWidget(view);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, window);
+    QPushButton *print = buttons->addButton(QStringLiteral("Print..."), QDialogButtonBox::ActionRole);
+    print->setObjectName(QStringLiteral("printReport"));
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, window, &QDialog::close);
+    QObject::connect(print, &QPushButton::clicked, window, [window, view] {
+        QPrinter printer;
+        if (!AskToPrint(window, printer))
+            return;
+        QTextDocument document(view->toPlainText());
+        document.setDefaultFont(view->font());
+        document.print(&printer);
+    });
+    window->resize(560, 520);
+    window->show();
+}
+
+} // namespace quorvel

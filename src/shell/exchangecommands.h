@@ -1,0 +1,59 @@
+#pragma once
+// Exercises leaving and entering the program: the exercise on screen exported as a
+// ".quorvel" file, such a file imported as a new, unsaved exercise, files, folders and
+// other stores merged into the store, a title found by typing part of it, and the
+// report shown and printed. The menu items go into "Exercises". File questions go
+// through a replaceable asker, as message boxes do, so tests never wait on a dialog.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace quorvel {
+
+struct MainProgram;
+
+// What the program asks the file dialog for.
+struct FileQuestion {
+    enum class Kind { Save, Open, OpenMany, Folder };
+    Kind kind = Kind::Open;
+    std::string caption;
+    std::string filter;      // e.g. "Exercises (*.quorvel)"
+    std::string suggested;   // a file or folder to start from (UTF-8)
+};
+
+// The paths chosen (UTF-8); none when the user cancelled.
+using FileAsker = std::function<std::vector<std::string>(QWidget *parent, const FileQuestion &question)>;
+// An empty function puts the desktop's file dialogs back.
+void SetFileAsker(FileAsker asker);
+std::vector<std::string> AskForFiles(QWidget *parent, const FileQuestion &question);
+
+inline constexpr const char *ExportExerciseText = "Export exercise...";
+inline constexpr const char *ImportExerciseText = "Import exercise...";
+inline constexpr const char *MergeFilesText = "Merge files into the store...";
+inline constexpr const char *MergeFolderText = "Merge a folder into the store...";
+inline constexpr const char *FindExerciseText = "Find exercise...";
+inline constexpr const char *ShowReportText = "Show report...";
+inline constexpr const char *NoTitleCaption = "No title";
+inline constexpr const char *NoTitleText = "Give the exercise a title before it is exported.";
+
+// Adds the items to the "Exercises" menu, above "Exit".
+void InstallExchangeCommands(MainProgram &program);
+// Runs the command of one of those items; false for another id.
+bool DispatchExchangeCommand(MainProgram &program, int id);
+
+void ExportExerciseOnScreen(MainProgram &program);
+void ImportExerciseFile(MainProgram &program);
+void MergeIntoStore(MainProgram &program, bool folder);
+// Opens the find window; picking a title there loads it as a pick in the title list.
+void FindExercise(MainProgram &program);
+// The report of the solved exercise on screen, in a window with "Print...".
+void ShowReport(MainProgram &program);
+
+// The store records whose titles hold `typed`, ignoring case and accents (1-based, in
+// title-list order).
+std::vector<int> MatchingTitles(const std::vector<std::string> &titles, const std::string &typed);
+
+} // namespace quorvel

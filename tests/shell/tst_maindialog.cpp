@@ -485,8 +485,15 @@ void MainDialogTest::theDialogEndsWithZero()
         QTest::keyClick(Item<QLineEdit>(120), Qt::Key_Escape);
     else if (how == "close")
         dialog->close();
-    else if (how == "exit")
-        ExercisesItem(4)->trigger();
+    else if (how == "exit") {
+        QAction *exit = nullptr;
+        for (QAction *action : program->state.exercisesMenu->actions()) {
+            if (action->text() == QLatin1String("&Exit"))
+                exit = action;
+        }
+        QVERIFY(exit);
+        exit->trigger();
+    }
     else
         DispatchCommand(*program, 2, 0);
     QVERIFY(!dialog->isVisible());

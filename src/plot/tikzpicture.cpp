@@ -155,8 +155,8 @@ std::string TikzPictureDocument(const ProblemState &state, const PlotScene &scen
            "\\setlength{\\pdfpageheight}{\\paperheight}\n"
            "\\setlength{\\textwidth}{" << Number(pictureWidth + 0.2) << "cm}\n"
            "\\setlength{\\textheight}{" << Number(pictureHeight + 0.2) << "cm}\n"
-           "\\setlength{\\oddsidemargin}{-0.5in}\n"
-           "\\setlength{\\topmargin}{-0.5in}\n"
+           "\\setlength{\\oddsidemargin}{-2.04cm}\n"
+           "\\setlength{\\topmargin}{-2.04cm}\n"
            "\\setlength{\\headheight}{0pt}\n"
            "\\setlength{\\headsep}{0pt}\n"
            "\\setlength{\\parindent}{0pt}\n"
@@ -166,7 +166,7 @@ std::string TikzPictureDocument(const ProblemState &state, const PlotScene &scen
            "\\definecolor{constraintline}{RGB}{" << (mono ? "0,0,0" : "0,0,255") << "}\n"
            "\\definecolor{vertexring}{RGB}{" << (mono ? "0,0,0" : "255,0,0") << "}\n"
            "\\definecolor{objective}{RGB}{" << (mono ? "0,0,0" : "241,43,183") << "}\n"
-           "\\begin{document}\n";
+           "\\begin{document}\n\\noindent\n";
 
     // One unit on each axis is that many centimetres; the window fills the plot.
     const Real unitXcm = m.scaleX * writer.UnitX() * CentimetresPerPixel;

@@ -1,5 +1,6 @@
 #include "shell/constraintcommands.h"
 
+#include "exact/conflict.h"
 #include "format/numberformat.h"
 #include "format/qtextcodec.h"
 #include "model/editing.h"
@@ -11,6 +12,7 @@
 #include "shell/maindialog.h"
 #include "shell/messages.h"
 #include "shell/objectivetext.h"
+#include "shell/viewoptions.h"
 #include "solver/optimum.h"
 #include "solver/vertexsearch.h"
 
@@ -180,11 +182,18 @@ void SolveCommand(MainProgram &program)
     const SolveResult result = SolveProblem(program.problem, program.plotWindow, GetItemText(dialog, 120),
                                             GetItemText(dialog, 121), show && show->isChecked());
     if (result.status != SolveStatus::Solved) {
-        ShowMessage(SolveCaption(result.status), SolveText(result.status));
+        std::string text = SolveText(result.status);
+        // Without a region, the constraints that cannot hold together are named.
+        if (result.status == SolveStatus::NoRegion) {
+            const std::string conflict = ConflictText(program.problem, FindConflictingConstraints(program.problem));
+            if (!conflict.empty())
+                text += "\n" + conflict;
+        }
+        ShowMessage(SolveCaption(result.status), text);
         return;
     }
     ListClear(dialog, 150);
-    for (const std::string &line : result.lines)
+    for (const std::string &line : ResultListLines(program, result.lines))
         ListAdd(dialog, 150, line);
     if (program.state.plotControl)
         program.state.plotControl->setFocus(Qt::OtherFocusReason);

@@ -12,6 +12,7 @@
 #include "shell/objectivetext.h"
 #include "shell/plotcommands.h"
 #include "shell/storecommands.h"
+#include "shell/viewoptions.h"
 #include "shell/widgets.h"
 #include "store/statementfile.h"
 #include "tools/launcher.h"
@@ -569,6 +570,7 @@ void InitMainDialog(MainProgram &program)
     CentreWindow(dialog);
 
     BuildMainMenu(program);
+    InstallViewMenu(program);
 
     state.objectiveBox = qobject_cast<ObjectiveBox *>(GetItem(dialog, 52));
     state.objectiveFont = CreateNamedFont(0, 18, "times new roman");

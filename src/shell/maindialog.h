@@ -86,6 +86,9 @@ struct DialogState {
     QMenuBar *menuBar = nullptr;
     QMenu *exercisesMenu = nullptr;
     QMenu *infoMenu = nullptr;   // the Tools popup goes in front of it
+    QMenu *viewMenu = nullptr;
+    bool showFractions = false;   // "View" -> "Fractions": the result list in fractions
+    bool showIntegerPoints = false;   // "View" -> "Integer points": the whole-number optimum listed
 
     QFont objectiveFont;
     QFont controlFont;

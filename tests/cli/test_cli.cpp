@@ -96,7 +96,28 @@ void TestCli::runs_data()
         << QStringList{"-A", "1E300", "-B", "1", "x<=1"} << 3 << ""
         << "Objective function (Z) not defined\nA and B must lie between 1E-15 and 1E15 in size.\n";
     QTest::newRow("empty region")
-        << QStringList{"-A", "1", "-B", "1", "x+y<=2", "x+y>=3"} << 3 << "" << "There is not region\nN vertexes = 0\n";
+        << QStringList{"-A", "1", "-B", "1", "x+y<=2", "x+y>=3"} << 3 << ""
+        << "There is not region\nN vertexes = 0\nx+y<=2 and x+y>=3 cannot both hold\n";
+    // Each two of x>=0, y>=0, x+y<=-1 share a point, the three do not.
+    QTest::newRow("empty region of three constraints")
+        << QStringList{"-A", "1", "-B", "1", "x+y<=-1"} << 3 << ""
+        << "There is not region\nN vertexes = 0\nx>=0, y>=0 and x+y<=-1 cannot all hold\n";
+    // 3x+2y=12 and x+3y=8 cross at (20/7,12/7); Z = 3x + 4y = 108/7 there. The best
+    // whole-number point is (2,2) with Z 14 (worked column by column in test_exact).
+    QTest::newRow("fractions and integer points")
+        << QStringList{"--fractions", "--integer", "-A", "3", "-B", "4", "3x+2y<=12", "x+3y<=8"} << 0
+        << "A) (0,0)    Z= 0  <- Min.\nB) (0,8/3)    Z= 32/3\nC) (20/7,12/7)    Z= 108/7  <- Max.\n"
+           "D) (4,0)    Z= 12\nInteger max: (2,2)    Z= 14\nInteger min: (0,0)    Z= 0\n"
+        << "";
+    // Z = 30x: vertical level lines; C and D share the maximum.
+    QTest::newRow("B zero")
+        << QStringList{"-A", "30", "-B", "0", "x<=4", "y<=3"} << 0
+        << "A) (0,0)    Z= 0  <- Min.\nB) (0,3)    Z= 0\nC) (4,3)    Z= 120  <- Max.\n"
+           "D) (4,0)    Z= 120  <- Max. (SegmentC - D)\n"
+        << "";
+    QTest::newRow("A and B zero")
+        << QStringList{"-A", "0", "-B", "0", "x<=4", "y<=3"} << 3 << ""
+        << "Objective function (Z) not defined\nA and B should be introduced\n";
     QTest::newRow("parallel lines only")
         << QStringList{"--no-defaults", "-A", "1", "-B", "1", "x>=0", "x<=5"} << 3 << ""
         << "There is not region\nN vertexes = 0\n";

@@ -30,6 +30,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -97,6 +98,7 @@ private slots:
     void aboutClosesWhileTheDialogRunsModally_data();
     void aboutClosesWhileTheDialogRunsModally();
     void altWithALetterNeverTypes();
+    void fractionsAreChosenInTheViewMenu();
 
 private:
     QWidget *Dialog() const { return dialog.get(); }
@@ -135,6 +137,8 @@ void MainDialogTest::init()
     QVERIFY(QDir::setCurrent(folder->path()));
     shown.clear();
     answer = AnswerOk;
+    // The user's settings stay untouched: each test keeps its own.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder->path());
     SetMessageAnswerer([this](const MessageRequest &request) {
         shown.push_back(request);
         return answer;
@@ -214,11 +218,11 @@ void MainDialogTest::startUpState()
     QVERIFY(!program->state.solved);
     QCOMPARE(program->state.currentRecord, 0);
     QCOMPARE(program->state.languageIndex, 1);
-    // The menu bar reads "&Exercises", "&Tools", "&Info".
+    // The menu bar reads "&Exercises", "&View", "&Tools", "&Info".
     QStringList titles;
     for (QAction *action : program->state.menuBar->actions())
         titles << action->text();
-    QCOMPARE(titles, (QStringList{"&Exercises", "&Tools", "&Info"}));
+    QCOMPARE(titles, (QStringList{"&Exercises", "&View", "&Tools", "&Info"}));
 }
 
 void MainDialogTest::everyControlCarriesItsId()
@@ -437,7 +441,8 @@ void MainDialogTest::enablingFollowsTheState_data()
     QTest::newRow("title alone") << "Farm" << "" << "" << false << "" << false << false;
     QTest::newRow("title, two constraints, A and B") << "Farm" << "2" << "3" << false << "" << true << false;
     QTest::newRow("no title") << "" << "2" << "3" << false << "" << false << false;
-    QTest::newRow("B is zero") << "Farm" << "2" << "0" << false << "" << false << false;
+    QTest::newRow("B is zero") << "Farm" << "2" << "0" << false << "" << true << false;
+    QTest::newRow("A and B are zero") << "Farm" << "0" << "0" << false << "" << false << false;
     QTest::newRow("one constraint") << "Farm" << "2" << "3" << true << "" << false << false;
     QTest::newRow("statement of blanks counts") << "" << "" << "" << false << "   " << false << true;
     QTest::newRow("statement") << "Farm" << "1" << "1" << false << "A farm grows..." << true << true;
@@ -694,7 +699,8 @@ void MainDialogTest::objectiveReadings_data()
     QTest::addColumn<double>("coefB");
     QTest::newRow("B empty") << "2" << "" << false << 2.0 << 0.0;
     QTest::newRow("blanks around A") << " 2 " << "-1.5" << true << 2.0 << -1.5;
-    QTest::newRow("B zero") << "2" << "0" << false << 2.0 << 0.0;
+    QTest::newRow("B zero") << "2" << "0" << true << 2.0 << 0.0;
+    QTest::newRow("A and B zero") << "0" << "0" << false << 0.0 << 0.0;
     // A is typed first: B is never read while A is not a number, so it keeps 0.
     QTest::newRow("A not a number") << "2a" << "9" << false << 0.0 << 0.0;
 }
@@ -800,7 +806,9 @@ void MainDialogTest::failedSolveKeepsThePreviousResult_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("text");
     QTest::newRow("B emptied") << "B" << "Objective function (Z) not defined" << "A and B should be introduced";
-    QTest::newRow("region emptied") << "x>=5" << "There is not region" << "N vertexes = 0";
+    // The message names the first two constraints that cannot hold together.
+    QTest::newRow("region emptied") << "x>=5" << "There is not region"
+                                    << "N vertexes = 0\nx<=4 and x>=5 cannot both hold";
 }
 
 void MainDialogTest::failedSolveKeepsThePreviousResult()
@@ -1172,11 +1180,56 @@ void MainDialogTest::altWithALetterNeverTypes()
     statement->setFocus();
     QTest::keyClick(statement, Qt::Key_Q, Qt::AltModifier);
     QCOMPARE(statement->toPlainText(), QString());
-    // The menus carry the mnemonics E, T and I.
+    // The menus carry the mnemonics E, V, T and I.
     QStringList titles;
     for (QAction *action : program->state.menuBar->actions())
         titles << action->text();
-    QCOMPARE(titles, (QStringList{"&Exercises", "&Tools", "&Info"}));
+    QCOMPARE(titles, (QStringList{"&Exercises", "&View", "&Tools", "&Info"}));
+}
+
+void MainDialogTest::fractionsAreChosenInTheViewMenu()
+{
+    // x+2y=7 and 3x+y=9 cross at x = 11/5, y = 12/5 (2.2 and 2.4), Z = x + y = 23/5.
+    AcceptTyped("x+2y<=7");
+    AcceptTyped("3x+y<=9");
+    Item<QLineEdit>(120)->setText("1");
+    Item<QLineEdit>(121)->setText("1");
+    Click(5);
+    const QStringList decimal{"A) (0,0)    Z= 0  <- Min.", "B) (0,3.5)    Z= 3.5", "C) (2.2,2.4)    Z= 4.6  <- Max.",
+                              "D) (3,0)    Z= 3"};
+    QCOMPARE(ListTexts(150), decimal);
+    auto *fractions = program->state.viewMenu->findChild<QAction *>(QStringLiteral("viewFractions"));
+    QVERIFY(fractions && fractions->isCheckable() && !fractions->isChecked());
+
+    // The results on screen change form at once.
+    fractions->trigger();
+    QCOMPARE(ListTexts(150), (QStringList{"A) (0,0)    Z= 0  <- Min.", "B) (0,7/2)    Z= 7/2",
+                                          "C) (11/5,12/5)    Z= 23/5  <- Max.", "D) (3,0)    Z= 3"}));
+
+    // The next start remembers the choice, and Solve lists fractions.
+    dialog.reset();
+    program = std::make_unique<MainProgram>();
+    dialog = std::make_unique<MainDialog>(*program);
+    fractions = program->state.viewMenu->findChild<QAction *>(QStringLiteral("viewFractions"));
+    QVERIFY(fractions->isChecked());
+    AcceptTyped("x+2y<=7");
+    Item<QLineEdit>(120)->setText("1");
+    Item<QLineEdit>(121)->setText("2");
+    Click(5);
+    // x + 2y <= 7 on the quadrant: (0,0), (0,7/2) with Z 7, (7,0) with Z 7.
+    QCOMPARE(ListTexts(150).at(1), QStringLiteral("B) (0,7/2)    Z= 7  <- Max."));
+
+    // Turned off, the list is as before.
+    fractions->trigger();
+    QCOMPARE(ListTexts(150).at(1), QStringLiteral("B) (0,3.5)    Z= 7  <- Max."));
+
+    // "Integer points" lists the whole-number optimum after the vertices: on x + 2y <= 7
+    // Z = x + 2y is 7 at (1,3), (3,2), (5,1) and (7,0); at (0,3) only 6.
+    auto *integer = program->state.viewMenu->findChild<QAction *>(QStringLiteral("viewIntegerPoints"));
+    QVERIFY(integer && !integer->isChecked());
+    integer->trigger();
+    QCOMPARE(ListTexts(150).mid(3), (QStringList{"Integer max: (1,3) (3,2) (5,1) (7,0)    Z= 7",
+                                                 "Integer min: (0,0)    Z= 0"}));
 }
 
 QTEST_MAIN(MainDialogTest)

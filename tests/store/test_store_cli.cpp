@@ -148,8 +148,10 @@ void TestStoreCli::collectionRecords()
     const Run run = Solve({"--store", CollectionStore(), "--record", QString::number(record)});
     QCOMPARE(run.out, out);
     QCOMPARE(run.exitCode, exitCode);
+    // The infeasible exercise: on x >= 0, x + y <= 4 keeps 2x + 3y = 3(x + y) - x at
+    // most 12, below 18; no two of the three clash alone.
     if (exitCode == 3)
-        QCOMPARE(run.err, "There is not region\nN vertexes = 0\n");
+        QCOMPARE(run.err, "There is not region\nN vertexes = 0\nx>=0, x+y<=4 and 2x+3y>=18 cannot all hold\n");
 }
 
 void TestStoreCli::collectionReportLines_data()

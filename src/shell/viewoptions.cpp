@@ -1,0 +1,104 @@
+#include "shell/viewoptions.h"
+
+#include "exact/exactproblem.h"
+#include "exact/integerpoints.h"
+#include "shell/constraintcommands.h"
+#include "shell/controls.h"
+#include "shell/maindialog.h"
+#include "solver/optimum.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+
+namespace quorvel {
+
+namespace {
+
+QSettings ProgramSettings()
+{
+    return QSettings(QStringLiteral("Quorvel"), QStringLiteral("Quorvel"));
+}
+
+void ShowResultsAgain(MainProgram &program)
+{
+    // Results of a problem that changed since the last Solve wait for the next one.
+    if (!ResultsAreCurrent(program))
+        return;
+    ListClear(program.dialog, 150);
+    for (const std::string &line : ResultListLines(program, BuildResultLines(program.problem)))
+        ListAdd(program.dialog, 150, line);
+}
+
+void SetChecked(QMenu *menu, const char *name, bool on)
+{
+    if (!menu)
+        return;
+    if (auto *action = menu->findChild<QAction *>(QString::fromLatin1(name))) {
+        const QSignalBlocker block(action);
+        action->setChecked(on);
+    }
+}
+
+} // namespace
+
+void InstallViewMenu(MainProgram &program)
+{
+    DialogState &state = program.state;
+    if (!state.menuBar)
+        return;
+    state.showFractions = ProgramSettings().value(QString::fromLatin1(FractionsSettingKey), false).toBool();
+    auto *view = new QMenu(QString::fromLatin1(ViewMenuTitle), state.menuBar);
+    QAction *fractions = view->addAction(QString::fromLatin1(FractionsMenuText));
+    fractions->setObjectName(QStringLiteral("viewFractions"));
+    fractions->setCheckable(true);
+    fractions->setChecked(state.showFractions);
+    QObject::connect(fractions, &QAction::toggled, view, [&program](bool on) { SetShowFractions(program, on); });
+    state.showIntegerPoints = ProgramSettings().value(QString::fromLatin1(IntegerPointsSettingKey), false).toBool();
+    QAction *integer = view->addAction(QString::fromLatin1(IntegerPointsMenuText));
+    integer->setObjectName(QStringLiteral("viewIntegerPoints"));
+    integer->setCheckable(true);
+    integer->setChecked(state.showIntegerPoints);
+    QObject::connect(integer, &QAction::toggled, view, [&program](bool on) { SetShowIntegerPoints(program, on); });
+    if (state.infoMenu)
+        state.menuBar->insertMenu(state.infoMenu->menuAction(), view);
+    else
+        state.menuBar->addMenu(view);
+    state.viewMenu = view;
+}
+
+void SetShowFractions(MainProgram &program, bool on)
+{
+    DialogState &state = program.state;
+    SetChecked(state.viewMenu, "viewFractions", on);
+    if (state.showFractions == on)
+        return;
+    state.showFractions = on;
+    ProgramSettings().setValue(QString::fromLatin1(FractionsSettingKey), on);
+    ShowResultsAgain(program);
+}
+
+void SetShowIntegerPoints(MainProgram &program, bool on)
+{
+    DialogState &state = program.state;
+    SetChecked(state.viewMenu, "viewIntegerPoints", on);
+    if (state.showIntegerPoints == on)
+        return;
+    state.showIntegerPoints = on;
+    ProgramSettings().setValue(QString::fromLatin1(IntegerPointsSettingKey), on);
+    ShowResultsAgain(program);
+}
+
+std::vector<std::string> ResultListLines(const MainProgram &program, std::vector<std::string> lines)
+{
+    if (program.state.showFractions)
+        lines = FractionResultLines(program.problem, std::move(lines));
+    if (program.state.showIntegerPoints) {
+        for (std::string &line : IntegerResultLines(program.problem))
+            lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+} // namespace quorvel

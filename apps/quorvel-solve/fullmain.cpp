@@ -4,6 +4,7 @@
 
 #include "exchangecli.h"
 #include "solvecli.h"
+#include "worksheetcli.h"
 
 #include "plot/plotfile.h"
 
@@ -16,5 +17,6 @@ int main(int argc, char **argv)
     parts.writePlotFile = quorvel::WritePlotFile;
     parts.exportStoreRecord = quorvel::ExportStoreRecord;
     parts.importIntoStore = quorvel::ImportIntoStore;
+    parts.writeWorksheets = quorvel::WriteStoreWorksheets;
     return quorvel::RunSolveCommandLine(arguments, std::cout, std::cerr, parts);
 }

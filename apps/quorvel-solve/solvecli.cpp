@@ -61,6 +61,14 @@ constexpr const char *UsageText =
     "  --import IN... add the exercises of exercise files, folders of them and other\n"
     "                 stores to the store, under free codes, with their statements;\n"
     "                 nothing is added when one of them is refused\n"
+    "  --worksheet OUT.pdf\n"
+    "                 with --record, write the exercise as a worksheet to draw on\n"
+    "  --booklet OUT.pdf\n"
+    "                 write every exercise of the store as worksheets in one PDF,\n"
+    "                 with a contents page\n"
+    "  --key          with --worksheet or --booklet, add the answer keys: the plot\n"
+    "                 of the solution, the vertices with Z and the optimum\n"
+    "  --keys-at-end  with --booklet --key, all keys after the last exercise\n"
     "  --help         show this text\n"
     "\n"
     "Each CONSTRAINT is a text such as 2x+3y<=12. An argument that holds '<', '>' or\n"
@@ -89,6 +97,10 @@ struct Options {
     std::string exportFile;
     std::vector<std::string> importFiles;
     bool import = false;
+    std::string worksheetFile;
+    std::string bookletFile;
+    bool key = false;
+    bool keysAtEnd = false;
 };
 
 bool LooksLikeConstraint(const std::string &argument)
@@ -152,6 +164,14 @@ int RunSolveCommandLine(const std::vector<std::string> &arguments, std::ostream 
             options.import = true;
             while (i + 1 < arguments.size() && arguments[i + 1].rfind("--", 0) != 0)
                 options.importFiles.push_back(arguments[++i]);
+        } else if (arg == "--worksheet" && i + 1 < arguments.size()) {
+            options.worksheetFile = arguments[++i];
+        } else if (arg == "--booklet" && i + 1 < arguments.size()) {
+            options.bookletFile = arguments[++i];
+        } else if (arg == "--key") {
+            options.key = true;
+        } else if (arg == "--keys-at-end") {
+            options.keysAtEnd = true;
         } else if (arg == "--report" && i + 1 < arguments.size()) {
             options.reportFile = arguments[++i];
         } else if (arg == "--size" && i + 1 < arguments.size()) {
@@ -162,7 +182,8 @@ int RunSolveCommandLine(const std::vector<std::string> &arguments, std::ostream 
         } else {
             const bool takesValue = arg == "-A" || arg == "-B" || arg == "--plot" || arg == "--size"
                                     || arg == "--store" || arg == "--record" || arg == "--report"
-                                    || arg == "--export" || arg == "--import";
+                                    || arg == "--export" || arg == "--import" || arg == "--worksheet"
+                                    || arg == "--booklet";
             err << "quorvel-solve: " << (takesValue ? "missing value for " : "unknown option ") << arg << '\n'
                 << UsageText;
             return ExitUsage;
@@ -173,8 +194,33 @@ int RunSolveCommandLine(const std::vector<std::string> &arguments, std::ostream 
     // this process lacks go, as the whole command line, to the process that has it,
     // so all that is printed comes from there.
     const bool exchange = !options.exportFile.empty() || options.import;
-    if ((!options.plotFile.empty() && !parts.writePlotFile) || (exchange && !parts.exportStoreRecord))
+    const bool paper = !options.worksheetFile.empty() || !options.bookletFile.empty();
+    if ((!options.plotFile.empty() && !parts.writePlotFile) || (exchange && !parts.exportStoreRecord)
+        || (paper && !parts.writeWorksheets))
         return parts.handOver();
+    if (paper) {
+        const char *misuse = nullptr;
+        if (options.storeFile.empty())
+            misuse = "--worksheet and --booklet need --store";
+        else if (!options.worksheetFile.empty() == !options.bookletFile.empty())
+            misuse = "give one of --worksheet and --booklet";
+        else if (!options.worksheetFile.empty() == options.recordText.empty())
+            misuse = "--worksheet needs --record, --booklet takes every record";
+        else if (options.list || exchange || !options.constraints.empty() || !options.plotFile.empty()
+                 || !options.reportFile.empty() || !options.aText.empty() || !options.bText.empty())
+            misuse = "--worksheet and --booklet go with --store, --record, --key and --keys-at-end alone";
+        if (misuse) {
+            err << "quorvel-solve: " << misuse << '\n' << UsageText;
+            return ExitUsage;
+        }
+        return parts.writeWorksheets(options.storeFile, options.recordText,
+                                     options.worksheetFile.empty() ? options.bookletFile : options.worksheetFile,
+                                     options.key, options.keysAtEnd, out, err);
+    }
+    if (options.key || options.keysAtEnd) {
+        err << "quorvel-solve: --key and --keys-at-end go with --worksheet or --booklet\n" << UsageText;
+        return ExitUsage;
+    }
 
     const char *storeMisuse = nullptr;
     if (exchange && (options.storeFile.empty() || options.list || !options.recordText.empty()

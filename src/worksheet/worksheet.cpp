@@ -134,8 +134,8 @@ private:
     void DrawGrid(const PlotWindow &window)
     {
         const PlotMapping mapping = MappingFor(PictureWidth, PictureHeight, window);
-        QPen pen(QColor(170, 170, 170));
-        pen.setWidthF(0.5);
+        QPen pen(QColor(215, 215, 215));
+        pen.setWidthF(0.4);
         pen.setCosmetic(false);
         painter_.setPen(pen);
         painter_.setRenderHint(QPainter::Antialiasing, true);
@@ -151,6 +151,17 @@ private:
             const PixelPoint right = MapWorldToPixel(mapping, window.xMax, y);
             painter_.drawLine(QPointF(left.column + 1, left.row + 1), QPointF(right.column + 1, right.row + 1));
         }
+        // The axes stand out over the grid.
+        QPen axis(QColor(90, 90, 90));
+        axis.setWidthF(1.2);
+        painter_.setPen(axis);
+        const PixelPoint origin = MapWorldToPixel(mapping, 0, 0);
+        const PixelPoint top = MapWorldToPixel(mapping, 0, window.yMax);
+        const PixelPoint bottom = MapWorldToPixel(mapping, 0, window.yMin);
+        const PixelPoint left = MapWorldToPixel(mapping, window.xMin, 0);
+        const PixelPoint right = MapWorldToPixel(mapping, window.xMax, 0);
+        painter_.drawLine(QPointF(origin.column + 1, top.row + 1), QPointF(origin.column + 1, bottom.row + 1));
+        painter_.drawLine(QPointF(left.column + 1, origin.row + 1), QPointF(right.column + 1, origin.row + 1));
     }
 
     QPdfWriter &writer_;

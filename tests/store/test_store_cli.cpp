@@ -62,6 +62,7 @@ private slots:
     void trailingBytesAreReported();
     void controlCharactersInTitlesAreEscaped();
     void exportAndImport();
+    void worksheetAndBooklet();
     void failures_data();
     void failures();
     void usage_data();
@@ -301,6 +302,27 @@ void TestStoreCli::exportAndImport()
     // --export and --import go alone.
     QCOMPARE(Solve({"--store", store, "--export", "1", file, "--list"}).exitCode, 64);
     QCOMPARE(Solve({"--export", "1", file}).exitCode, 64);
+}
+
+void TestStoreCli::worksheetAndBooklet()
+{
+    QTemporaryDir dir;
+    Run run = Solve({"--store", CollectionStore(), "--record", "1", "--worksheet", dir.filePath("one.pdf"), "--key"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, "wrote 1 exercise to " + dir.filePath("one.pdf") + "\n");
+    QVERIFY(ReadAll(dir.filePath("one.pdf")).startsWith("%PDF"));
+    run = Solve({"--store", CollectionStore(), "--booklet", dir.filePath("all.pdf")});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.out.startsWith("wrote 13 exercises to "));
+    QVERIFY(ReadAll(dir.filePath("all.pdf")).startsWith("%PDF"));
+
+    // What goes together and what does not.
+    QCOMPARE(Solve({"--store", CollectionStore(), "--worksheet", dir.filePath("x.pdf")}).exitCode, 64);
+    QCOMPARE(Solve({"--store", CollectionStore(), "--record", "1", "--booklet", dir.filePath("x.pdf")}).exitCode, 64);
+    QCOMPARE(Solve({"--record", "1", "--worksheet", dir.filePath("x.pdf")}).exitCode, 64);
+    QCOMPARE(Solve({"-A", "1", "-B", "1", "--key", "x<=1"}).exitCode, 64);
+    QCOMPARE(Solve({"--store", CollectionStore(), "--record", "99", "--worksheet", dir.filePath("x.pdf")}).exitCode, 5);
+    QVERIFY(!QFile::exists(dir.filePath("x.pdf")));
 }
 
 void TestStoreCli::failures_data()

@@ -1,0 +1,86 @@
+#include "worksheetcli.h"
+
+#include "solvecli.h"
+#include "storecli.h"
+
+#include "format/numberread.h"
+#include "format/textcodec.h"
+#include "store/exercisestore.h"
+#include "store/statementfile.h"
+#include "worksheet/worksheet.h"
+
+#include <QGuiApplication>
+#include <QLocale>
+
+#include <filesystem>
+#include <memory>
+#include <ostream>
+
+namespace quorvel {
+
+int WriteStoreWorksheets(const std::string &storeFile, const std::string &recordText, const std::string &pdfFile,
+                         bool key, bool keysAtEnd, std::ostream &out, std::ostream &err)
+{
+    // Laying out text needs the fonts of a GUI application; no display is needed.
+    std::unique_ptr<QGuiApplication> application;
+    if (!QGuiApplication::instance()) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int count = 1;
+        static char name[] = "quorvel-solve";
+        static char *arguments[] = {name, nullptr};
+        application = std::make_unique<QGuiApplication>(count, arguments);
+    }
+    ExerciseStore store;
+    store.fileName = storeFile;
+    std::error_code missing;
+    if (!std::filesystem::exists(storeFile, missing)) {
+        err << "quorvel-solve: cannot read " << storeFile << ": no such file\n";
+        return ExitStoreError;
+    }
+    const StoreResult opened = OpenStore(store);
+    if (!opened.ok) {
+        err << "quorvel-solve: " << Windows1252ToUtf8(opened.caption) << ": " << Windows1252ToUtf8(opened.text) << '\n';
+        return ExitStoreError;
+    }
+    std::uint16_t first = 1;
+    std::uint16_t last = store.recordCount;
+    if (!recordText.empty()) {
+        bool error = false;
+        const std::int32_t n = ReadIntegerText(recordText, error);
+        if (error || n < 1 || n > store.recordCount) {
+            err << "quorvel-solve: " << storeFile << " has no record " << recordText << " (it holds "
+                << store.recordCount << ")\n";
+            return ExitStoreError;
+        }
+        first = last = static_cast<std::uint16_t>(n);
+    }
+    std::vector<WorksheetExercise> exercises;
+    for (std::uint16_t n = first; n >= 1 && n <= last; ++n) {
+        if (!ReadExercise(store, n).ok) {
+            err << "quorvel-solve: cannot read record " << n << " of " << storeFile << '\n';
+            return ExitStoreError;
+        }
+        std::string statement;
+        LoadStatement(FileBesides(storeFile, StatementFileName(store.recordBuffer.code)), statement);
+        exercises.push_back(PrepareWorksheetExercise(store.recordBuffer, statement));
+        if (n == 65535)
+            break;
+    }
+    WorksheetOptions options;
+    options.key = key;
+    options.keysAtEnd = keysAtEnd;
+    options.contents = recordText.empty();
+    options.pageSize = PageSizeForLocale(QLocale::system());
+    std::string reason;
+    if (!WriteWorksheetPdf(pdfFile, exercises, options, reason)) {
+        err << "quorvel-solve: cannot write " << pdfFile << ": " << reason << '\n';
+        return ExitStoreError;
+    }
+    if (pdfFile != "-")
+        out << "wrote " << exercises.size() << (exercises.size() == 1 ? " exercise" : " exercises") << " to " << pdfFile
+            << '\n';
+    return ExitSolved;
+}
+
+} // namespace quorvel

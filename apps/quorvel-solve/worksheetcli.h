@@ -1,0 +1,17 @@
+#pragma once
+// The worksheet options of the command-line solver: one stored exercise as a worksheet
+// (--worksheet with --record) or every exercise of a store as a booklet (--booklet),
+// with answer keys on demand. They draw and lay out with Qt, so only
+// quorvel-solve-full has them linked in.
+
+#include <iosfwd>
+#include <string>
+
+namespace quorvel {
+
+// `recordText` names the record of a worksheet; empty, every record goes into a
+// booklet with a contents page. Returns the exit code.
+int WriteStoreWorksheets(const std::string &storeFile, const std::string &recordText, const std::string &pdfFile,
+                         bool key, bool keysAtEnd, std::ostream &out, std::ostream &err);
+
+} // namespace quorvel

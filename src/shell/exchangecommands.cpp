@@ -16,6 +16,7 @@
 #include "store/exerciserecord.h"
 #include "store/report.h"
 #include "store/statementfile.h"
+#include "worksheet/worksheet.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -31,6 +32,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -54,6 +56,8 @@ constexpr int MergeFilesCommand = 403;
 constexpr int MergeFolderCommand = 404;
 constexpr int FindExerciseCommand = 405;
 constexpr int ShowReportCommand = 406;
+constexpr int ExportWorksheetCommand = 407;
+constexpr int ExportBookletCommand = 408;
 
 constexpr const char *ExerciseFilter = "Exercises (*.quorvel)";
 
@@ -246,6 +250,8 @@ void InstallExchangeCommands(MainProgram &program)
     add(MergeFolderText, MergeFolderCommand);
     add(FindExerciseText, FindExerciseCommand, QKeySequence::Find);
     add(ShowReportText, ShowReportCommand);
+    add(ExportWorksheetText, ExportWorksheetCommand);
+    add(ExportBookletText, ExportBookletCommand);
 }
 
 bool DispatchExchangeCommand(MainProgram &program, int id)
@@ -268,6 +274,12 @@ bool DispatchExchangeCommand(MainProgram &program, int id)
         return true;
     case ShowReportCommand:
         ShowReport(program);
+        return true;
+    case ExportWorksheetCommand:
+        ExportWorksheet(program);
+        return true;
+    case ExportBookletCommand:
+        ExportBooklet(program);
         return true;
     default:
         return false;
@@ -414,6 +426,109 @@ void ShowReport(MainProgram &program)
     });
     window->resize(560, 520);
     window->show();
+}
+
+void ExportWorksheet(MainProgram &program)
+{
+    const std::string title = ScreenTitle(program);
+    if (title.empty()) {
+        ShowMessage(NoTitleCaption, "Give the exercise a title before its worksheet is made.");
+        return;
+    }
+    std::uint16_t code = 0;
+    const StoreResult codeRead = ReadCodeText(GetItemText(program.dialog, CodeEdit), code);
+    if (!codeRead.ok) {
+        ShowMessage(codeRead.caption, codeRead.text);
+        return;
+    }
+    const std::uint8_t answer = AskYesNoCancel(ExportWorksheetText, AnswerKeyQuestion, 0);
+    if (answer == AnswerCancel)
+        return;
+    const std::vector<std::string> paths = AskForFiles(
+        program.dialog, {FileQuestion::Kind::Save, ExportWorksheetText, "PDF (*.pdf)",
+                         Windows1252ToUtf8(TitleShown(title)) + (answer == AnswerYes ? " (key).pdf" : ".pdf")});
+    if (paths.empty())
+        return;
+    std::string path = paths.front();
+    if (!path.ends_with(".pdf"))
+        path += ".pdf";
+    // The exercise as the store would keep it, solved apart from the dialog.
+    ExerciseRecord record;
+    record.code = code;
+    record.title = title;
+    record.constraintList = BuildConstraintList(program.problem);
+    ReadObjective(program);
+    record.objective = program.problem.objective;
+    WorksheetOptions options;
+    options.key = answer == AnswerYes;
+    options.pageSize = PageSizeForLocale(QLocale::system());
+    std::string reason;
+    if (WriteWorksheetPdf(path, {PrepareWorksheetExercise(record, StatementText(program))}, options, reason))
+        ShowMessage(WorksheetSavedCaption, DisplayFileName(path));
+    else
+        ShowMessage(WorksheetNotSavedCaption, FileProblemText(path, reason));
+}
+
+void ExportBooklet(MainProgram &program)
+{
+    ExerciseStore store;
+    store.fileName = program.store.fileName;
+    std::vector<std::string> titles;
+    const StoreResult listed = FillTitleList(store, titles);
+    if (!listed.ok || store.recordCount == 0) {
+        ShowMessage(WorksheetNotSavedCaption, listed.ok ? "The exercise store holds no exercise." : listed.text);
+        return;
+    }
+    const std::uint8_t answer = AskYesNoCancel(ExportBookletText, AnswerKeyQuestion, 0);
+    if (answer == AnswerCancel)
+        return;
+    WorksheetOptions options;
+    options.key = answer == AnswerYes;
+    options.contents = true;
+    options.pageSize = PageSizeForLocale(QLocale::system());
+    if (options.key) {
+        const std::uint8_t where = AskYesNoCancel(ExportBookletText, KeysAtEndQuestion, 0);
+        if (where == AnswerCancel)
+            return;
+        options.keysAtEnd = where == AnswerYes;
+    }
+    const std::vector<std::string> paths =
+        AskForFiles(program.dialog, {FileQuestion::Kind::Save, ExportBookletText, "PDF (*.pdf)", "Exercises.pdf"});
+    if (paths.empty())
+        return;
+    std::string path = paths.front();
+    if (!path.ends_with(".pdf"))
+        path += ".pdf";
+
+    QProgressDialog progress(QStringLiteral("Laying out the exercises..."), QStringLiteral("Stop"), 0,
+                             static_cast<int>(store.recordCount) * 2, program.dialog);
+    progress.setObjectName(QStringLiteral("bookletProgress"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    std::vector<WorksheetExercise> exercises;
+    for (std::uint16_t n = 1; n <= store.recordCount; ++n) {
+        const StoreResult read = ReadExercise(store, n);
+        if (!read.ok) {
+            ShowMessage(read.caption.empty() ? WorksheetNotSavedCaption : read.caption, read.text);
+            return;
+        }
+        std::string statement;
+        LoadStatement(FileBesides(store.fileName, StatementFileName(store.recordBuffer.code)), statement);
+        exercises.push_back(PrepareWorksheetExercise(store.recordBuffer, statement));
+        progress.setValue(n);
+        if (progress.wasCanceled())
+            return;
+    }
+    std::string reason;
+    const bool written = WriteWorksheetPdf(path, exercises, options, reason, [&progress, &store](int done, int) {
+        progress.setValue(store.recordCount + done);
+        return !progress.wasCanceled();
+    });
+    progress.reset();
+    if (written)
+        ShowMessage(WorksheetSavedCaption, DisplayFileName(path));
+    else if (!reason.empty())
+        ShowMessage(WorksheetNotSavedCaption, FileProblemText(path, reason));
 }
 
 } // namespace quorvel

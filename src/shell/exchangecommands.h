@@ -36,6 +36,13 @@ inline constexpr const char *MergeFilesText = "Merge files into the store...";
 inline constexpr const char *MergeFolderText = "Merge a folder into the store...";
 inline constexpr const char *FindExerciseText = "Find exercise...";
 inline constexpr const char *ShowReportText = "Show report...";
+inline constexpr const char *ExportWorksheetText = "Export worksheet...";
+inline constexpr const char *ExportBookletText = "Export booklet...";
+inline constexpr const char *AnswerKeyQuestion =
+    "Add the answer key (the plot of the solution, the vertices with Z and the optimum)?\r\n"
+    "Yes: worksheet and answer key.  No: the student's worksheet alone.";
+inline constexpr const char *KeysAtEndQuestion =
+    "Put the answer keys after the last exercise?\r\nYes: all keys at the end.  No: each key after its exercise.";
 inline constexpr const char *NoTitleCaption = "No title";
 inline constexpr const char *NoTitleText = "Give the exercise a title before it is exported.";
 
@@ -51,6 +58,10 @@ void MergeIntoStore(MainProgram &program, bool folder);
 void FindExercise(MainProgram &program);
 // The report of the solved exercise on screen, in a window with "Print...".
 void ShowReport(MainProgram &program);
+// The exercise on screen as a worksheet (asks whether with its answer key), and every
+// exercise of the store as a booklet (with a progress window that can stop it).
+void ExportWorksheet(MainProgram &program);
+void ExportBooklet(MainProgram &program);
 
 // The store records whose titles hold `typed`, ignoring case and accents (1-based, in
 // title-list order).

@@ -20,6 +20,7 @@
 #include "store/report.h"
 #include "store/statementfile.h"
 #include "tools/launcher.h"
+#include "worksheet/worksheet.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -143,6 +144,7 @@ private slots:
     void findNarrowsTheTitles();
     void findAtTenThousandTitles();
     void reportShownAndPrinted();
+    void worksheetAndBookletFromTheDialog();
     void documentThatCannotBeOpenedIsTold_data();
     void documentThatCannotBeOpenedIsTold();
 
@@ -1153,6 +1155,45 @@ void ShellStoreTest::reportShownAndPrinted()
     HandleCommand(*program, 3, 0);
     HandleCommand(*program, 406, 0);
     QCOMPARE(Captions(), QStringList{ReportNotSavedCaption});
+}
+
+void ShellStoreTest::worksheetAndBookletFromTheDialog()
+{
+    SeedThree();
+    StartDialog();
+    PickTitle(2);   // Seven
+    answer = AnswerYes;   // with the answer key
+    FileQuestion asked;
+    AnswerFiles({"seven"}, &asked);
+    HandleCommand(*program, 407, 0);
+    QCOMPARE(asked.suggested, std::string("Seven (key).pdf"));
+    QCOMPARE(Captions(), (QStringList{ExportWorksheetText, WorksheetSavedCaption}));
+    QVERIFY(FileBytes("seven.pdf").startsWith("%PDF"));
+
+    // The booklet: the key after each exercise; "Stop" is not pressed.
+    shown.clear();
+    int questions = 0;
+    SetMessageAnswerer([this, &questions](const MessageRequest &request) {
+        shown.push_back(request);
+        return ++questions == 2 ? AnswerNo : AnswerYes;
+    });
+    AnswerFiles({"booklet.pdf"});
+    HandleCommand(*program, 408, 0);
+    QCOMPARE(Captions(), (QStringList{ExportBookletText, ExportBookletText, WorksheetSavedCaption}));
+    const QByteArray booklet = FileBytes("booklet.pdf");
+    QVERIFY(booklet.startsWith("%PDF"));
+    // A contents page, three sheets and three keys.
+    QVERIFY(booklet.count("/Type /Page") - booklet.count("/Type /Pages") >= 7);
+
+    // Cancel at the first question writes nothing.
+    shown.clear();
+    SetMessageAnswerer([this](const MessageRequest &request) {
+        shown.push_back(request);
+        return AnswerCancel;
+    });
+    AnswerFiles({"never.pdf"});
+    HandleCommand(*program, 408, 0);
+    QVERIFY(!QFile::exists("never.pdf"));
 }
 
 void ShellStoreTest::titleListShowsTwentyAndScrolls()

@@ -1,5 +1,7 @@
 #include "worksheet/worksheet.h"
 
+#include "exact/exactproblem.h"
+#include "exact/integerpoints.h"
 #include "files/filewriter.h"
 #include "format/numberformat.h"
 #include "format/qtextcodec.h"
@@ -197,6 +199,14 @@ QString KeyHtml(const WorksheetExercise &exercise)
     html += QStringLiteral("</pre>");
     for (const std::string &line : OptimumLines(exercise))
         html += QStringLiteral("<p>%1</p>").arg(Html(line));
+    // The exact answer a hand calculation checks against, and the best whole-number plan.
+    html += QStringLiteral("<p><b>Exact values:</b></p><pre>");
+    for (const std::string &line : FractionResultLines(exercise.problem, exercise.results))
+        html += Html(line) + QStringLiteral("<br>");
+    html += QStringLiteral("</pre><pre>");
+    for (const std::string &line : IntegerResultLines(exercise.problem))
+        html += Html(line) + QStringLiteral("<br>");
+    html += QStringLiteral("</pre>");
     return html;
 }
 

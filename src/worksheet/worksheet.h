@@ -1,7 +1,8 @@
 #pragma once
 // Worksheets for the class: an exercise with its title, code, statement, constraints
 // and objective and a grid on the region's window to draw on; with the answer key also
-// the plot of the solution, the vertices with Z and the optimum. One exercise makes a
+// the plot of the solution, the vertices with Z and the optimum, the exact values as
+// fractions and the best whole-number points. One exercise makes a
 // sheet; a whole store makes a booklet with a contents page, its keys after each
 // exercise or all at the end. A4 or Letter follows the locale. The PDF goes through the
 // program's file writer.

@@ -126,6 +126,8 @@ void TestWorksheet::sheetAndKey()
     QCOMPARE(text.contains("Answer key"), key);
     QCOMPARE(text.contains("Z= 210"), key);
     QCOMPARE(text.contains("Max: C) (3,6);"), key);
+    QCOMPARE(text.contains("Integer max: (3,6)"), key);
+    QCOMPARE(text.contains("Exact values"), key);
     // The student's page has the grid and no region; the key's page the solution.
     QCOMPARE(GreenPixels(PdfPage(path, 1, dir.path())), 0);
     if (key)

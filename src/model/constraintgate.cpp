@@ -214,6 +214,12 @@ bool IsTypedNumberInRange(double value)
     return magnitude == 0 || (magnitude >= SmallestTypedNumber && magnitude < LargestTypedNumber);
 }
 
+bool IsStoredNumberInRange(double value)
+{
+    const double magnitude = std::fabs(value);
+    return magnitude == 0 || (magnitude >= SmallestStoredNumber && magnitude < LargestStoredNumber);
+}
+
 GateResult CheckTypedConstraint(const std::string &text)
 {
     std::string s(text.size(), '\0');

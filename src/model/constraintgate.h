@@ -24,6 +24,14 @@ inline constexpr double LargestTypedNumber = 1e15;
 // Whether a number is 0 or its magnitude lies in [SmallestTypedNumber, LargestTypedNumber).
 bool IsTypedNumberInRange(double value);
 
+// The numbers a stored constraint may hold: those of typed constraints as the parser
+// keeps them. Dividing out a common divisor (up to 2^31) can take a typed 1E-15 down to
+// about 5E-25, and the right-hand side recomputed from the line can end a hair above
+// 1E15; within these bounds no crossing, Z value or window bound overflows.
+inline constexpr double SmallestStoredNumber = 1e-25;
+inline constexpr double LargestStoredNumber = 1e16;
+bool IsStoredNumberInRange(double value);
+
 struct GateResult {
     bool accepted = false;
     std::string text;     // accepted: the text for the parser, e.g. "x+y<=3" for "y+x<=3"

@@ -143,8 +143,8 @@ void ApplyExercise(ProblemState &state, const ExerciseRecord &record)
         ConstraintRecord constraint;
         // A stored number beyond what a typed constraint may hold (a file of another
         // program, or an old one) would give Inf in the lines, the list and the plot.
-        if (ParseConstraintText(piece, constraint) && IsTypedNumberInRange(constraint.coefX)
-            && IsTypedNumberInRange(constraint.coefY) && IsTypedNumberInRange(constraint.rhs))
+        if (ParseConstraintText(piece, constraint) && IsStoredNumberInRange(constraint.coefX)
+            && IsStoredNumberInRange(constraint.coefY) && IsStoredNumberInRange(constraint.rhs))
             state.constraints[static_cast<std::size_t>(++state.constraintCount)] = constraint;
     }
     state.objective = record.objective;

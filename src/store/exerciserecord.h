@@ -47,8 +47,8 @@ bool ConstraintListFits(const ProblemState &state);
 // Puts the constraints and the objective of a record into the problem. Each piece of
 // the list up to a comma is parsed as a constraint; a piece that does not parse (an
 // empty list, or a last text cut short when the list was cut at 255 characters) or
-// holds a number a typed constraint could not hold (0, or 1E-15 to 1E15 in size) is
-// left out, and at most MaxConstraints are taken.
+// holds a number no typed constraint could have left there (see IsStoredNumberInRange)
+// is left out, and at most MaxConstraints are taken.
 void ApplyExercise(ProblemState &state, const ExerciseRecord &record);
 
 } // namespace quorvel

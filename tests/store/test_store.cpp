@@ -518,9 +518,11 @@ void TestStore::applyExercise_data()
         << "x<=1,x<=2,x<=3,x<=4,x<=5,x<=6,x<=7,x<=8,x<=9,x<=10,x<=11,x<=12,"
         << QStringList{"x<=1", "x<=2", "x<=3", "x<=4", "x<=5", "x<=6", "x<=7", "x<=8", "x<=9", "x<=10"};
     // 0.5x<=1E308 would be held as x<=Inf (1E308 / 0.5 overflows); 1E300x as a vertex
-    // at Inf. Such numbers, which no typed constraint can hold, are left out.
-    QTest::newRow("numbers beyond the typed range")
-        << "x>=0,0.5x<=1E308,1E300x+y<=1,1E-16x+y<=1,x+y<=4," << QStringList{"x>=0", "x+y<=4"};
+    // at Inf. Such numbers, which no typed constraint can leave, are left out; 5E-16,
+    // which the parser makes of a typed 1E-15x+2y<=6, is kept.
+    QTest::newRow("numbers beyond the stored range")
+        << "x>=0,0.5x<=1E308,1E300x+y<=1,1E-30x+y<=1,5E-16x+y<=3,x+y<=4,"
+        << QStringList{"x>=0", "5E-16x+y<=3", "x+y<=4"};
 }
 
 void TestStore::applyExercise()

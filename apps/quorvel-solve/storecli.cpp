@@ -45,21 +45,23 @@ int ListStoreRecords(const std::string &storeFile, std::ostream &out, std::ostre
     store.fileName = storeFile;
     if (!StoreFileExists(store, err))
         return ExitStoreError;
-    std::vector<std::string> titles;
-    const StoreResult result = FillTitleList(store, titles);
+    // One read of the file gives every record.
+    std::vector<ExerciseRecord> records;
+    const StoreResult result = ListRecords(store, records);
     PrintStoreMessage(err, result);
     if (!result.ok)
         return ExitStoreError;
-    std::string bytes;
-    std::string reason;
-    if (ReadWholeFile(store.fileName, bytes, reason) != FileReadStatus::Read) {
-        err << "quorvel-solve: cannot read " << store.fileName << ": " << reason << '\n';
-        return ExitStoreError;
+    std::string text;
+    std::size_t n = 0;
+    for (const ExerciseRecord &record : records) {
+        text += std::to_string(++n);
+        text += '\t';
+        text += std::to_string(record.code);
+        text += '\t';
+        text += Windows1252ToUtf8(TitleEscaped(record.title));
+        text += '\n';
     }
-    for (std::size_t n = 1; n <= store.recordCount; ++n) {
-        const ExerciseRecord record = DecodeExerciseRecord(bytes.data() + (n - 1) * ExerciseRecordSize);
-        out << n << '\t' << record.code << '\t' << Windows1252ToUtf8(TitleEscaped(record.title)) << '\n';
-    }
+    out << text;
     return ExitSolved;
 }
 

@@ -20,4 +20,10 @@ enum class RegularReadStatus {
 RegularReadStatus ReadRegularFile(const std::string &path, std::size_t limit, std::string &bytes,
                                   std::string &reason);
 
+// The same checks, then only the size of the file and, when `length` is not 0, the
+// bytes from `offset` on (fewer at the end of the file) with one read: for files of
+// fixed-size records, one of which is wanted.
+RegularReadStatus ReadRegularFilePart(const std::string &path, std::size_t limit, std::size_t offset,
+                                      std::size_t length, std::string &bytes, std::size_t &size, std::string &reason);
+
 } // namespace quorvel

@@ -8,12 +8,12 @@ namespace quorvel {
 
 QString TextToQString(const std::string &text)
 {
-    QString result;
-    result.reserve(static_cast<qsizetype>(text.size()));
-    for (unsigned char byte : text) {
-        const char32_t codePoint = Windows1252ToCodePoint(byte);
-        result += QString::fromUcs4(&codePoint, 1);
-    }
+    // Every Windows-1252 character lies in the Basic Multilingual Plane: one UTF-16
+    // unit each.
+    QString result(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
+    QChar *out = result.data();
+    for (const unsigned char byte : text)
+        *out++ = QChar(static_cast<char16_t>(Windows1252ToCodePoint(byte)));
     return result;
 }
 

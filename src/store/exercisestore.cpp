@@ -1,5 +1,6 @@
 #include "store/exercisestore.h"
 
+#include "files/filereader.h"
 #include "files/filewriter.h"
 #include "format/numberformat.h"
 #include "format/numberread.h"
@@ -34,6 +35,27 @@ StoreResult LoadStore(ExerciseStore &store, std::string &bytes, const char *fail
         break;
     }
     store.recordCount = CountForState(WholeRecords(bytes));
+    return Success();
+}
+
+// The size of the store file and, for n from 1, the bytes of record n alone: one
+// read of ExerciseRecordSize bytes. Sets recordCount; an absent file is empty.
+StoreResult LoadRecordBytes(ExerciseStore &store, std::size_t n, std::string &record, const char *failureCaption)
+{
+    store.recordCount = 0;
+    std::size_t size = 0;
+    std::string reason;
+    const std::size_t offset = n >= 1 ? (n - 1) * ExerciseRecordSize : 0;
+    const std::size_t length = n >= 1 ? ExerciseRecordSize : 0;
+    switch (ReadRegularFilePart(store.fileName, MaxStoreFileBytes, offset, length, record, size, reason)) {
+    case RegularReadStatus::Absent:
+        return Success();
+    case RegularReadStatus::Failed:
+        return Failure(failureCaption, FileProblemText(store.fileName, reason));
+    case RegularReadStatus::Read:
+        break;
+    }
+    store.recordCount = CountForState(size / ExerciseRecordSize);
     return Success();
 }
 
@@ -89,17 +111,25 @@ bool StillOnScreen(const ExerciseStore &store, const std::string &bytes, std::si
 
 StoreResult OpenStore(ExerciseStore &store)
 {
-    std::string bytes;
-    return LoadStore(store, bytes, StoreNotReadCaption);
+    std::string none;
+    return LoadRecordBytes(store, 0, none, StoreNotReadCaption);
 }
 
-StoreResult FillTitleList(ExerciseStore &store, std::vector<std::string> &titles)
+StoreResult ListRecords(ExerciseStore &store, std::vector<ExerciseRecord> &records)
 {
     std::string bytes;
     const StoreResult opened = LoadStore(store, bytes, StoreNotReadCaption);
     if (!opened.ok)
         return opened;
-    ListTitles(store, bytes, titles);
+    records.clear();
+    records.reserve(store.recordCount);
+    store.highestCode = 0;
+    for (std::size_t n = 1; n <= store.recordCount; ++n) {
+        records.push_back(RecordAt(bytes, n));
+        store.highestCode = std::max(store.highestCode, records.back().code);
+    }
+    if (!records.empty())
+        store.recordBuffer = records.back();
     const std::size_t whole = WholeRecords(bytes);
     const std::size_t trailing = bytes.size() - whole * ExerciseRecordSize;
     if (whole > MaxStoreRecords) {
@@ -115,15 +145,29 @@ StoreResult FillTitleList(ExerciseStore &store, std::vector<std::string> &titles
     return Success();
 }
 
+StoreResult FillTitleList(ExerciseStore &store, std::vector<std::string> &titles)
+{
+    std::vector<ExerciseRecord> records;
+    const StoreResult listed = ListRecords(store, records);
+    if (!listed.ok)
+        return listed;
+    titles.clear();
+    titles.reserve(records.size());
+    for (ExerciseRecord &record : records)
+        titles.push_back(std::move(record.title));
+    return listed;
+}
+
 StoreResult ReadExercise(ExerciseStore &store, std::uint16_t n)
 {
     std::string bytes;
-    const StoreResult opened = LoadStore(store, bytes, StoreNotReadCaption);
+    const StoreResult opened = LoadRecordBytes(store, n, bytes, StoreNotReadCaption);
     if (!opened.ok)
         return opened;
-    if (n < 1 || n > store.recordCount)
+    // A file cut short between taking its size and reading has no record n either.
+    if (n < 1 || n > store.recordCount || bytes.size() < ExerciseRecordSize)
         return Failure({}, {});
-    store.recordBuffer = RecordAt(bytes, n);
+    store.recordBuffer = DecodeExerciseRecord(bytes.data());
     store.onScreen = store.recordBuffer;
     return Success();
 }

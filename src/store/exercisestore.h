@@ -46,15 +46,20 @@ struct ExerciseStore {
     std::string fileName = StoreFileName;   // UTF-8; its folder holds "Prbls"
 };
 
-// Counts the whole records of the file; an absent file is an empty store.
+// Counts the whole records of the file from its size; an absent file is an empty store.
 StoreResult OpenStore(ExerciseStore &store);
+
+// All records in file order, from one read of the file, with what FillTitleList tells
+// and sets.
+StoreResult ListRecords(ExerciseStore &store, std::vector<ExerciseRecord> &records);
 
 // The titles of all records in file order. Recomputes highestCode and leaves the last
 // record in recordBuffer. Bytes after the last whole record are reported and left out.
 StoreResult FillTitleList(ExerciseStore &store, std::vector<std::string> &titles);
 
-// Reads record n (1-based) into recordBuffer and onScreen. Not ok without a message
-// when the store is empty or has no record n.
+// Reads record n (1-based) into recordBuffer and onScreen: the file's size and that
+// record's bytes alone. Not ok without a message when the store is empty or has no
+// record n.
 StoreResult ReadExercise(ExerciseStore &store, std::uint16_t n);
 
 // Stores the problem on screen with `exerciseTitle` and store.currentCode as record n,

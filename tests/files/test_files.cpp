@@ -81,6 +81,8 @@ private slots:
     void readerTakesOnlyRegularFilesOfALimitedSize_data();
     void leftoverCopiesOlderThanTheFileGo();
     void readerTakesOnlyRegularFilesOfALimitedSize();
+    void partReaderReadsOnlyWhatIsAsked_data();
+    void partReaderReadsOnlyWhatIsAsked();
 };
 
 void TestFiles::chooseMethod_data()
@@ -342,6 +344,44 @@ void TestFiles::readerTakesOnlyRegularFilesOfALimitedSize()
     QCOMPARE(int(ReadRegularFile(path, 10, read, reason)), status);
     QCOMPARE(QByteArray::fromStdString(read), bytes);
     QCOMPARE(reason.empty(), status != int(RegularReadStatus::Failed));
+    // Reading one part passes the same gate.
+    std::string part;
+    std::size_t size = 99;
+    reason.clear();
+    QCOMPARE(int(ReadRegularFilePart(path, 10, 2, 3, part, size, reason)), status);
+    QCOMPARE(QByteArray::fromStdString(part), bytes.mid(2, 3));
+    QCOMPARE(size, std::size_t(status == int(RegularReadStatus::Read) ? bytes.size() : 0));
+    QCOMPARE(reason.empty(), status != int(RegularReadStatus::Failed));
+}
+
+void TestFiles::partReaderReadsOnlyWhatIsAsked_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QByteArray>("bytes");
+    // The file holds "0123456789".
+    QTest::newRow("the size alone") << 0 << 0 << QByteArray();
+    QTest::newRow("a record inside") << 3 << 4 << QByteArray("3456");
+    QTest::newRow("a record cut by the end") << 8 << 4 << QByteArray("89");
+    QTest::newRow("at the end") << 10 << 4 << QByteArray();
+    QTest::newRow("past the end") << 12 << 4 << QByteArray();
+}
+
+void TestFiles::partReaderReadsOnlyWhatIsAsked()
+{
+    QFETCH(int, offset);
+    QFETCH(int, length);
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString() + "/Quorvel.exc";
+    Put(path, "0123456789");
+    std::string part = "left over";
+    std::size_t size = 0;
+    std::string reason;
+    QCOMPARE(ReadRegularFilePart(path, 100, std::size_t(offset), std::size_t(length), part, size, reason),
+             RegularReadStatus::Read);
+    QCOMPARE(QByteArray::fromStdString(part), bytes);
+    QCOMPARE(size, std::size_t(10));
 }
 
 void TestFiles::leftoverCopiesOlderThanTheFileGo()

@@ -9,7 +9,6 @@
 #include "store/statementfile.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <ostream>
 #include <vector>
 
@@ -39,45 +38,12 @@ int ExportStoreRecord(const std::string &storeFile, const std::string &recordTex
 int ImportIntoStore(const std::string &storeFile, const std::vector<std::string> &sources, std::ostream &out,
                     std::ostream &err)
 {
-    namespace fs = std::filesystem;
     // Every file is read before anything is written: a refused file adds nothing.
     std::vector<ExerciseFile> files;
-    const auto readOne = [&](const std::string &path) {
-        if (path.ends_with(".exc")) {
-            std::vector<ExerciseFile> stored;
-            const StoreResult read = ReadStoreExercises(path, stored);
-            if (!read.ok) {
-                PrintStoreMessage(err, read);
-                return false;
-            }
-            files.insert(files.end(), stored.begin(), stored.end());
-            return true;
-        }
-        ExerciseFile file;
-        const StoreResult read = ImportExercise(path, file);
-        if (!read.ok) {
-            PrintStoreMessage(err, read);
-            return false;
-        }
-        files.push_back(file);
-        return true;
-    };
-    for (const std::string &source : sources) {
-        std::error_code error;
-        if (fs::is_directory(source, error)) {
-            std::vector<std::string> inside;
-            for (const fs::directory_entry &entry : fs::directory_iterator(source, error)) {
-                if (entry.path().extension() == ExerciseFileExtension)
-                    inside.push_back(entry.path().string());
-            }
-            std::sort(inside.begin(), inside.end());
-            for (const std::string &path : inside) {
-                if (!readOne(path))
-                    return ExitStoreError;
-            }
-        } else if (!readOne(source)) {
-            return ExitStoreError;
-        }
+    const StoreResult read = ReadExerciseSources(sources, files);
+    if (!read.ok) {
+        PrintStoreMessage(err, read);
+        return ExitStoreError;
     }
     ExerciseStore store;
     store.fileName = storeFile;

@@ -269,6 +269,46 @@ StoreResult ReadStoreExercises(const std::string &storePath, std::vector<Exercis
     return Success();
 }
 
+StoreResult ReadExerciseSources(const std::vector<std::string> &sources, std::vector<ExerciseFile> &files)
+{
+    namespace fs = std::filesystem;
+    files.clear();
+    const auto readOne = [&files](const std::string &path) {
+        if (path.ends_with(".exc")) {
+            std::vector<ExerciseFile> stored;
+            const StoreResult read = ReadStoreExercises(path, stored);
+            files.insert(files.end(), stored.begin(), stored.end());
+            return read;
+        }
+        ExerciseFile file;
+        const StoreResult read = ImportExercise(path, file);
+        if (read.ok)
+            files.push_back(file);
+        return read;
+    };
+    for (const std::string &source : sources) {
+        std::error_code error;
+        std::vector<std::string> paths;
+        if (fs::is_directory(source, error)) {
+            for (const fs::directory_entry &entry : fs::directory_iterator(source, error)) {
+                if (entry.path().extension() == ExerciseFileExtension)
+                    paths.push_back(entry.path().string());
+            }
+            std::sort(paths.begin(), paths.end());
+        } else {
+            paths.push_back(source);
+        }
+        for (const std::string &path : paths) {
+            const StoreResult read = readOne(path);
+            if (!read.ok) {
+                files.clear();
+                return read;
+            }
+        }
+    }
+    return Success();
+}
+
 StoreResult MergeExercises(ExerciseStore &store, const std::vector<ExerciseFile> &files, MergeSummary &summary)
 {
     summary = {};

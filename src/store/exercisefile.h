@@ -68,6 +68,11 @@ StoreResult ImportExercise(const std::string &path, ExerciseFile &file);
 // The exercises of another store file, with their statements from its "Prbls" folder.
 StoreResult ReadStoreExercises(const std::string &storePath, std::vector<ExerciseFile> &files);
 
+// Reads the exercises of `sources`: exercise files, folders (every ".quorvel" file in
+// them, in name order) and stores (".exc"). Stops at the first that is refused, whose
+// message it returns; `files` is then empty, so that nothing is half imported.
+StoreResult ReadExerciseSources(const std::vector<std::string> &sources, std::vector<ExerciseFile> &files);
+
 // What a merge did: the exercises added (title and new code) and those left out
 // because the store already held the same exercise.
 struct MergeSummary {

@@ -3,6 +3,8 @@
 // order in which a point lookup meets them and the order of the Tab key. Positions
 // and sizes are in dialog units.
 
+#include "shell/ids.h"
+
 #include <span>
 
 namespace quorvel {
@@ -22,7 +24,7 @@ enum class TemplateControl {
 };
 
 struct ControlTemplate {
-    int id;
+    ControlId id;
     TemplateControl kind;
     const char *text;   // Windows-1252; for icons the icon's name
     int x, y, width, height;

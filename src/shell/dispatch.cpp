@@ -4,6 +4,7 @@
 #include "plot/viewport.h"
 #include "shell/constraintcommands.h"
 #include "shell/exchangecommands.h"
+#include "shell/ids.h"
 #include "shell/maindialog.h"
 #include "shell/messages.h"
 #include "shell/objectivetext.h"
@@ -19,12 +20,9 @@ namespace quorvel {
 
 namespace {
 
-constexpr int CodeSelectionChange = 1;
-constexpr int CodeTextChanged = 768;
-
 bool IsKeypadCommand(int id)
 {
-    return id >= 30 && id <= 46;
+    return id >= CommandId::FirstKey && id <= CommandId::LastKey;
 }
 
 // Zoom draws the solution of the last Solve; results that no longer belong to the
@@ -46,21 +44,21 @@ void DispatchCommand(MainProgram &program, int id, int code)
         return;
 
     switch (id) {
-    case 1:   // Enter: accepts a constraint only from the constraint field
+    case CommandId::Enter:   // Enter: accepts a constraint only from the constraint field
         if (program.dialog->focusWidget() == program.state.constraintEdit)
             AcceptConstraint(program);
         break;
-    case 2:   // &Exit, Escape, the close box: unsaved work is offered a save first
+    case CommandId::Exit:   // &Exit, Escape, the close box: unsaved work is offered a save first
         if (ConfirmLeavingExercise(program))
             program.dialog->done(0);
         break;
-    case 3:
+    case CommandId::Accept:
         AcceptConstraint(program);
         break;
-    case 4:
+    case CommandId::NewConstraint:
         StartNewConstraint(program);
         break;
-    case 5:
+    case CommandId::Solve:
         if (program.problem.constraintCount >= 2) {
             SolveCommand(program);
             DrawObjectiveText(program);
@@ -68,52 +66,52 @@ void DispatchCommand(MainProgram &program, int id, int code)
             ShowMessage(NotEnoughConstraintsCaption, NotEnoughConstraintsText);
         }
         break;
-    case 6:
+    case CommandId::Eliminate:
         EliminateConstraint(program);
         break;
-    case 9:
+    case CommandId::NewExercise:
         if (ConfirmLeavingExercise(program)) {
             NewExercise(program);
             RememberScreenAsSaved(program);
         }
         break;
-    case 10:
+    case CommandId::DeleteExercise:
         ConfirmAndDeleteExercise(program);
         break;
-    case 11:
+    case CommandId::ZoomIn:
         Zoom(program.plotCanvas, program.problem, program.plotWindow, true);
         RedrawIfOutdated(program);
         break;
-    case 12:
+    case CommandId::SaveReport:
         WriteReport(program);
         break;
-    case 17:
+    case CommandId::ZoomOut:
         Zoom(program.plotCanvas, program.problem, program.plotWindow, false);
         RedrawIfOutdated(program);
         break;
-    case 100:
-        if (code == CodeSelectionChange)
+    case CommandId::ConstraintPicked:
+        if (code == NotifyCode::SelectionChange)
             PickConstraint(program);
         break;
-    case 120:
-    case 121:
-        if (code == CodeTextChanged)
+    case CommandId::ObjectiveAChanged:
+    case CommandId::ObjectiveBChanged:
+        if (code == NotifyCode::TextChanged)
             ObjectiveChanged(program);
         break;
-    case 201:
-        if (code == CodeSelectionChange)
+    case CommandId::ExercisePicked:
+        if (code == NotifyCode::SelectionChange)
             PickExercise(program);
         break;
-    case 301:
+    case CommandId::SaveAsNewRecord:
         SaveExerciseAsNewRecord(program);
         break;
-    case 302:
+    case CommandId::SaveSameRecord:
         SaveExercise(program);
         break;
-    case 997:
+    case CommandId::About:
         ShowAbout("Linear programming", program.state.languageIndex, program.dialog);
         break;
-    case 998:
+    case CommandId::Info:
         OpenDocument("Quorvel.pdf");
         break;
     default:

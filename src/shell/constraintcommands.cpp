@@ -24,11 +24,11 @@ namespace quorvel {
 void NewExercise(MainProgram &program)
 {
     QWidget *dialog = program.dialog;
-    ShowItem(dialog, 14);
+    ShowItem(dialog, ControlId::NewIcon);
     // The next code is an unsigned 16-bit sum, like the codes of the store.
     const auto code = static_cast<std::uint16_t>(program.highestCode + 1);
-    SetItemText(dialog, 15, IntToText(code));
-    ComboSelect(dialog, 201, 0);
+    SetItemText(dialog, ControlId::CodeEdit, IntToText(code));
+    ComboSelect(dialog, ControlId::TitleCombo, 0);
     ClearExercise(program);
 }
 
@@ -37,10 +37,10 @@ void ClearExercise(MainProgram &program)
     QWidget *dialog = program.dialog;
     LoadDefaultConstraints(program.problem);
     RefillConstraintList(program);
-    SetItemText(dialog, 140, "");
-    SetItemText(dialog, 120, "");
-    SetItemText(dialog, 121, "");
-    ListClear(dialog, 150);
+    SetItemText(dialog, ControlId::StatementEdit, "");
+    SetItemText(dialog, ControlId::ObjectiveAEdit, "");
+    SetItemText(dialog, ControlId::ObjectiveBEdit, "");
+    ListClear(dialog, ControlId::ResultList);
     DrawEmptyPlot(program.plotCanvas);
     program.state.currentRecord = 0;
     program.state.solved = false;
@@ -53,9 +53,9 @@ void ClearExercise(MainProgram &program)
 void RefillConstraintList(MainProgram &program)
 {
     QWidget *dialog = program.dialog;
-    ListClear(dialog, 100);
+    ListClear(dialog, ControlId::ConstraintList);
     for (int k = 1; k <= program.problem.constraintCount; ++k)
-        ListAdd(dialog, 100, FormatConstraint(program.problem.constraints[static_cast<std::size_t>(k)]));
+        ListAdd(dialog, ControlId::ConstraintList, FormatConstraint(program.problem.constraints[static_cast<std::size_t>(k)]));
     program.state.selectedConstraint = 0;
 }
 
@@ -67,7 +67,7 @@ std::string ConstraintFieldText(MainProgram &program)
 {
     QLineEdit *edit = program.state.constraintEdit;
     if (!edit)
-        return GetItemText(program.dialog, 16);
+        return GetItemText(program.dialog, ControlId::ConstraintEdit);
     QString text = edit->text();
     text.replace(QChar(0x2264), QStringLiteral("<=")).replace(QChar(0x2265), QStringLiteral(">="));
     return QStringToText(text).substr(0, MaxControlText);
@@ -112,8 +112,8 @@ void AcceptConstraint(MainProgram &program)
 void StartNewConstraint(MainProgram &program)
 {
     QWidget *dialog = program.dialog;
-    SetItemText(dialog, 16, "");
-    ListSelect(dialog, 100, 0);
+    SetItemText(dialog, ControlId::ConstraintEdit, "");
+    ListSelect(dialog, ControlId::ConstraintList, 0);
     program.state.selectedConstraint = 0;
     if (program.state.constraintEdit)
         program.state.constraintEdit->setFocus(Qt::OtherFocusReason);
@@ -124,7 +124,7 @@ void EliminateConstraint(MainProgram &program)
     if (program.state.selectedConstraint == 0)
         return;
     RemoveConstraint(program.problem, program.state.selectedConstraint);
-    SetItemText(program.dialog, 16, "");
+    SetItemText(program.dialog, ControlId::ConstraintEdit, "");
     program.state.selectedConstraint = 0;
     RefillConstraintList(program);
     // The removed line leaves the picture at once, as a new one enters it.
@@ -134,8 +134,8 @@ void EliminateConstraint(MainProgram &program)
 void PickConstraint(MainProgram &program)
 {
     QWidget *dialog = program.dialog;
-    program.state.selectedConstraint = static_cast<std::uint8_t>(ListSelectedIndex(dialog, 100));
-    SetItemText(dialog, 16, ListItemText(dialog, 100, program.state.selectedConstraint));
+    program.state.selectedConstraint = static_cast<std::uint8_t>(ListSelectedIndex(dialog, ControlId::ConstraintList));
+    SetItemText(dialog, ControlId::ConstraintEdit, ListItemText(dialog, ControlId::ConstraintList, program.state.selectedConstraint));
 }
 
 void InsertKeypadText(MainProgram &program, int id)
@@ -164,7 +164,7 @@ void ObjectiveChanged(MainProgram &program)
 
 bool ReadObjective(MainProgram &program)
 {
-    return ReadObjectiveTexts(program.problem, GetItemText(program.dialog, 120), GetItemText(program.dialog, 121));
+    return ReadObjectiveTexts(program.problem, GetItemText(program.dialog, ControlId::ObjectiveAEdit), GetItemText(program.dialog, ControlId::ObjectiveBEdit));
 }
 
 void EnableRecordButtons(MainProgram &program, bool enable)
@@ -178,9 +178,9 @@ void EnableRecordButtons(MainProgram &program, bool enable)
 void SolveCommand(MainProgram &program)
 {
     QWidget *dialog = program.dialog;
-    const auto *show = qobject_cast<const QCheckBox *>(GetItem(dialog, 50));
-    const SolveResult result = SolveProblem(program.problem, program.plotWindow, GetItemText(dialog, 120),
-                                            GetItemText(dialog, 121), show && show->isChecked());
+    const auto *show = qobject_cast<const QCheckBox *>(GetItem(dialog, ControlId::ShowObjectiveCheck));
+    const SolveResult result = SolveProblem(program.problem, program.plotWindow, GetItemText(dialog, ControlId::ObjectiveAEdit),
+                                            GetItemText(dialog, ControlId::ObjectiveBEdit), show && show->isChecked());
     if (result.status != SolveStatus::Solved) {
         std::string text = SolveText(result.status);
         // Without a region, the constraints that cannot hold together are named.
@@ -192,9 +192,9 @@ void SolveCommand(MainProgram &program)
         ShowMessage(SolveCaption(result.status), text);
         return;
     }
-    ListClear(dialog, 150);
+    ListClear(dialog, ControlId::ResultList);
     for (const std::string &line : ResultListLines(program, result.lines))
-        ListAdd(dialog, 150, line);
+        ListAdd(dialog, ControlId::ResultList, line);
     if (program.state.plotControl)
         program.state.plotControl->setFocus(Qt::OtherFocusReason);
     DrawSolution(program.plotCanvas, program.problem, program.plotWindow);

@@ -7,6 +7,7 @@
 
 #include "format/qtextcodec.h"
 #include "model/problem.h"
+#include "shell/ids.h"
 
 #include <QFont>
 #include <QString>

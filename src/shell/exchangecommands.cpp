@@ -43,22 +43,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr int TitleCombo = 201;
-constexpr int CodeEdit = 15;
-constexpr int StatementEdit = 140;
-constexpr int ObjectiveAEdit = 120;
-constexpr int ObjectiveBEdit = 121;
-
-// Command ids of the new items, beside those of the dialog's template and menu.
-constexpr int ExportExerciseCommand = 401;
-constexpr int ImportExerciseCommand = 402;
-constexpr int MergeFilesCommand = 403;
-constexpr int MergeFolderCommand = 404;
-constexpr int FindExerciseCommand = 405;
-constexpr int ShowReportCommand = 406;
-constexpr int ExportWorksheetCommand = 407;
-constexpr int ExportBookletCommand = 408;
-
 constexpr const char *ExerciseFilter = "Exercises (*.quorvel)";
 
 FileAsker &Asker()
@@ -102,13 +86,13 @@ std::vector<std::string> DesktopFileDialog(QWidget *parent, const FileQuestion &
 
 std::string ScreenTitle(MainProgram &program)
 {
-    return GetItemText(program.dialog, TitleCombo);
+    return GetItemText(program.dialog, ControlId::TitleCombo);
 }
 
 std::string StatementText(MainProgram &program)
 {
     return program.state.statementEdit ? ReadControlText(program.state.statementEdit, MaxStatementLength)
-                                        : GetItemText(program.dialog, StatementEdit);
+                                        : GetItemText(program.dialog, ControlId::StatementEdit);
 }
 
 // The exercise files (and stores) of a folder, in name order.
@@ -148,7 +132,7 @@ public:
         connect(list_, &QListWidget::itemActivated, this, [this] { Pick(); });
         connect(field_, &QLineEdit::textChanged, this, [this] { Filter(); });
         connect(field_, &QLineEdit::returnPressed, this, [this] { Pick(); });
-        if (auto *combo = qobject_cast<QComboBox *>(GetItem(program_.dialog, TitleCombo))) {
+        if (auto *combo = qobject_cast<QComboBox *>(GetItem(program_.dialog, ControlId::TitleCombo))) {
             for (int i = 0; i < combo->count(); ++i)
                 titles_.push_back(QStringToText(combo->itemText(i)));
         }
@@ -187,8 +171,8 @@ private:
         MainProgram &program = program_;
         close();
         // As a pick in the title list: unsaved work is offered a save first.
-        ComboSelect(program.dialog, TitleCombo, static_cast<std::uint16_t>(n));
-        HandleCommand(program, TitleCombo, 1);
+        ComboSelect(program.dialog, ControlId::TitleCombo, static_cast<std::uint16_t>(n));
+        HandleCommand(program, CommandId::ExercisePicked, NotifyCode::SelectionChange);
     }
 
     MainProgram &program_;
@@ -238,47 +222,47 @@ void InstallExchangeCommands(MainProgram &program)
         auto *action = new QAction(QString::fromLatin1(text), menu);
         action->setProperty("commandId", id);
         action->setShortcut(keys);
-        QObject::connect(action, &QAction::triggered, menu, [&program, id] { HandleCommand(program, id, 0); });
+        QObject::connect(action, &QAction::triggered, menu, [&program, id] { HandleCommand(program, id, NotifyCode::Clicked); });
         menu->insertAction(before, action);
         if (!keys.isEmpty())
             program.dialog->addAction(action);
     };
     menu->insertSeparator(before);
-    add(ExportExerciseText, ExportExerciseCommand);
-    add(ImportExerciseText, ImportExerciseCommand);
-    add(MergeFilesText, MergeFilesCommand);
-    add(MergeFolderText, MergeFolderCommand);
-    add(FindExerciseText, FindExerciseCommand, QKeySequence::Find);
-    add(ShowReportText, ShowReportCommand);
-    add(ExportWorksheetText, ExportWorksheetCommand);
-    add(ExportBookletText, ExportBookletCommand);
+    add(ExportExerciseText, CommandId::ExportExercise);
+    add(ImportExerciseText, CommandId::ImportExercise);
+    add(MergeFilesText, CommandId::MergeFiles);
+    add(MergeFolderText, CommandId::MergeFolder);
+    add(FindExerciseText, CommandId::FindExercise, QKeySequence::Find);
+    add(ShowReportText, CommandId::ShowReport);
+    add(ExportWorksheetText, CommandId::ExportWorksheet);
+    add(ExportBookletText, CommandId::ExportBooklet);
 }
 
 bool DispatchExchangeCommand(MainProgram &program, int id)
 {
     switch (id) {
-    case ExportExerciseCommand:
+    case CommandId::ExportExercise:
         ExportExerciseOnScreen(program);
         return true;
-    case ImportExerciseCommand:
+    case CommandId::ImportExercise:
         ImportExerciseFile(program);
         return true;
-    case MergeFilesCommand:
+    case CommandId::MergeFiles:
         MergeIntoStore(program, false);
         return true;
-    case MergeFolderCommand:
+    case CommandId::MergeFolder:
         MergeIntoStore(program, true);
         return true;
-    case FindExerciseCommand:
+    case CommandId::FindExercise:
         FindExercise(program);
         return true;
-    case ShowReportCommand:
+    case CommandId::ShowReport:
         ShowReport(program);
         return true;
-    case ExportWorksheetCommand:
+    case CommandId::ExportWorksheet:
         ExportWorksheet(program);
         return true;
-    case ExportBookletCommand:
+    case CommandId::ExportBooklet:
         ExportBooklet(program);
         return true;
     default:
@@ -294,7 +278,7 @@ void ExportExerciseOnScreen(MainProgram &program)
         return;
     }
     std::uint16_t code = 0;
-    const StoreResult codeRead = ReadCodeText(GetItemText(program.dialog, CodeEdit), code);
+    const StoreResult codeRead = ReadCodeText(GetItemText(program.dialog, ControlId::CodeEdit), code);
     if (!codeRead.ok) {
         ShowMessage(codeRead.caption, codeRead.text);
         return;
@@ -329,12 +313,12 @@ void ImportExerciseFile(MainProgram &program)
         return;
     // A new exercise, not saved yet: the next code, no record, the file's contents.
     NewExercise(program);
-    SetItemText(program.dialog, TitleCombo, file.title);
-    SetItemText(program.dialog, StatementEdit, file.statement);
+    SetItemText(program.dialog, ControlId::TitleCombo, file.title);
+    SetItemText(program.dialog, ControlId::StatementEdit, file.statement);
     ApplyExerciseFile(program.problem, file);
     RefillConstraintList(program);
-    SetItemText(program.dialog, ObjectiveAEdit, FormatRealRounded(file.objective.coefA, 6));
-    SetItemText(program.dialog, ObjectiveBEdit, FormatRealRounded(file.objective.coefB, 6));
+    SetItemText(program.dialog, ControlId::ObjectiveAEdit, FormatRealRounded(file.objective.coefA, 6));
+    SetItemText(program.dialog, ControlId::ObjectiveBEdit, FormatRealRounded(file.objective.coefB, 6));
     DrawObjectiveText(program);
     RedrawPlot(program);
 }
@@ -436,7 +420,7 @@ void ExportWorksheet(MainProgram &program)
         return;
     }
     std::uint16_t code = 0;
-    const StoreResult codeRead = ReadCodeText(GetItemText(program.dialog, CodeEdit), code);
+    const StoreResult codeRead = ReadCodeText(GetItemText(program.dialog, ControlId::CodeEdit), code);
     if (!codeRead.ok) {
         ShowMessage(codeRead.caption, codeRead.text);
         return;

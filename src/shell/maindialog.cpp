@@ -43,10 +43,6 @@ namespace quorvel {
 namespace {
 
 // Notification codes the dispatcher sees.
-constexpr int CodeClicked = 0;
-constexpr int CodeSelectionChange = 1;
-constexpr int CodeEditChange = 5;   // typing in the field of the combo box
-constexpr int CodeTextChanged = 768;
 
 constexpr const char *TemplateIndexProperty = "templateIndex";
 
@@ -201,7 +197,7 @@ QWidget *CreateControl(const ControlTemplate &entry, QWidget *client, PlotCanvas
         break;
     }
     case TemplateControl::GroupBox:
-        control = entry.id == 52 ? new ObjectiveBox(text, client) : new QGroupBox(text, client);
+        control = entry.id == ControlId::ObjectiveGroup ? new ObjectiveBox(text, client) : new QGroupBox(text, client);
         break;
     case TemplateControl::Edit: {
         auto *edit = new QLineEdit(client);
@@ -306,7 +302,7 @@ QAction *AddCommand(MainProgram &program, QMenu *menu, const QString &text, int 
 {
     QAction *action = menu->addAction(text);
     action->setProperty("commandId", id);
-    QObject::connect(action, &QAction::triggered, menu, [&program, id] { HandleCommand(program, id, CodeClicked); });
+    QObject::connect(action, &QAction::triggered, menu, [&program, id] { HandleCommand(program, id, NotifyCode::Clicked); });
     return action;
 }
 
@@ -319,19 +315,19 @@ void BuildMainMenu(MainProgram &program)
     state.menuBar = bar;
 
     QMenu *exercises = bar->addMenu(QStringLiteral("&Exercises"));
-    AddCommand(program, exercises, QStringLiteral("&New"), 9);
+    AddCommand(program, exercises, QStringLiteral("&New"), CommandId::NewExercise);
     QMenu *saveAs = exercises->addMenu(QStringLiteral("&Save as..."));
-    AddCommand(program, saveAs, QStringLiteral("New record"), 301);
-    AddCommand(program, saveAs, QStringLiteral("The same record"), 302);
-    AddCommand(program, exercises, QStringLiteral("Save solved exercise as text (.prb)"), 12);
+    AddCommand(program, saveAs, QStringLiteral("New record"), CommandId::SaveAsNewRecord);
+    AddCommand(program, saveAs, QStringLiteral("The same record"), CommandId::SaveSameRecord);
+    AddCommand(program, exercises, QStringLiteral("Save solved exercise as text (.prb)"), CommandId::SaveReport);
     exercises->addSeparator();
-    AddCommand(program, exercises, QStringLiteral("&Exit"), 2);
+    AddCommand(program, exercises, QStringLiteral("&Exit"), CommandId::Exit);
     state.exercisesMenu = exercises;
 
     QMenu *info = bar->addMenu(QStringLiteral("&Info"));
-    AddCommand(program, info, QStringLiteral("&Info"), 998);
+    AddCommand(program, info, QStringLiteral("&Info"), CommandId::Info);
     info->addSeparator();
-    AddCommand(program, info, QStringLiteral("About Quorvel"), 997);
+    AddCommand(program, info, QStringLiteral("About Quorvel"), CommandId::About);
     state.infoMenu = info;
 
     // Opening a menu is a message too: its items show the current state.
@@ -409,11 +405,11 @@ MainDialog::MainDialog(MainProgram &program)
 
     // Zoom from the keyboard; the plot offers it on the wheel and its context menu.
     auto *zoomIn = new QShortcut(QKeySequence::ZoomIn, this);
-    connect(zoomIn, &QShortcut::activated, this, [this] { HandleCommand(program_, 11, CodeClicked); });
+    connect(zoomIn, &QShortcut::activated, this, [this] { HandleCommand(program_, CommandId::ZoomIn, NotifyCode::Clicked); });
     auto *zoomInEquals = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), this);
-    connect(zoomInEquals, &QShortcut::activated, this, [this] { HandleCommand(program_, 11, CodeClicked); });
+    connect(zoomInEquals, &QShortcut::activated, this, [this] { HandleCommand(program_, CommandId::ZoomIn, NotifyCode::Clicked); });
     auto *zoomOut = new QShortcut(QKeySequence::ZoomOut, this);
-    connect(zoomOut, &QShortcut::activated, this, [this] { HandleCommand(program_, 17, CodeClicked); });
+    connect(zoomOut, &QShortcut::activated, this, [this] { HandleCommand(program_, CommandId::ZoomOut, NotifyCode::Clicked); });
 
     InitMainDialog(program_);
 }
@@ -445,22 +441,22 @@ void MainDialog::ConnectControl(QWidget *control, int id)
 {
     MainProgram &program = program_;
     if (auto *button = qobject_cast<QAbstractButton *>(control)) {
-        connect(button, &QAbstractButton::clicked, this, [&program, id] { HandleCommand(program, id, CodeClicked); });
+        connect(button, &QAbstractButton::clicked, this, [&program, id] { HandleCommand(program, id, NotifyCode::Clicked); });
     } else if (auto *edit = qobject_cast<QLineEdit *>(control)) {
-        connect(edit, &QLineEdit::textChanged, this, [&program, id] { HandleCommand(program, id, CodeTextChanged); });
+        connect(edit, &QLineEdit::textChanged, this, [&program, id] { HandleCommand(program, id, NotifyCode::TextChanged); });
     } else if (auto *multiLine = qobject_cast<QPlainTextEdit *>(control)) {
         connect(multiLine, &QPlainTextEdit::textChanged, this,
-                [&program, id] { HandleCommand(program, id, CodeTextChanged); });
+                [&program, id] { HandleCommand(program, id, NotifyCode::TextChanged); });
     } else if (auto *list = qobject_cast<QListWidget *>(control)) {
         connect(list, &QListWidget::itemSelectionChanged, this,
-                [&program, id] { HandleCommand(program, id, CodeSelectionChange); });
+                [&program, id] { HandleCommand(program, id, NotifyCode::SelectionChange); });
     } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
-        connect(combo, &QComboBox::activated, this, [&program, id] { HandleCommand(program, id, CodeSelectionChange); });
+        connect(combo, &QComboBox::activated, this, [&program, id] { HandleCommand(program, id, NotifyCode::SelectionChange); });
         connect(combo->lineEdit(), &QLineEdit::textEdited, this,
-                [&program, id] { HandleCommand(program, id, CodeEditChange); });
+                [&program, id] { HandleCommand(program, id, NotifyCode::EditChange); });
     } else if (auto *plot = qobject_cast<PlotWidget *>(control)) {
         connect(plot, &PlotWidget::zoomRequested, this,
-                [&program](bool zoomIn) { HandleCommand(program, zoomIn ? 11 : 17, CodeClicked); });
+                [&program](bool zoomIn) { HandleCommand(program, zoomIn ? CommandId::ZoomIn : CommandId::ZoomOut, NotifyCode::Clicked); });
     }
 }
 
@@ -475,7 +471,7 @@ void MainDialog::showEvent(QShowEvent *event)
 
 void MainDialog::reject()
 {
-    HandleCommand(program_, 2, CodeClicked);
+    HandleCommand(program_, CommandId::Exit, NotifyCode::Clicked);
 }
 
 void MainDialog::keyPressEvent(QKeyEvent *event)
@@ -488,7 +484,7 @@ void MainDialog::keyPressEvent(QKeyEvent *event)
                 if (button->isEnabled())
                     button->click();
             } else {
-                HandleCommand(program_, 1, CodeClicked);
+                HandleCommand(program_, CommandId::Enter, NotifyCode::Clicked);
             }
             event->accept();
             return;
@@ -572,15 +568,15 @@ void InitMainDialog(MainProgram &program)
     BuildMainMenu(program);
     InstallViewMenu(program);
 
-    state.objectiveBox = qobject_cast<ObjectiveBox *>(GetItem(dialog, 52));
+    state.objectiveBox = qobject_cast<ObjectiveBox *>(GetItem(dialog, ControlId::ObjectiveGroup));
     state.objectiveFont = CreateNamedFont(0, 18, "times new roman");
     state.objectiveTextRect = QRect(140, 46, 280 - 140, 70 - 46);
 
-    state.constraintEdit = qobject_cast<QLineEdit *>(GetItem(dialog, 16));
+    state.constraintEdit = qobject_cast<QLineEdit *>(GetItem(dialog, ControlId::ConstraintEdit));
 
     OpenStoreAtStart(program);
 
-    state.plotControl = qobject_cast<PlotWidget *>(GetItem(dialog, 300));
+    state.plotControl = qobject_cast<PlotWidget *>(GetItem(dialog, ControlId::Plot));
     SetupPlot(*state.plotControl, program.plotWindow);
     DrawEmptyPlot(program.plotCanvas);
     InstallPlotCommands(program);
@@ -595,29 +591,33 @@ void InitMainDialog(MainProgram &program)
     ParseLineText("y=0", program.problem.xAxisLine);
     ParseLineText("x=0", program.problem.yAxisLine);
 
-    state.statementEdit = qobject_cast<QPlainTextEdit *>(GetItem(dialog, 140));
-    state.statementCheck = qobject_cast<QCheckBox *>(GetItem(dialog, 21));
-    state.layingOutCheck = qobject_cast<QCheckBox *>(GetItem(dialog, 20));
+    state.statementEdit = qobject_cast<QPlainTextEdit *>(GetItem(dialog, ControlId::StatementEdit));
+    state.statementCheck = qobject_cast<QCheckBox *>(GetItem(dialog, ControlId::SaveStatementCheck));
+    state.layingOutCheck = qobject_cast<QCheckBox *>(GetItem(dialog, ControlId::SaveLayingOutCheck));
 
     program.problem.showObjectiveLine = true;
 
-    for (int id : {50, 20, 21}) {
+    for (ControlId id : {ControlId::ShowObjectiveCheck, ControlId::SaveLayingOutCheck, ControlId::SaveStatementCheck}) {
         if (auto *check = qobject_cast<QCheckBox *>(GetItem(dialog, id)))
             check->setChecked(true);
     }
-    state.solvedCheck = qobject_cast<QCheckBox *>(GetItem(dialog, 24));
+    state.solvedCheck = qobject_cast<QCheckBox *>(GetItem(dialog, ControlId::SaveSolvedCheck));
     state.solvedCheck->setChecked(true);
 
     state.controlFont = CreateNamedFont(400, 12, "Tahoma");
     state.statementFont = CreateNamedFont(400, 12, "Trebuchet");
-    for (int id = -10; id <= 202; ++id) {
-        if (id != 13 && id != 51)
-            SetControlFont(dialog, id, state.controlFont);
+    // Every control but the plot and the group boxes of the exercise, the laying out and
+    // the result takes the control font; a control that shares its id with an earlier one
+    // keeps the system font, as a lookup by id never reaches it.
+    for (const ControlTemplate &entry : MainDialogTemplate()) {
+        if (entry.id != ControlId::Plot && entry.id != ControlId::ExerciseGroup && entry.id != ControlId::ResultGroup
+            && entry.id != ControlId::LayingOutGroup)
+            SetControlFont(dialog, entry.id, state.controlFont);
     }
-    SetControlFont(dialog, 140, state.statementFont);
+    SetControlFont(dialog, ControlId::StatementEdit, state.statementFont);
 
     program.tools.languageIndex = state.languageIndex;
-    InstallToolsMenu(dialog, program.tools, [&program](int id) { HandleCommand(program, id, CodeClicked); });
+    InstallToolsMenu(dialog, program.tools, [&program](int id) { HandleCommand(program, id, NotifyCode::Clicked); });
     // A document the Tools menu or "&Info" cannot open is told in a message box.
     SetLaunchMessenger([](const std::string &caption, const std::string &text) { ShowMessage(caption, text); });
 
@@ -629,7 +629,7 @@ void RefreshControlStates(MainProgram &program)
     DialogState &state = program.state;
     if (!program.dialog)
         return;
-    state.exerciseTitle = GetItemText(program.dialog, 201);
+    state.exerciseTitle = GetItemText(program.dialog, ControlId::TitleCombo);
     if (state.layingOutCheck) {
         state.layingOutCheck->setEnabled(!state.exerciseTitle.empty() && program.problem.constraintCount >= 2
                                          && program.problem.objectiveDefined);
@@ -642,7 +642,7 @@ void RefreshControlStates(MainProgram &program)
     if (state.solvedCheck)
         state.solvedCheck->setEnabled(state.solved);
     // Results of a problem that has changed since are shown grayed until Solve.
-    if (QWidget *results = GetItem(program.dialog, 150))
+    if (QWidget *results = GetItem(program.dialog, ControlId::ResultList))
         results->setEnabled(!state.solved || ResultsAreCurrent(program));
     if (state.exercisesMenu) {
         SetMenuItemEnabled(state.exercisesMenu, 0, state.currentRecord != 0);
@@ -672,11 +672,11 @@ void MainDialog::PauseInput(bool pause)
 void SaveIconClick(MainProgram &program, int x, int y)
 {
     DialogState &state = program.state;
-    if (ControlIdAtPoint(program.dialog, x, y) != 22 || state.saveIconPressed)
+    if (ControlIdAtPoint(program.dialog, x, y) != ControlId::SaveIcon || state.saveIconPressed)
         return;
     state.saveIconPressed = true;
-    HideItem(program.dialog, 22);
-    ShowItem(program.dialog, 23);
+    HideItem(program.dialog, ControlId::SaveIcon);
+    ShowItem(program.dialog, ControlId::SaveIconPressed);
     program.dialog->PauseInput(true);
     program.dialog->SaveIconTimer()->start();
 }
@@ -691,8 +691,8 @@ void FinishSaveIconClick(MainProgram &program)
     program.dialog->PauseInput(false);
     RunIconSaves(program);
     if (program.dialog) {
-        HideItem(program.dialog, 23);
-        ShowItem(program.dialog, 22);
+        HideItem(program.dialog, ControlId::SaveIconPressed);
+        ShowItem(program.dialog, ControlId::SaveIcon);
     }
     state.saveIconPressed = false;
     RefreshControlStates(program);

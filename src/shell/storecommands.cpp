@@ -28,10 +28,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr int TitleCombo = 201;
-constexpr int CodeEdit = 15;
-constexpr int StatementEdit = 140;
-
 constexpr const char *TitleBeforePickProperty = "titleBeforePick";
 
 // Remembers the title field as it was when the user starts to pick in combo box 201
@@ -78,16 +74,16 @@ void Tell(const StoreResult &result)
 
 std::string StatementOnScreen(MainProgram &program)
 {
-    return ReadControlText(GetItem(program.dialog, StatementEdit), MaxStatementLength);
+    return ReadControlText(GetItem(program.dialog, ControlId::StatementEdit), MaxStatementLength);
 }
 
 void ShowTitles(MainProgram &program, const std::vector<std::string> &titles)
 {
     QWidget *dialog = program.dialog;
-    ComboClear(dialog, TitleCombo);
-    ComboSelect(dialog, TitleCombo, 0);
+    ComboClear(dialog, ControlId::TitleCombo);
+    ComboSelect(dialog, ControlId::TitleCombo, 0);
     for (const std::string &title : titles)
-        ComboAdd(dialog, TitleCombo, TitleShown(title));
+        ComboAdd(dialog, ControlId::TitleCombo, TitleShown(title));
 }
 
 // Characters the statement holds as the program counts them: a line break is CR LF.
@@ -196,7 +192,7 @@ void KeepStatementWithinLimit(QPlainTextEdit *edit)
 
 void LimitFields(MainProgram &program)
 {
-    if (auto *combo = qobject_cast<QComboBox *>(GetItem(program.dialog, TitleCombo))) {
+    if (auto *combo = qobject_cast<QComboBox *>(GetItem(program.dialog, ControlId::TitleCombo))) {
         // A long store is found by scrolling a list that shows a good part of it.
         combo->setMaxVisibleItems(20);
         auto *snapshot = new TitleSnapshot(combo);
@@ -209,7 +205,7 @@ void LimitFields(MainProgram &program)
             QObject::connect(field, &QLineEdit::textEdited, field, [field] { RefuseUnstorableInTitle(field); });
         }
     }
-    if (auto *edit = qobject_cast<QPlainTextEdit *>(GetItem(program.dialog, StatementEdit))) {
+    if (auto *edit = qobject_cast<QPlainTextEdit *>(GetItem(program.dialog, ControlId::StatementEdit))) {
         QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit] {
             RefuseUnstorableInStatement(edit);
             KeepStatementWithinLimit(edit);
@@ -221,10 +217,10 @@ void LimitFields(MainProgram &program)
 void PutBackTitle(MainProgram &program)
 {
     QWidget *dialog = program.dialog;
-    const QVariant title = GetItem(dialog, TitleCombo)->property(TitleBeforePickProperty);
-    ComboSelect(dialog, TitleCombo, program.state.currentRecord);
+    const QVariant title = GetItem(dialog, ControlId::TitleCombo)->property(TitleBeforePickProperty);
+    ComboSelect(dialog, ControlId::TitleCombo, program.state.currentRecord);
     if (title.isValid())
-        SetItemText(dialog, TitleCombo, QStringToText(title.toString()));
+        SetItemText(dialog, ControlId::TitleCombo, QStringToText(title.toString()));
 }
 
 // Another program changed the store: the title list is read again, and the exercise
@@ -232,29 +228,29 @@ void PutBackTitle(MainProgram &program)
 void FollowChangedStore(MainProgram &program)
 {
     QWidget *dialog = program.dialog;
-    const std::string title = GetItemText(dialog, TitleCombo);
+    const std::string title = GetItemText(dialog, ControlId::TitleCombo);
     FillTitleList(program);
     const std::uint16_t n = LocateRecord(program.store, program.store.onScreen);
     program.state.currentRecord = n;
-    ComboSelect(dialog, TitleCombo, n);
-    SetItemText(dialog, TitleCombo, title);
+    ComboSelect(dialog, ControlId::TitleCombo, n);
+    SetItemText(dialog, ControlId::TitleCombo, title);
     EnableRecordButtons(program, n != 0);
     if (n == 0)
-        ShowItem(dialog, 14);
+        ShowItem(dialog, ControlId::NewIcon);
     else
-        HideItem(dialog, 14);
+        HideItem(dialog, ControlId::NewIcon);
 }
 
 SavedScreen ScreenNow(MainProgram &program)
 {
     QWidget *dialog = program.dialog;
     SavedScreen screen;
-    screen.title = GetItemText(dialog, TitleCombo);
-    screen.code = GetItemText(dialog, CodeEdit);
+    screen.title = GetItemText(dialog, ControlId::TitleCombo);
+    screen.code = GetItemText(dialog, ControlId::CodeEdit);
     for (int k = 1; k <= program.problem.constraintCount; ++k)
         screen.constraints += FormatConstraint(program.problem.constraints[static_cast<std::size_t>(k)]) + ",";
-    screen.aText = GetItemText(dialog, 120);
-    screen.bText = GetItemText(dialog, 121);
+    screen.aText = GetItemText(dialog, ControlId::ObjectiveAEdit);
+    screen.bText = GetItemText(dialog, ControlId::ObjectiveBEdit);
     screen.statement = StatementOnScreen(program);
     return screen;
 }
@@ -276,7 +272,7 @@ void RememberRecordAsSaved(MainProgram &program)
 bool FilesIdentity(MainProgram &program, ExerciseFilesIdentity &identity)
 {
     const StoreResult result =
-        IdentifyExerciseFiles(GetItemText(program.dialog, CodeEdit), GetItemText(program.dialog, TitleCombo), identity);
+        IdentifyExerciseFiles(GetItemText(program.dialog, ControlId::CodeEdit), GetItemText(program.dialog, ControlId::TitleCombo), identity);
     Tell(result);
     return result.ok;
 }
@@ -317,8 +313,8 @@ void PickExercise(MainProgram &program)
 {
     QWidget *dialog = program.dialog;
     DialogState &state = program.state;
-    auto *combo = qobject_cast<QComboBox *>(GetItem(dialog, TitleCombo));
-    const std::uint16_t picked = ComboSelectedIndex(dialog, TitleCombo);
+    auto *combo = qobject_cast<QComboBox *>(GetItem(dialog, ControlId::TitleCombo));
+    const std::uint16_t picked = ComboSelectedIndex(dialog, ControlId::TitleCombo);
     if (picked != 0 && combo) {
         // Unsaved work on screen is offered a save first; meanwhile the field shows the
         // exercise that is still on screen.
@@ -331,7 +327,7 @@ void PickExercise(MainProgram &program)
             PutBackTitle(program);
             return;
         }
-        ComboSelect(dialog, TitleCombo, picked);
+        ComboSelect(dialog, ControlId::TitleCombo, picked);
     }
     StoreResult read = Failure({}, {});
     if (picked != 0) {
@@ -346,7 +342,7 @@ void PickExercise(MainProgram &program)
     ClearExercise(program);
     state.currentRecord = picked;
     EnableRecordButtons(program, state.currentRecord > 0);
-    HideItem(dialog, 14);
+    HideItem(dialog, ControlId::NewIcon);
     if (read.ok)
         LoadSelectedExercise(program);
     else
@@ -358,17 +354,17 @@ void LoadSelectedExercise(MainProgram &program)
     QWidget *dialog = program.dialog;
     const ExerciseStore &store = program.store;
     ApplyExercise(program.problem, store.recordBuffer);
-    SetItemText(dialog, CodeEdit, IntToText(store.recordBuffer.code));
+    SetItemText(dialog, ControlId::CodeEdit, IntToText(store.recordBuffer.code));
     RefillConstraintList(program);
-    SetItemText(dialog, 120, FormatRealRounded(store.recordBuffer.objective.coefA, 6));
-    SetItemText(dialog, 121, FormatRealRounded(store.recordBuffer.objective.coefB, 6));
+    SetItemText(dialog, ControlId::ObjectiveAEdit, FormatRealRounded(store.recordBuffer.objective.coefA, 6));
+    SetItemText(dialog, ControlId::ObjectiveBEdit, FormatRealRounded(store.recordBuffer.objective.coefB, 6));
     DrawObjectiveText(program);
 
     std::string statement;
     const std::string statementFile = FileBesides(store.fileName, StatementFileName(store.recordBuffer.code));
     const StoreResult loaded = LoadStatement(statementFile, statement);
     if (loaded.ok)
-        SetItemText(dialog, StatementEdit, statement);
+        SetItemText(dialog, ControlId::StatementEdit, statement);
     RememberScreenAsSaved(program);
     if (StatementLoadedInPart(loaded))
         program.saved.statementInPartOf = statementFile;
@@ -382,9 +378,9 @@ bool SaveExercise(MainProgram &program)
     QWidget *dialog = program.dialog;
     DialogState &state = program.state;
     ExerciseStore &store = program.store;
-    state.exerciseTitle = GetItemText(dialog, TitleCombo);
+    state.exerciseTitle = GetItemText(dialog, ControlId::TitleCombo);
     std::uint16_t code = 0;
-    const StoreResult codeRead = ReadCodeText(GetItemText(dialog, CodeEdit), code);
+    const StoreResult codeRead = ReadCodeText(GetItemText(dialog, ControlId::CodeEdit), code);
     if (!codeRead.ok) {
         Tell(codeRead);
         return false;
@@ -403,19 +399,19 @@ bool SaveExercise(MainProgram &program)
     }
     // A code that another record holds was replaced by a free one: the field shows it.
     if (store.currentCode != code)
-        SetItemText(dialog, CodeEdit, IntToText(store.currentCode));
+        SetItemText(dialog, ControlId::CodeEdit, IntToText(store.currentCode));
     if (state.currentRecord != 0 && n == state.currentRecord)
-        ComboReplace(dialog, TitleCombo, n, state.exerciseTitle);
+        ComboReplace(dialog, ControlId::TitleCombo, n, state.exerciseTitle);
     else if (state.currentRecord == 0 && n == listed + 1)
-        ComboAdd(dialog, TitleCombo, state.exerciseTitle);
+        ComboAdd(dialog, ControlId::TitleCombo, state.exerciseTitle);
     else
         FillTitleList(program);   // the file was changed beside the program: list it afresh
     state.currentRecord = n;
-    ComboSelect(dialog, TitleCombo, n);
+    ComboSelect(dialog, ControlId::TitleCombo, n);
     program.highestCode = store.highestCode;
     Tell(written);   // "Case saved"
     EnableRecordButtons(program, true);
-    HideItem(dialog, 14);
+    HideItem(dialog, ControlId::NewIcon);
     RememberRecordAsSaved(program);
     // A report written moments ago by the same save-icon press under the code the
     // record did not get is written again under the record's code.
@@ -450,7 +446,7 @@ bool ConfirmAndSaveExercise(MainProgram &program)
 
 void ConfirmAndDeleteExercise(MainProgram &program)
 {
-    if (AskYesNo(ConfirmEliminationCaption, GetItemText(program.dialog, TitleCombo), StyleExclamation) == AnswerYes)
+    if (AskYesNo(ConfirmEliminationCaption, GetItemText(program.dialog, ControlId::TitleCombo), StyleExclamation) == AnswerYes)
         DeleteExercise(program);
 }
 
@@ -467,9 +463,9 @@ void DeleteExercise(MainProgram &program)
     }
     ShowTitles(program, titles);
     program.highestCode = program.store.highestCode;
-    SetItemText(dialog, StatementEdit, "");
+    SetItemText(dialog, ControlId::StatementEdit, "");
     EnableRecordButtons(program, false);
-    ShowItem(dialog, 14);
+    ShowItem(dialog, ControlId::NewIcon);
     DrawEmptyPlot(program.plotCanvas);
     program.state.currentRecord = 0;
     // The user chose to remove the exercise: what stays on screen is not unsaved work.
@@ -543,7 +539,7 @@ bool ConfirmLeavingExercise(MainProgram &program)
 {
     if (!HasUnsavedChanges(program))
         return true;
-    const std::string title = GetItemText(program.dialog, TitleCombo);
+    const std::string title = GetItemText(program.dialog, ControlId::TitleCombo);
     const std::string question =
         "Save the changes to " + (title.empty() ? std::string("the exercise without a title") : title) + "?";
     switch (AskYesNoCancel(UnsavedChangesCaption, question, StyleExclamation)) {

@@ -26,9 +26,9 @@ void ShowResultsAgain(MainProgram &program)
     // Results of a problem that changed since the last Solve wait for the next one.
     if (!ResultsAreCurrent(program))
         return;
-    ListClear(program.dialog, 150);
+    ListClear(program.dialog, ControlId::ResultList);
     for (const std::string &line : ResultListLines(program, BuildResultLines(program.problem)))
-        ListAdd(program.dialog, 150, line);
+        ListAdd(program.dialog, ControlId::ResultList, line);
 }
 
 void SetChecked(QMenu *menu, const char *name, bool on)

@@ -100,20 +100,20 @@ void ShellPlotTest::cleanup()
 
 void ShellPlotTest::AcceptTyped(const QString &text)
 {
-    auto *edit = qobject_cast<QLineEdit *>(GetItem(dialog.get(), 16));
+    auto *edit = qobject_cast<QLineEdit *>(GetItem(dialog.get(), ControlId::ConstraintEdit));
     edit->setFocus();
     edit->clear();
     QTest::keyClicks(edit, text);
-    Click(3);
+    Click(ControlId::AcceptButton);
 }
 
 void ShellPlotTest::Solvable()
 {
     AcceptTyped("x+y<=4");
     AcceptTyped("x+3y<=6");
-    qobject_cast<QLineEdit *>(GetItem(dialog.get(), 120))->setText("3");
-    qobject_cast<QLineEdit *>(GetItem(dialog.get(), 121))->setText("2");
-    Click(5);
+    qobject_cast<QLineEdit *>(GetItem(dialog.get(), ControlId::ObjectiveAEdit))->setText("3");
+    qobject_cast<QLineEdit *>(GetItem(dialog.get(), ControlId::ObjectiveBEdit))->setText("2");
+    Click(ControlId::SolveButton);
     QVERIFY(program->state.solved);
 }
 
@@ -166,7 +166,7 @@ void ShellPlotTest::followsEveryChangeOfTheDialog()
     QCOMPARE(window->View().xMax, program->plotWindow.xMax);
 
     // A zoom in the dialog (command 11) moves the window's view too.
-    HandleCommand(*program, 11, 0);
+    HandleCommand(*program, CommandId::ZoomIn, NotifyCode::Clicked);
     QCOMPARE(window->View().xMax, program->plotWindow.xMax);
     QCOMPARE(window->View().xMax, program->plotCanvas.scene.window.xMax);
 
@@ -174,7 +174,7 @@ void ShellPlotTest::followsEveryChangeOfTheDialog()
     AcceptTyped("y<=1");
     QCOMPARE(window->SceneShown().content, PlotContent::ConstraintLines);
     QCOMPARE(window->View().yMax, program->plotWindow.yMax);
-    Click(5);
+    Click(ControlId::SolveButton);
     QCOMPARE(window->SceneShown().content, PlotContent::Solution);
 
     // A new exercise (and a loaded one) starts from the empty plot.
@@ -202,13 +202,13 @@ void ShellPlotTest::changedProblemShowsNoOldResults()
     QVERIFY(CountColour(window->Canvas()->grab().toImage(), RegionGreen) > 0);
 
     if (change == QLatin1String("A")) {
-        qobject_cast<QLineEdit *>(GetItem(dialog.get(), 120))->setText("5");
+        qobject_cast<QLineEdit *>(GetItem(dialog.get(), ControlId::ObjectiveAEdit))->setText("5");
     } else if (change == QLatin1String("accept")) {
         AcceptTyped("y<=1");
     } else {
-        ListSelect(dialog.get(), 100, 3);
-        HandleCommand(*program, 100, 1);
-        Click(6);
+        ListSelect(dialog.get(), ControlId::ConstraintList, 3);
+        HandleCommand(*program, CommandId::ConstraintPicked, NotifyCode::SelectionChange);
+        Click(ControlId::EliminateButton);
     }
     // As the dialog: the lines of the problem, nothing of the old results.
     QCOMPARE(window->SceneShown().content, PlotContent::ConstraintLines);

@@ -220,7 +220,7 @@ void ShellStoreTest::StartDialog()
 
 QStringList ShellStoreTest::ComboTexts() const
 {
-    auto *combo = Item<QComboBox>(201);
+    auto *combo = Item<QComboBox>(ControlId::TitleCombo);
     QStringList texts;
     for (int i = 0; i < combo->count(); ++i)
         texts << combo->itemText(i);
@@ -237,7 +237,7 @@ QStringList ShellStoreTest::ListTexts(int id) const
 
 void ShellStoreTest::PickTitle(int position)
 {
-    auto *combo = Item<QComboBox>(201);
+    auto *combo = Item<QComboBox>(ControlId::TitleCombo);
     combo->setFocus();
     // From no selection, Down picks the first item, and each Down the next one; Up
     // goes back.
@@ -276,8 +276,8 @@ void ShellStoreTest::startUpListsTheStore()
     SeedThree();
     StartDialog();
     QCOMPARE(ComboTexts(), (QStringList{"Two", "Seven", "Five"}));
-    QCOMPARE(Item<QComboBox>(201)->currentText(), QString());
-    QCOMPARE(Item<QLineEdit>(15)->text(), "8");   // highest code 7, plus 1
+    QCOMPARE(Item<QComboBox>(ControlId::TitleCombo)->currentText(), QString());
+    QCOMPARE(Item<QLineEdit>(ControlId::CodeEdit)->text(), "8");   // highest code 7, plus 1
     QCOMPARE(int(program->state.currentRecord), 0);
     QVERIFY(shown.empty());
 }
@@ -299,31 +299,31 @@ void ShellStoreTest::pickingATitleLoadsIt()
     StartDialog();
     PickTitle(2);
     QCOMPARE(int(program->state.currentRecord), 2);
-    QCOMPARE(ListTexts(100), (QStringList{"x>=0", "y>=0", "x<=4", "y<=3", "2x+3y<=12"}));
-    QCOMPARE(Item<QLineEdit>(15)->text(), "7");
-    QCOMPARE(Item<QLineEdit>(120)->text(), "1.5");
-    QCOMPARE(Item<QLineEdit>(121)->text(), "-2");
+    QCOMPARE(ListTexts(ControlId::ConstraintList), (QStringList{"x>=0", "y>=0", "x<=4", "y<=3", "2x+3y<=12"}));
+    QCOMPARE(Item<QLineEdit>(ControlId::CodeEdit)->text(), "7");
+    QCOMPARE(Item<QLineEdit>(ControlId::ObjectiveAEdit)->text(), "1.5");
+    QCOMPARE(Item<QLineEdit>(ControlId::ObjectiveBEdit)->text(), "-2");
     QVERIFY(program->problem.objectiveDefined);
     // The file's final line end is not part of the statement.
-    QCOMPARE(Item<QPlainTextEdit>(140)->toPlainText(), "First line\nSecond line");
-    QVERIFY(Item<QWidget>(9)->isEnabled());
-    QVERIFY(Item<QWidget>(10)->isEnabled());
-    QVERIFY(!Item<QLabel>(14)->isVisible());
+    QCOMPARE(Item<QPlainTextEdit>(ControlId::StatementEdit)->toPlainText(), "First line\nSecond line");
+    QVERIFY(Item<QWidget>(ControlId::NewExerciseButton)->isEnabled());
+    QVERIFY(Item<QWidget>(ControlId::DeleteExerciseButton)->isEnabled());
+    QVERIFY(!Item<QLabel>(ControlId::NewIcon)->isVisible());
 
     // Another title replaces it; exercise 5 has no statement file.
     PickTitle(3);
-    QCOMPARE(ListTexts(100), (QStringList{"x>=1", "y>=1"}));
-    QCOMPARE(Item<QPlainTextEdit>(140)->toPlainText(), QString());
+    QCOMPARE(ListTexts(ControlId::ConstraintList), (QStringList{"x>=1", "y>=1"}));
+    QCOMPARE(Item<QPlainTextEdit>(ControlId::StatementEdit)->toPlainText(), QString());
     QVERIFY(shown.empty());
 }
 
 void ShellStoreTest::newExerciseIsSavedWithoutAQuestion()
 {
     StartDialog();   // no store file yet
-    SetItemText(Dialog(), 201, "Mine");
-    SetItemText(Dialog(), 120, "2");
-    SetItemText(Dialog(), 121, "3");
-    QTest::keyClicks(Item<QPlainTextEdit>(140), "Say why.");
+    SetItemText(Dialog(), ControlId::TitleCombo, "Mine");
+    SetItemText(Dialog(), ControlId::ObjectiveAEdit, "2");
+    SetItemText(Dialog(), ControlId::ObjectiveBEdit, "3");
+    QTest::keyClicks(Item<QPlainTextEdit>(ControlId::StatementEdit), "Say why.");
     PressSaveIcon();
 
     QCOMPARE(Captions(), (QStringList{"Case saved", "Statement saved"}));
@@ -332,10 +332,10 @@ void ShellStoreTest::newExerciseIsSavedWithoutAQuestion()
     QCOMPARE(FileBytes("Quorvel.exc").size(), 315);
     QCOMPARE(FileBytes(QString::fromStdString(StatementFileName(1))), QByteArray("Say why.\r\n"));
     QCOMPARE(ComboTexts(), QStringList{"Mine"});
-    QCOMPARE(Item<QComboBox>(201)->currentIndex(), 0);
+    QCOMPARE(Item<QComboBox>(ControlId::TitleCombo)->currentIndex(), 0);
     QCOMPARE(int(program->state.currentRecord), 1);
-    QVERIFY(Item<QWidget>(10)->isEnabled());
-    QVERIFY(!Item<QLabel>(14)->isVisible());
+    QVERIFY(Item<QWidget>(ControlId::DeleteExerciseButton)->isEnabled());
+    QVERIFY(!Item<QLabel>(ControlId::NewIcon)->isVisible());
 }
 
 void ShellStoreTest::saveQuestion_data()
@@ -368,7 +368,7 @@ void ShellStoreTest::saveQuestion()
     StartDialog();
     PickTitle(2);
     QFile::remove(QString::fromStdString(StatementFileName(7)));
-    SetItemText(Dialog(), 201, "Seven b");
+    SetItemText(Dialog(), ControlId::TitleCombo, "Seven b");
     answer = static_cast<std::uint8_t>(reply);
     PressSaveIcon();
 
@@ -384,7 +384,7 @@ void ShellStoreTest::saveQuestion()
     QCOMPARE(storedTitles, titles);
     QCOMPARE(ComboTexts(), titles);
     QCOMPARE(int(program->state.currentRecord), currentRecord);
-    QCOMPARE(Item<QLineEdit>(15)->text(), QString::number(code));
+    QCOMPARE(Item<QLineEdit>(ControlId::CodeEdit)->text(), QString::number(code));
     // The statement follows the record, under its code, only when the record was saved.
     QCOMPARE(QFile::exists(QString::fromStdString(StatementFileName(static_cast<std::uint16_t>(code)))),
              reply != AnswerCancel);
@@ -398,8 +398,8 @@ void ShellStoreTest::menuSaves_data()
     QTest::addColumn<QStringList>("titles");
     QTest::addColumn<int>("currentRecord");
 
-    QTest::newRow("301 New record") << 301 << QStringList{"Two", "Seven", "Five", "Changed"} << 4;
-    QTest::newRow("302 The same record") << 302 << QStringList{"Two", "Changed", "Five"} << 2;
+    QTest::newRow("301 New record") << int(CommandId::SaveAsNewRecord) << QStringList{"Two", "Seven", "Five", "Changed"} << 4;
+    QTest::newRow("302 The same record") << int(CommandId::SaveSameRecord) << QStringList{"Two", "Changed", "Five"} << 2;
 }
 
 void ShellStoreTest::menuSaves()
@@ -411,8 +411,8 @@ void ShellStoreTest::menuSaves()
     SeedThree();
     StartDialog();
     PickTitle(2);
-    SetItemText(Dialog(), 201, "Changed");
-    HandleCommand(*program, command, 0);
+    SetItemText(Dialog(), ControlId::TitleCombo, "Changed");
+    HandleCommand(*program, command, NotifyCode::Clicked);
     QCOMPARE(Captions(), QStringList{"Case saved"});   // no question from the menu
     QCOMPARE(ComboTexts(), titles);
     QCOMPARE(int(program->state.currentRecord), currentRecord);
@@ -437,7 +437,7 @@ void ShellStoreTest::supr()
     StartDialog();
     PickTitle(2);
     answer = static_cast<std::uint8_t>(reply);
-    QTest::mouseClick(Item<QWidget>(10), Qt::LeftButton);
+    QTest::mouseClick(Item<QWidget>(ControlId::DeleteExerciseButton), Qt::LeftButton);
 
     QCOMPARE(shown.size(), std::size_t(1));
     QCOMPARE(shown[0].caption, std::string("Confirm elimination  "));
@@ -447,16 +447,16 @@ void ShellStoreTest::supr()
     QCOMPARE(FileBytes("Quorvel.exc").size(), titles.size() * 315);
     const bool removed = reply == AnswerYes;
     QCOMPARE(int(program->state.currentRecord), removed ? 0 : 2);
-    QCOMPARE(Item<QWidget>(10)->isEnabled(), !removed);
-    QCOMPARE(Item<QLabel>(14)->isVisible(), removed);
-    QCOMPARE(Item<QPlainTextEdit>(140)->toPlainText().isEmpty(), removed);
+    QCOMPARE(Item<QWidget>(ControlId::DeleteExerciseButton)->isEnabled(), !removed);
+    QCOMPARE(Item<QLabel>(ControlId::NewIcon)->isVisible(), removed);
+    QCOMPARE(Item<QPlainTextEdit>(ControlId::StatementEdit)->toPlainText().isEmpty(), removed);
     // The constraints on screen stay either way.
-    QCOMPARE(ListTexts(100).size(), 5);
+    QCOMPARE(ListTexts(ControlId::ConstraintList).size(), 5);
     if (removed) {
         // Codes 2 and 5 remain: the next new exercise is offered 6.
         QCOMPARE(int(program->highestCode), 5);
-        HandleCommand(*program, 9, 0);
-        QCOMPARE(Item<QLineEdit>(15)->text(), "6");
+        HandleCommand(*program, CommandId::NewExercise, NotifyCode::Clicked);
+        QCOMPARE(Item<QLineEdit>(ControlId::CodeEdit)->text(), "6");
     }
 }
 
@@ -466,9 +466,9 @@ void ShellStoreTest::deletingTheOnlyRecordEmptiesTheList()
     StartDialog();
     PickTitle(1);
     answer = AnswerYes;
-    HandleCommand(*program, 10, 0);
+    HandleCommand(*program, CommandId::DeleteExercise, NotifyCode::Clicked);
     QCOMPARE(ComboTexts(), QStringList());
-    QCOMPARE(Item<QComboBox>(201)->currentText(), QString());
+    QCOMPARE(Item<QComboBox>(ControlId::TitleCombo)->currentText(), QString());
     QCOMPARE(FileBytes("Quorvel.exc").size(), 0);
 }
 
@@ -477,18 +477,18 @@ void ShellStoreTest::failedPickKeepsTheScreen()
     SeedThree();
     StartDialog();
     PickTitle(2);
-    const QStringList constraints = ListTexts(100);
+    const QStringList constraints = ListTexts(ControlId::ConstraintList);
     // The store becomes unreadable behind the program's back.
     QVERIFY(QFile::remove("Quorvel.exc"));
     QVERIFY(QDir().mkdir("Quorvel.exc"));
-    QTest::keyClick(Item<QComboBox>(201), Qt::Key_Down);   // picks "Five"
+    QTest::keyClick(Item<QComboBox>(ControlId::TitleCombo), Qt::Key_Down);   // picks "Five"
 
     QCOMPARE(Captions(), QStringList{StoreNotReadCaption});
     QVERIFY(TextToQString(shown[0].text).contains("Quorvel.exc"));
-    QCOMPARE(ListTexts(100), constraints);
-    QCOMPARE(Item<QComboBox>(201)->currentText(), "Seven");
-    QCOMPARE(Item<QLineEdit>(120)->text(), "1.5");
-    QCOMPARE(Item<QPlainTextEdit>(140)->toPlainText(), "First line\nSecond line");
+    QCOMPARE(ListTexts(ControlId::ConstraintList), constraints);
+    QCOMPARE(Item<QComboBox>(ControlId::TitleCombo)->currentText(), "Seven");
+    QCOMPARE(Item<QLineEdit>(ControlId::ObjectiveAEdit)->text(), "1.5");
+    QCOMPARE(Item<QPlainTextEdit>(ControlId::StatementEdit)->toPlainText(), "First line\nSecond line");
     QCOMPARE(int(program->state.currentRecord), 2);
 }
 
@@ -508,19 +508,19 @@ void ShellStoreTest::failedSaveAndDeleteKeepTheScreen()
 
     shown.clear();
     answer = AnswerYes;
-    HandleCommand(*program, 10, 0);
+    HandleCommand(*program, CommandId::DeleteExercise, NotifyCode::Clicked);
     QCOMPARE(Captions(), (QStringList{"Confirm elimination  ", ExerciseNotEliminatedCaption}));
     QCOMPARE(int(program->state.currentRecord), 2);
     QCOMPARE(ComboTexts(), (QStringList{"Two", "Seven", "Five"}));
-    QCOMPARE(Item<QPlainTextEdit>(140)->toPlainText(), "First line\nSecond line");
-    QVERIFY(Item<QWidget>(10)->isEnabled());
+    QCOMPARE(Item<QPlainTextEdit>(ControlId::StatementEdit)->toPlainText(), "First line\nSecond line");
+    QVERIFY(Item<QWidget>(ControlId::DeleteExerciseButton)->isEnabled());
 }
 
 void ShellStoreTest::saveFailingAtEveryOperationKeepsTheScreen_data()
 {
     QTest::addColumn<int>("command");
-    QTest::newRow("same record") << 302;
-    QTest::newRow("new record") << 301;
+    QTest::newRow("same record") << int(CommandId::SaveSameRecord);
+    QTest::newRow("new record") << int(CommandId::SaveAsNewRecord);
 }
 
 void ShellStoreTest::saveFailingAtEveryOperationKeepsTheScreen()
@@ -529,7 +529,7 @@ void ShellStoreTest::saveFailingAtEveryOperationKeepsTheScreen()
     SeedThree();
     StartDialog();
     PickTitle(2);
-    SetItemText(Dialog(), 120, "5");
+    SetItemText(Dialog(), ControlId::ObjectiveAEdit, "5");
     QFile store("Quorvel.exc");
     QVERIFY(store.open(QIODevice::ReadOnly));
     const QByteArray before = store.readAll();
@@ -542,7 +542,7 @@ void ShellStoreTest::saveFailingAtEveryOperationKeepsTheScreen()
 
     // The writer's operations in a save that succeeds, counted on a copy of the store.
     InjectWriteFault(0, 0);
-    HandleCommand(*program, command, 0);
+    HandleCommand(*program, command, NotifyCode::Clicked);
     const int operations = WriteOperationCount();
     QVERIFY(operations > 0);
     QCOMPARE(Captions().last(), QString(CaseSavedCaption));
@@ -552,19 +552,19 @@ void ShellStoreTest::saveFailingAtEveryOperationKeepsTheScreen()
     program.reset();
     StartDialog();
     PickTitle(2);
-    SetItemText(Dialog(), 120, "5");
+    SetItemText(Dialog(), ControlId::ObjectiveAEdit, "5");
 
     for (int n = 1; n <= operations; ++n) {
         shown.clear();
         InjectWriteFault(n, ENOSPC);
-        HandleCommand(*program, command, 0);
+        HandleCommand(*program, command, NotifyCode::Clicked);
         InjectWriteFault(0, 0);
         const QByteArray context = QByteArray::number(n);
         QVERIFY2(Captions().contains(ExerciseNotSavedCaption), context.constData());
         QVERIFY2(!Captions().contains(CaseSavedCaption), context.constData());
         QCOMPARE(int(program->state.currentRecord), 2);
         QCOMPARE(ComboTexts(), (QStringList{"Two", "Seven", "Five"}));
-        QCOMPARE(GetItemText(Dialog(), 120), std::string("5"));
+        QCOMPARE(GetItemText(Dialog(), ControlId::ObjectiveAEdit), std::string("5"));
         QFile file("Quorvel.exc");
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY2(file.readAll() == before, context.constData());
@@ -574,11 +574,11 @@ void ShellStoreTest::saveFailingAtEveryOperationKeepsTheScreen()
 void ShellStoreTest::codeOutOfRangeSavesNothing()
 {
     StartDialog();
-    SetItemText(Dialog(), 201, "Too far");
-    SetItemText(Dialog(), 15, "70000");
-    SetItemText(Dialog(), 120, "1");
-    SetItemText(Dialog(), 121, "1");
-    QTest::keyClicks(Item<QPlainTextEdit>(140), "Text");
+    SetItemText(Dialog(), ControlId::TitleCombo, "Too far");
+    SetItemText(Dialog(), ControlId::CodeEdit, "70000");
+    SetItemText(Dialog(), ControlId::ObjectiveAEdit, "1");
+    SetItemText(Dialog(), ControlId::ObjectiveBEdit, "1");
+    QTest::keyClicks(Item<QPlainTextEdit>(ControlId::StatementEdit), "Text");
     PressSaveIcon();
     QCOMPARE(Captions(), QStringList{IncorrectCodeCaption});
     QVERIFY(!QFile::exists("Quorvel.exc"));
@@ -592,13 +592,13 @@ void ShellStoreTest::filesOfANewExerciseTakeTheCodeOnScreen()
     // exercise must not write over its files.
     SeedThree();
     StartDialog();
-    SetItemText(Dialog(), 15, "9");
-    SetItemText(Dialog(), 201, "Fresh");
-    SetItemText(Dialog(), 120, "1");
-    SetItemText(Dialog(), 121, "1");
-    Item<QCheckBox>(20)->setChecked(false);   // report and statement only
-    QTest::keyClicks(Item<QPlainTextEdit>(140), "New one.");
-    HandleCommand(*program, 5, 0);   // Solve x>=0, y>=0: the corner (0,0)
+    SetItemText(Dialog(), ControlId::CodeEdit, "9");
+    SetItemText(Dialog(), ControlId::TitleCombo, "Fresh");
+    SetItemText(Dialog(), ControlId::ObjectiveAEdit, "1");
+    SetItemText(Dialog(), ControlId::ObjectiveBEdit, "1");
+    Item<QCheckBox>(ControlId::SaveLayingOutCheck)->setChecked(false);   // report and statement only
+    QTest::keyClicks(Item<QPlainTextEdit>(ControlId::StatementEdit), "New one.");
+    HandleCommand(*program, CommandId::Solve, NotifyCode::Clicked);   // Solve x>=0, y>=0: the corner (0,0)
     QVERIFY(program->state.solved);
     PressSaveIcon();
 
@@ -611,20 +611,20 @@ void ShellStoreTest::filesOfANewExerciseTakeTheCodeOnScreen()
 
     // Menu command 12 writes the report again, with the same name.
     shown.clear();
-    HandleCommand(*program, 12, 0);
+    HandleCommand(*program, CommandId::SaveReport, NotifyCode::Clicked);
     QCOMPARE(Captions(), QStringList{"Exercise saved"});
 }
 
 void ShellStoreTest::titleAndStatementStopAtTheirLimits()
 {
     StartDialog();
-    auto *title = Item<QComboBox>(201);
+    auto *title = Item<QComboBox>(ControlId::TitleCombo);
     title->setFocus();
     QTest::keyClicks(title->lineEdit(), QString(45, QLatin1Char('t')));
     QCOMPARE(title->currentText(), QString(40, QLatin1Char('t')));
 
     // 20000 + CR LF + 20000 characters: only 12765 of the second line fit in 32767.
-    auto *statement = Item<QPlainTextEdit>(140);
+    auto *statement = Item<QPlainTextEdit>(ControlId::StatementEdit);
     statement->setFocus();
     statement->insertPlainText(QString(20000, QLatin1Char('a')) + "\n" + QString(20000, QLatin1Char('b')));
     QCOMPARE(statement->toPlainText(), QString(20000, QLatin1Char('a')) + "\n" + QString(12765, QLatin1Char('b')));
@@ -653,9 +653,9 @@ void ShellStoreTest::titleFieldKeepsWhatIsTyped()
 
     SeedThree();
     StartDialog();
-    SetItemText(Dialog(), 16, "x<=6");
-    HandleCommand(*program, 3, 0);
-    auto *title = Item<QComboBox>(201);
+    SetItemText(Dialog(), ControlId::ConstraintEdit, "x<=6");
+    HandleCommand(*program, CommandId::Accept, NotifyCode::Clicked);
+    auto *title = Item<QComboBox>(ControlId::TitleCombo);
     title->setFocus();
     QTest::keyClicks(title->lineEdit(), typed);
     QTest::keyClick(title->lineEdit(), static_cast<Qt::Key>(key));
@@ -665,17 +665,17 @@ void ShellStoreTest::titleFieldKeepsWhatIsTyped()
     QCOMPARE(title->currentText(), typed);
     QCOMPARE(title->currentIndex(), -1);
     QCOMPARE(int(program->state.currentRecord), 0);
-    QCOMPARE(ListTexts(100), (QStringList{"x>=0", "y>=0", "x<=6"}));
-    QVERIFY(Item<QLabel>(14)->isVisible());
+    QCOMPARE(ListTexts(ControlId::ConstraintList), (QStringList{"x>=0", "y>=0", "x<=6"}));
+    QVERIFY(Item<QLabel>(ControlId::NewIcon)->isVisible());
 }
 
 void ShellStoreTest::wheelPicksOnlyInTheTitleField()
 {
     SeedThree();
     StartDialog();
-    SetItemText(Dialog(), 16, "x<=6");
-    HandleCommand(*program, 3, 0);
-    auto *title = Item<QComboBox>(201);
+    SetItemText(Dialog(), ControlId::ConstraintEdit, "x<=6");
+    HandleCommand(*program, CommandId::Accept, NotifyCode::Clicked);
+    auto *title = Item<QComboBox>(ControlId::TitleCombo);
     const auto turnWheel = [title] {
         const QPointF at(20, 10);
         QWheelEvent wheel(at, title->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
@@ -684,11 +684,11 @@ void ShellStoreTest::wheelPicksOnlyInTheTitleField()
     };
 
     // The user works in the constraint field: the wheel over the title changes nothing.
-    Item<QLineEdit>(16)->setFocus();
+    Item<QLineEdit>(ControlId::ConstraintEdit)->setFocus();
     turnWheel();
     QCOMPARE(title->currentIndex(), -1);
     QCOMPARE(int(program->state.currentRecord), 0);
-    QCOMPARE(ListTexts(100), (QStringList{"x>=0", "y>=0", "x<=6"}));
+    QCOMPARE(ListTexts(ControlId::ConstraintList), (QStringList{"x>=0", "y>=0", "x<=6"}));
 
     // In the title field the wheel picks, and the picked exercise loads once the new
     // constraint on screen may go.
@@ -698,7 +698,7 @@ void ShellStoreTest::wheelPicksOnlyInTheTitleField()
     QCOMPARE(Captions(), QStringList{UnsavedChangesCaption});
     QCOMPARE(title->currentIndex(), 0);
     QCOMPARE(int(program->state.currentRecord), 1);
-    QCOMPARE(ListTexts(100), (QStringList{"x>=0", "y>=0", "x+y<=4"}));
+    QCOMPARE(ListTexts(ControlId::ConstraintList), (QStringList{"x>=0", "y>=0", "x+y<=4"}));
 }
 
 void ShellStoreTest::exitQuestion_data()
@@ -727,10 +727,10 @@ void ShellStoreTest::exitQuestion()
 
     StartDialog();
     if (changed) {
-        SetItemText(Dialog(), 201, "Farm");
-        SetItemText(Dialog(), 120, "2");
-        SetItemText(Dialog(), 121, "3");
-        QTest::keyClicks(Item<QPlainTextEdit>(140), "Plant wheat or barley.");
+        SetItemText(Dialog(), ControlId::TitleCombo, "Farm");
+        SetItemText(Dialog(), ControlId::ObjectiveAEdit, "2");
+        SetItemText(Dialog(), ControlId::ObjectiveBEdit, "3");
+        QTest::keyClicks(Item<QPlainTextEdit>(ControlId::StatementEdit), "Plant wheat or barley.");
     }
     answer = static_cast<std::uint8_t>(reply);
     QTest::keyClick(Dialog(), Qt::Key_Escape);
@@ -746,7 +746,7 @@ void ShellStoreTest::exitQuestion()
         QCOMPARE(FileBytes(QString::fromStdString(StatementFileName(1))), QByteArray("Plant wheat or barley.\r\n"));
     if (!ended) {
         // Still there, with the work on screen; the close box asks the same.
-        QCOMPARE(Item<QComboBox>(201)->currentText(), "Farm");
+        QCOMPARE(Item<QComboBox>(ControlId::TitleCombo)->currentText(), "Farm");
         shown.clear();
         answer = AnswerNo;
         dialog->close();
@@ -782,19 +782,19 @@ void ShellStoreTest::pickAndNewAskAboutUnsavedWork()
     PickTitle(2);
     QVERIFY(shown.empty());
 
-    SetItemText(Dialog(), 16, "x<=6");
-    HandleCommand(*program, 3, 0);
+    SetItemText(Dialog(), ControlId::ConstraintEdit, "x<=6");
+    HandleCommand(*program, CommandId::Accept, NotifyCode::Clicked);
     answer = static_cast<std::uint8_t>(reply);
     if (viaNew)
-        HandleCommand(*program, 9, 0);
+        HandleCommand(*program, CommandId::NewExercise, NotifyCode::Clicked);
     else
-        QTest::keyClick(Item<QComboBox>(201), Qt::Key_Down);   // picks "Five"
+        QTest::keyClick(Item<QComboBox>(ControlId::TitleCombo), Qt::Key_Down);   // picks "Five"
 
     QCOMPARE(Captions(), QStringList{UnsavedChangesCaption});
     QCOMPARE(shown[0].text, std::string("Save the changes to Seven?"));
-    QCOMPARE(ListTexts(100), constraints);
+    QCOMPARE(ListTexts(ControlId::ConstraintList), constraints);
     if (reply == AnswerCancel) {
-        QCOMPARE(Item<QComboBox>(201)->currentText(), "Seven");
+        QCOMPARE(Item<QComboBox>(ControlId::TitleCombo)->currentText(), "Seven");
         QCOMPARE(int(program->state.currentRecord), 2);
     }
 }
@@ -809,19 +809,19 @@ void ShellStoreTest::saveOverARecordAnotherProgramMoved()
     bytes.remove(0, 315);
     WriteFile("Quorvel.exc", bytes);
 
-    SetItemText(Dialog(), 121, "4");
+    SetItemText(Dialog(), ControlId::ObjectiveBEdit, "4");
     answer = AnswerYes;
-    HandleCommand(*program, 302, 0);
+    HandleCommand(*program, CommandId::SaveSameRecord, NotifyCode::Clicked);
     QCOMPARE(Captions(), QStringList{ExerciseNotSavedCaption});
     QCOMPARE(FileBytes("Quorvel.exc"), bytes);   // "Five" was not written over
     QCOMPARE(ComboTexts(), (QStringList{"Seven", "Five"}));
     QCOMPARE(int(program->state.currentRecord), 1);   // found again where it is now
-    QCOMPARE(Item<QComboBox>(201)->currentText(), "Seven");
-    QCOMPARE(Item<QLineEdit>(121)->text(), "4");   // the screen is as it was
+    QCOMPARE(Item<QComboBox>(ControlId::TitleCombo)->currentText(), "Seven");
+    QCOMPARE(Item<QLineEdit>(ControlId::ObjectiveBEdit)->text(), "4");   // the screen is as it was
 
     // Saved again, it goes over its own record.
     shown.clear();
-    HandleCommand(*program, 302, 0);
+    HandleCommand(*program, CommandId::SaveSameRecord, NotifyCode::Clicked);
     QCOMPARE(Captions(), QStringList{"Case saved"});
     ExerciseStore store;
     QVERIFY(ReadExercise(store, 1).ok);
@@ -833,40 +833,40 @@ void ShellStoreTest::saveOverARecordAnotherProgramMoved()
     bytes.remove(0, 315);
     WriteFile("Quorvel.exc", bytes);
     shown.clear();
-    HandleCommand(*program, 10, 0);
+    HandleCommand(*program, CommandId::DeleteExercise, NotifyCode::Clicked);
     QCOMPARE(Captions(), (QStringList{"Confirm elimination  ", ExerciseNotEliminatedCaption}));
     QCOMPARE(FileBytes("Quorvel.exc"), bytes);
     QCOMPARE(ComboTexts(), QStringList{"Five"});
     QCOMPARE(int(program->state.currentRecord), 0);   // no longer stored
-    QVERIFY(Item<QLabel>(14)->isVisible());
+    QVERIFY(Item<QLabel>(ControlId::NewIcon)->isVisible());
 }
 
 void ShellStoreTest::codeRules()
 {
     SeedThree();
     StartDialog();
-    SetItemText(Dialog(), 201, "Mine");
-    SetItemText(Dialog(), 120, "1");
-    SetItemText(Dialog(), 121, "1");
+    SetItemText(Dialog(), ControlId::TitleCombo, "Mine");
+    SetItemText(Dialog(), ControlId::ObjectiveAEdit, "1");
+    SetItemText(Dialog(), ControlId::ObjectiveBEdit, "1");
     // Not a whole number: refused like a code out of range.
-    SetItemText(Dialog(), 15, "abc");
-    HandleCommand(*program, 301, 0);
+    SetItemText(Dialog(), ControlId::CodeEdit, "abc");
+    HandleCommand(*program, CommandId::SaveAsNewRecord, NotifyCode::Clicked);
     QCOMPARE(Captions(), QStringList{IncorrectCodeCaption});
     QCOMPARE(FileBytes("Quorvel.exc").size(), 3 * 315);
 
     // A code that "Five" holds: the new record takes the next free one, 8.
     shown.clear();
-    SetItemText(Dialog(), 15, "5");
-    HandleCommand(*program, 301, 0);
+    SetItemText(Dialog(), ControlId::CodeEdit, "5");
+    HandleCommand(*program, CommandId::SaveAsNewRecord, NotifyCode::Clicked);
     QCOMPARE(Captions(), QStringList{"Case saved"});
     QCOMPARE(shown[0].text, std::string("Mine\r\n( code: 8 )"));
-    QCOMPARE(Item<QLineEdit>(15)->text(), "8");
+    QCOMPARE(Item<QLineEdit>(ControlId::CodeEdit)->text(), "8");
 
     // A loaded exercise saved under a new code: report and statement both under it.
     shown.clear();
     PickTitle(2);   // "Seven", code 7, with a statement
-    SetItemText(Dialog(), 15, "12");
-    HandleCommand(*program, 5, 0);   // Solve
+    SetItemText(Dialog(), ControlId::CodeEdit, "12");
+    HandleCommand(*program, CommandId::Solve, NotifyCode::Clicked);   // Solve
     QVERIFY(program->state.solved);
     answer = AnswerYes;
     PressSaveIcon();
@@ -882,7 +882,7 @@ void ShellStoreTest::codeRules()
     PressSaveIcon();
     QCOMPARE(Captions(),
              (QStringList{"Exercise saved", SameRecordCaption, "Case saved", "Exercise saved", "Statement saved"}));
-    QCOMPARE(Item<QLineEdit>(15)->text(), "13");
+    QCOMPARE(Item<QLineEdit>(ControlId::CodeEdit)->text(), "13");
     QVERIFY(QFile::exists(QString::fromStdString(ReportFileName(13))));
     QVERIFY(QFile::exists(QString::fromStdString(StatementFileName(13))));
 }
@@ -894,18 +894,18 @@ void ShellStoreTest::longStatementRoundTrip()
     QString text;
     for (int line = 0; line < 20; ++line)
         text += QString(98, QChar(QLatin1Char('a' + line % 26))) + (line < 19 ? "\n" : "");
-    SetItemText(Dialog(), 201, "Long");
-    SetItemText(Dialog(), 120, "1");
-    SetItemText(Dialog(), 121, "1");
-    Item<QPlainTextEdit>(140)->setPlainText(text);
+    SetItemText(Dialog(), ControlId::TitleCombo, "Long");
+    SetItemText(Dialog(), ControlId::ObjectiveAEdit, "1");
+    SetItemText(Dialog(), ControlId::ObjectiveBEdit, "1");
+    Item<QPlainTextEdit>(ControlId::StatementEdit)->setPlainText(text);
     PressSaveIcon();
     QCOMPARE(Captions(), (QStringList{"Case saved", "Statement saved"}));
     QCOMPARE(FileBytes(QString::fromStdString(StatementFileName(1))).size(), 20 * 98 + 19 * 2 + 2);
 
-    HandleCommand(*program, 9, 0);
-    QCOMPARE(Item<QPlainTextEdit>(140)->toPlainText(), QString());
+    HandleCommand(*program, CommandId::NewExercise, NotifyCode::Clicked);
+    QCOMPARE(Item<QPlainTextEdit>(ControlId::StatementEdit)->toPlainText(), QString());
     PickTitle(1);
-    QCOMPARE(Item<QPlainTextEdit>(140)->toPlainText(), text);
+    QCOMPARE(Item<QPlainTextEdit>(ControlId::StatementEdit)->toPlainText(), text);
 }
 
 void ShellStoreTest::statementLoadedCutIsNotWrittenBack()
@@ -919,14 +919,14 @@ void ShellStoreTest::statementLoadedCutIsNotWrittenBack()
 
     // Only "Statement" ticked: the cut text does not go over the whole file.
     shown.clear();
-    Item<QCheckBox>(20)->setChecked(false);
+    Item<QCheckBox>(ControlId::SaveLayingOutCheck)->setChecked(false);
     PressSaveIcon();
     QCOMPARE(Captions(), QStringList{StatementNotSavedCaption});
     QCOMPARE(FileBytes(QString::fromStdString(StatementFileName(7))), whole);
 
     // Changed by the user, it is saved as it is now.
     shown.clear();
-    auto *statement = Item<QPlainTextEdit>(140);
+    auto *statement = Item<QPlainTextEdit>(ControlId::StatementEdit);
     statement->setPlainText("Short now.");
     PressSaveIcon();
     QCOMPARE(Captions(), QStringList{"Statement saved"});
@@ -936,7 +936,7 @@ void ShellStoreTest::statementLoadedCutIsNotWrittenBack()
 void ShellStoreTest::charactersTheFilesCannotKeepAreRefused()
 {
     StartDialog();
-    auto *statement = Item<QPlainTextEdit>(140);
+    auto *statement = Item<QPlainTextEdit>(ControlId::StatementEdit);
     statement->setFocus();
     TypeText(statement, QString::fromUtf8("caf\u00e9 \u03b1"));   // é is kept, α is not
     QCOMPARE(statement->toPlainText(), QString::fromUtf8("caf\u00e9 "));
@@ -949,7 +949,7 @@ void ShellStoreTest::charactersTheFilesCannotKeepAreRefused()
     QCOMPARE(Captions(), QStringList{CharacterRefusedCaption});
 
     shown.clear();
-    auto *title = Item<QComboBox>(201);
+    auto *title = Item<QComboBox>(ControlId::TitleCombo);
     title->setFocus();
     TypeText(title->lineEdit(), QString::fromUtf8("\u0141\u00f3d\u017a"));   // Ł and ź have no byte
     QCOMPARE(title->currentText(), QString::fromUtf8("\u00f3d"));
@@ -959,7 +959,7 @@ void ShellStoreTest::charactersTheFilesCannotKeepAreRefused()
 void ShellStoreTest::fiveDigitCodeIsVisible()
 {
     StartDialog();
-    auto *code = Item<QLineEdit>(15);
+    auto *code = Item<QLineEdit>(ControlId::CodeEdit);
     code->setText("65535");
     // The room a line edit gives its text: its width less the frame and a margin of 2
     // pixels on each side.
@@ -996,7 +996,7 @@ void ShellStoreTest::exportAndImportTheExerciseOnScreen()
     PickTitle(2);   // Seven, with its statement
     FileQuestion asked;
     AnswerFiles({"seven"}, &asked);
-    HandleCommand(*program, 401, 0);
+    HandleCommand(*program, CommandId::ExportExercise, NotifyCode::Clicked);
     QCOMPARE(asked.kind, FileQuestion::Kind::Save);
     QCOMPARE(asked.suggested, std::string("Seven.quorvel"));
     QCOMPARE(Captions(), QStringList{ExerciseExportedCaption});
@@ -1005,14 +1005,14 @@ void ShellStoreTest::exportAndImportTheExerciseOnScreen()
     // Imported: a new exercise that is not saved, with the next code.
     shown.clear();
     AnswerFiles({"seven.quorvel"});
-    HandleCommand(*program, 402, 0);
+    HandleCommand(*program, CommandId::ImportExercise, NotifyCode::Clicked);
     QVERIFY(shown.empty());
     QCOMPARE(int(program->state.currentRecord), 0);
-    QCOMPARE(GetItemText(Dialog(), 201), std::string("Seven"));
-    QCOMPARE(GetItemText(Dialog(), 15), std::string("8"));
-    QCOMPARE(Item<QPlainTextEdit>(140)->toPlainText(), "First line\nSecond line");
-    QCOMPARE(GetItemText(Dialog(), 120), std::string("1.5"));
-    QCOMPARE(GetItemText(Dialog(), 121), std::string("-2"));
+    QCOMPARE(GetItemText(Dialog(), ControlId::TitleCombo), std::string("Seven"));
+    QCOMPARE(GetItemText(Dialog(), ControlId::CodeEdit), std::string("8"));
+    QCOMPARE(Item<QPlainTextEdit>(ControlId::StatementEdit)->toPlainText(), "First line\nSecond line");
+    QCOMPARE(GetItemText(Dialog(), ControlId::ObjectiveAEdit), std::string("1.5"));
+    QCOMPARE(GetItemText(Dialog(), ControlId::ObjectiveBEdit), std::string("-2"));
     QStringList constraints;
     for (int k = 1; k <= program->problem.constraintCount; ++k)
         constraints << QString::fromStdString(FormatConstraint(program->problem.constraints[k]));
@@ -1029,12 +1029,12 @@ void ShellStoreTest::refusedImportKeepsTheScreen()
     WriteFile("bad.quorvel", R"({"format": "quorvel-exercise", "version": 1, "title": "T", "constraints": ["x+y<4"],
                                  "A": 1, "B": 1})");
     AnswerFiles({"bad.quorvel"});
-    HandleCommand(*program, 402, 0);
+    HandleCommand(*program, CommandId::ImportExercise, NotifyCode::Clicked);
     QCOMPARE(Captions(), QStringList{ExerciseNotImportedCaption});
     QVERIFY(TextToQString(shown[0].text).contains("bad.quorvel"));
     QVERIFY(TextToQString(shown[0].text).contains("Strict inequalities"));
     QCOMPARE(int(program->state.currentRecord), 1);
-    QCOMPARE(GetItemText(Dialog(), 201), std::string("Two"));
+    QCOMPARE(GetItemText(Dialog(), ControlId::TitleCombo), std::string("Two"));
 }
 
 void ShellStoreTest::mergeFilesAllOrNothing()
@@ -1046,13 +1046,13 @@ void ShellStoreTest::mergeFilesAllOrNothing()
     WriteFile("bad.quorvel", "not an exercise");
     const QByteArray before = FileBytes("Quorvel.exc");
     AnswerFiles({"a.quorvel", "bad.quorvel"});
-    HandleCommand(*program, 403, 0);
+    HandleCommand(*program, CommandId::MergeFiles, NotifyCode::Clicked);
     QCOMPARE(Captions(), QStringList{ExerciseNotImportedCaption});
     QCOMPARE(FileBytes("Quorvel.exc"), before);
 
     shown.clear();
     AnswerFiles({"a.quorvel"});
-    HandleCommand(*program, 403, 0);
+    HandleCommand(*program, CommandId::MergeFiles, NotifyCode::Clicked);
     QCOMPARE(Captions(), QStringList{ExercisesMergedCaption});
     // Codes 2, 5 and 7 are held, 7 has a statement: Nine takes 8.
     QCOMPARE(TextToQString(shown[0].text), QStringLiteral("1 exercise added:\r\n  Nine (code 8)"));
@@ -1070,13 +1070,13 @@ void ShellStoreTest::mergeAFolder()
     WriteFile("class/notes.txt", "not read");
     FileQuestion asked;
     AnswerFiles({"class"}, &asked);
-    HandleCommand(*program, 404, 0);
+    HandleCommand(*program, CommandId::MergeFolder, NotifyCode::Clicked);
     QCOMPARE(asked.kind, FileQuestion::Kind::Folder);
     QCOMPARE(Captions(), QStringList{ExercisesMergedCaption});
     QCOMPARE(ComboTexts(), (QStringList{"One", "Two"}));
     // New now offers the code after the merged ones.
-    HandleCommand(*program, 9, 0);
-    QCOMPARE(GetItemText(Dialog(), 15), std::string("3"));
+    HandleCommand(*program, CommandId::NewExercise, NotifyCode::Clicked);
+    QCOMPARE(GetItemText(Dialog(), ControlId::CodeEdit), std::string("3"));
 }
 
 void ShellStoreTest::findNarrowsTheTitles()
@@ -1085,7 +1085,7 @@ void ShellStoreTest::findNarrowsTheTitles()
     SeedRecord(2, "Dieta m\xEDnima", {"x>=0", "y>=1"}, 1, 1);
     SeedRecord(3, "\xC9nonc\xE9 de CHAIRS", {"x>=1", "y>=0"}, 1, 1);
     StartDialog();
-    HandleCommand(*program, 405, 0);
+    HandleCommand(*program, CommandId::FindExercise, NotifyCode::Clicked);
     auto *find = Dialog()->findChild<QDialog *>("findExercise");
     QVERIFY(find);
     auto *field = find->findChild<QLineEdit *>("findField");
@@ -1110,7 +1110,7 @@ void ShellStoreTest::findNarrowsTheTitles()
     // Enter picks it, as a pick in the title list does.
     QTest::keyClick(field, Qt::Key_Return);
     QCOMPARE(int(program->state.currentRecord), 2);
-    QCOMPARE(GetItemText(Dialog(), 201), std::string("Dieta m\xEDnima"));
+    QCOMPARE(GetItemText(Dialog(), ControlId::TitleCombo), std::string("Dieta m\xEDnima"));
     QTRY_VERIFY(!Dialog()->findChild<QDialog *>("findExercise"));
 }
 
@@ -1127,13 +1127,13 @@ void ShellStoreTest::findAtTenThousandTitles()
 void ShellStoreTest::reportShownAndPrinted()
 {
     StartDialog();
-    SetItemText(Dialog(), 201, "Corner");
-    SetItemText(Dialog(), 120, "1");
-    SetItemText(Dialog(), 121, "1");
-    HandleCommand(*program, 406, 0);   // nothing solved: nothing to show
+    SetItemText(Dialog(), ControlId::TitleCombo, "Corner");
+    SetItemText(Dialog(), ControlId::ObjectiveAEdit, "1");
+    SetItemText(Dialog(), ControlId::ObjectiveBEdit, "1");
+    HandleCommand(*program, CommandId::ShowReport, NotifyCode::Clicked);   // nothing solved: nothing to show
     QVERIFY(!Dialog()->findChild<QDialog *>("reportWindow"));
-    HandleCommand(*program, 5, 0);
-    HandleCommand(*program, 406, 0);
+    HandleCommand(*program, CommandId::Solve, NotifyCode::Clicked);
+    HandleCommand(*program, CommandId::ShowReport, NotifyCode::Clicked);
     auto *window = Dialog()->findChild<QDialog *>("reportWindow");
     QVERIFY(window);
     const QString text = window->findChild<QPlainTextEdit *>("reportText")->toPlainText();
@@ -1151,9 +1151,9 @@ void ShellStoreTest::reportShownAndPrinted()
 
     // Results of a changed problem are not shown as current.
     shown.clear();
-    SetItemText(Dialog(), 16, "x<=3");
-    HandleCommand(*program, 3, 0);
-    HandleCommand(*program, 406, 0);
+    SetItemText(Dialog(), ControlId::ConstraintEdit, "x<=3");
+    HandleCommand(*program, CommandId::Accept, NotifyCode::Clicked);
+    HandleCommand(*program, CommandId::ShowReport, NotifyCode::Clicked);
     QCOMPARE(Captions(), QStringList{ReportNotSavedCaption});
 }
 
@@ -1165,7 +1165,7 @@ void ShellStoreTest::worksheetAndBookletFromTheDialog()
     answer = AnswerYes;   // with the answer key
     FileQuestion asked;
     AnswerFiles({"seven"}, &asked);
-    HandleCommand(*program, 407, 0);
+    HandleCommand(*program, CommandId::ExportWorksheet, NotifyCode::Clicked);
     QCOMPARE(asked.suggested, std::string("Seven (key).pdf"));
     QCOMPARE(Captions(), (QStringList{ExportWorksheetText, WorksheetSavedCaption}));
     QVERIFY(FileBytes("seven.pdf").startsWith("%PDF"));
@@ -1178,7 +1178,7 @@ void ShellStoreTest::worksheetAndBookletFromTheDialog()
         return ++questions == 2 ? AnswerNo : AnswerYes;
     });
     AnswerFiles({"booklet.pdf"});
-    HandleCommand(*program, 408, 0);
+    HandleCommand(*program, CommandId::ExportBooklet, NotifyCode::Clicked);
     QCOMPARE(Captions(), (QStringList{ExportBookletText, ExportBookletText, WorksheetSavedCaption}));
     const QByteArray booklet = FileBytes("booklet.pdf");
     QVERIFY(booklet.startsWith("%PDF"));
@@ -1192,7 +1192,7 @@ void ShellStoreTest::worksheetAndBookletFromTheDialog()
         return AnswerCancel;
     });
     AnswerFiles({"never.pdf"});
-    HandleCommand(*program, 408, 0);
+    HandleCommand(*program, CommandId::ExportBooklet, NotifyCode::Clicked);
     QVERIFY(!QFile::exists("never.pdf"));
 }
 
@@ -1201,7 +1201,7 @@ void ShellStoreTest::titleListShowsTwentyAndScrolls()
     for (int code = 1; code <= 30; ++code)
         SeedRecord(static_cast<std::uint16_t>(code), "Title " + std::to_string(code), {"x>=0", "y>=0"}, 1, 1);
     StartDialog();
-    auto *title = Item<QComboBox>(201);
+    auto *title = Item<QComboBox>(ControlId::TitleCombo);
     QVERIFY(title->maxVisibleItems() >= 20);
     title->setFocus();
     title->showPopup();
@@ -1249,7 +1249,7 @@ void ShellStoreTest::documentThatCannotBeOpenedIsTold()
     };
     const Launcher previous = SetLauncher(recorder);
     StartDialog();
-    HandleCommand(*program, 998, 0);   // "&Info"
+    HandleCommand(*program, CommandId::Info, NotifyCode::Clicked);   // "&Info"
     SetLauncher(previous);
 
     QCOMPARE(asked.size(), guideThere ? 1 : 0);

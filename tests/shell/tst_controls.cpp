@@ -58,10 +58,10 @@ private:
 void ControlsTest::init()
 {
     dialog = std::make_unique<QDialog>();
-    list = Add<QListWidget>(100, 0);
-    combo = Add<QComboBox>(201, 1);
+    list = Add<QListWidget>(ControlId::ConstraintList, 0);
+    combo = Add<QComboBox>(ControlId::TitleCombo, 1);
     combo->setEditable(true);
-    edit = Add<QLineEdit>(16, 2);
+    edit = Add<QLineEdit>(ControlId::ConstraintEdit, 2);
 }
 
 void ControlsTest::cleanup()
@@ -72,7 +72,7 @@ void ControlsTest::cleanup()
 void ControlsTest::FillList(int count)
 {
     for (int k = 1; k <= count; ++k)
-        ListAdd(dialog.get(), 100, "item " + std::to_string(k));
+        ListAdd(dialog.get(), ControlId::ConstraintList, "item " + std::to_string(k));
 }
 
 void ControlsTest::listReplace_data()
@@ -94,35 +94,35 @@ void ControlsTest::listReplace()
     QFETCH(int, position);
     QFETCH(QStringList, expected);
     FillList(initialCount);
-    ListReplace(dialog.get(), 100, static_cast<std::uint16_t>(position), "new");
+    ListReplace(dialog.get(), ControlId::ConstraintList, static_cast<std::uint16_t>(position), "new");
     QStringList items;
-    for (int k = 1; k <= ListCount(dialog.get(), 100); ++k)
-        items << QString::fromStdString(ListItemText(dialog.get(), 100, static_cast<std::uint16_t>(k)));
+    for (int k = 1; k <= ListCount(dialog.get(), ControlId::ConstraintList); ++k)
+        items << QString::fromStdString(ListItemText(dialog.get(), ControlId::ConstraintList, static_cast<std::uint16_t>(k)));
     QCOMPARE(items, expected);
 }
 
 void ControlsTest::nothingSelectedIsPositionZero()
 {
     FillList(3);
-    QCOMPARE(ListSelectedIndex(dialog.get(), 100), 0);
-    QCOMPARE(ListSelectedText(dialog.get(), 100), std::string());
+    QCOMPARE(ListSelectedIndex(dialog.get(), ControlId::ConstraintList), 0);
+    QCOMPARE(ListSelectedText(dialog.get(), ControlId::ConstraintList), std::string());
 
-    ListSelect(dialog.get(), 100, 2);
-    QCOMPARE(ListSelectedIndex(dialog.get(), 100), 2);
-    QCOMPARE(ListSelectedText(dialog.get(), 100), std::string("item 2"));
-    ListSelect(dialog.get(), 100, 0);
-    QCOMPARE(ListSelectedIndex(dialog.get(), 100), 0);
+    ListSelect(dialog.get(), ControlId::ConstraintList, 2);
+    QCOMPARE(ListSelectedIndex(dialog.get(), ControlId::ConstraintList), 2);
+    QCOMPARE(ListSelectedText(dialog.get(), ControlId::ConstraintList), std::string("item 2"));
+    ListSelect(dialog.get(), ControlId::ConstraintList, 0);
+    QCOMPARE(ListSelectedIndex(dialog.get(), ControlId::ConstraintList), 0);
 
     // The combo box: adding items selects none of them; selecting 0 empties the field.
-    ComboAdd(dialog.get(), 201, "First title");
-    ComboAdd(dialog.get(), 201, "Second title");
-    QCOMPARE(ComboSelectedIndex(dialog.get(), 201), 0);
-    ComboSelect(dialog.get(), 201, 2);
-    QCOMPARE(ComboSelectedIndex(dialog.get(), 201), 2);
-    QCOMPARE(GetItemText(dialog.get(), 201), std::string("Second title"));
-    ComboSelect(dialog.get(), 201, 0);
-    QCOMPARE(ComboSelectedIndex(dialog.get(), 201), 0);
-    QCOMPARE(GetItemText(dialog.get(), 201), std::string());
+    ComboAdd(dialog.get(), ControlId::TitleCombo, "First title");
+    ComboAdd(dialog.get(), ControlId::TitleCombo, "Second title");
+    QCOMPARE(ComboSelectedIndex(dialog.get(), ControlId::TitleCombo), 0);
+    ComboSelect(dialog.get(), ControlId::TitleCombo, 2);
+    QCOMPARE(ComboSelectedIndex(dialog.get(), ControlId::TitleCombo), 2);
+    QCOMPARE(GetItemText(dialog.get(), ControlId::TitleCombo), std::string("Second title"));
+    ComboSelect(dialog.get(), ControlId::TitleCombo, 0);
+    QCOMPARE(ComboSelectedIndex(dialog.get(), ControlId::TitleCombo), 0);
+    QCOMPARE(GetItemText(dialog.get(), ControlId::TitleCombo), std::string());
 }
 
 void ControlsTest::programChangesDoNotNotify()
@@ -131,12 +131,12 @@ void ControlsTest::programChangesDoNotNotify()
     QSignalSpy listSpy(list, &QListWidget::itemSelectionChanged);
     QSignalSpy comboSpy(combo, &QComboBox::currentIndexChanged);
     FillList(3);
-    ListSelect(dialog.get(), 100, 2);
-    ListReplace(dialog.get(), 100, 2, "other");
-    ListClear(dialog.get(), 100);
-    ComboAdd(dialog.get(), 201, "title");
-    ComboSelect(dialog.get(), 201, 1);
-    ComboClear(dialog.get(), 201);
+    ListSelect(dialog.get(), ControlId::ConstraintList, 2);
+    ListReplace(dialog.get(), ControlId::ConstraintList, 2, "other");
+    ListClear(dialog.get(), ControlId::ConstraintList);
+    ComboAdd(dialog.get(), ControlId::TitleCombo, "title");
+    ComboSelect(dialog.get(), ControlId::TitleCombo, 1);
+    ComboClear(dialog.get(), ControlId::TitleCombo);
     QCOMPARE(listSpy.count(), 0);
     QCOMPARE(comboSpy.count(), 0);
 }
@@ -144,42 +144,42 @@ void ControlsTest::programChangesDoNotNotify()
 void ControlsTest::positionsNamingNoItem()
 {
     FillList(2);
-    ListDelete(dialog.get(), 100, 5);
-    ListDelete(dialog.get(), 100, 0);
-    QCOMPARE(ListCount(dialog.get(), 100), 2);
-    ListSelect(dialog.get(), 100, 7);
-    QCOMPARE(ListSelectedIndex(dialog.get(), 100), 0);
-    QCOMPARE(ListItemText(dialog.get(), 100, 3), std::string());
-    ListInsert(dialog.get(), 100, 1, "front");
-    QCOMPARE(ListItemText(dialog.get(), 100, 1), std::string("front"));
-    QCOMPARE(ListCount(dialog.get(), 100), 3);
+    ListDelete(dialog.get(), ControlId::ConstraintList, 5);
+    ListDelete(dialog.get(), ControlId::ConstraintList, 0);
+    QCOMPARE(ListCount(dialog.get(), ControlId::ConstraintList), 2);
+    ListSelect(dialog.get(), ControlId::ConstraintList, 7);
+    QCOMPARE(ListSelectedIndex(dialog.get(), ControlId::ConstraintList), 0);
+    QCOMPARE(ListItemText(dialog.get(), ControlId::ConstraintList, 3), std::string());
+    ListInsert(dialog.get(), ControlId::ConstraintList, 1, "front");
+    QCOMPARE(ListItemText(dialog.get(), ControlId::ConstraintList, 1), std::string("front"));
+    QCOMPARE(ListCount(dialog.get(), ControlId::ConstraintList), 3);
 }
 
 void ControlsTest::comboReplaceAndSelect()
 {
-    ComboAdd(dialog.get(), 201, "one");
-    ComboAdd(dialog.get(), 201, "two");
-    ComboAdd(dialog.get(), 201, "three");
-    ComboReplace(dialog.get(), 201, 2, "TWO");
+    ComboAdd(dialog.get(), ControlId::TitleCombo, "one");
+    ComboAdd(dialog.get(), ControlId::TitleCombo, "two");
+    ComboAdd(dialog.get(), ControlId::TitleCombo, "three");
+    ComboReplace(dialog.get(), ControlId::TitleCombo, 2, "TWO");
     QCOMPARE(combo->count(), 3);
     QCOMPARE(combo->itemText(1), QStringLiteral("TWO"));
-    ComboInsert(dialog.get(), 201, 1, "zero");
+    ComboInsert(dialog.get(), ControlId::TitleCombo, 1, "zero");
     QCOMPARE(combo->itemText(0), QStringLiteral("zero"));
     QCOMPARE(combo->count(), 4);
     // The typed field survives clearing the list of titles.
-    SetItemText(dialog.get(), 201, "typed title");
-    ComboClear(dialog.get(), 201);
+    SetItemText(dialog.get(), ControlId::TitleCombo, "typed title");
+    ComboClear(dialog.get(), ControlId::TitleCombo);
     QCOMPARE(combo->count(), 0);
-    QCOMPARE(GetItemText(dialog.get(), 201), std::string("typed title"));
+    QCOMPARE(GetItemText(dialog.get(), ControlId::TitleCombo), std::string("typed title"));
 }
 
 void ControlsTest::getItemTextCutsAt254()
 {
     const std::string long300(300, 'k');
     edit->setMaxLength(32767);
-    SetItemText(dialog.get(), 16, long300);
+    SetItemText(dialog.get(), ControlId::ConstraintEdit, long300);
     QCOMPARE(edit->text().size(), 300);
-    QCOMPARE(GetItemText(dialog.get(), 16), std::string(254, 'k'));
+    QCOMPARE(GetItemText(dialog.get(), ControlId::ConstraintEdit), std::string(254, 'k'));
 }
 
 void ControlsTest::readItemReal_data()
@@ -203,7 +203,7 @@ void ControlsTest::readItemReal()
     QFETCH(bool, error);
     edit->setText(text);
     bool flag = !error;   // the helper must set the flag either way
-    QCOMPARE(ReadItemReal(dialog.get(), 16, flag), value);
+    QCOMPARE(ReadItemReal(dialog.get(), ControlId::ConstraintEdit, flag), value);
     QCOMPARE(flag, error);
 }
 
@@ -227,7 +227,7 @@ void ControlsTest::readItemInteger()
     QFETCH(bool, error);
     edit->setText(text);
     bool flag = !error;
-    QCOMPARE(ReadItemInteger(dialog.get(), 16, flag), value);
+    QCOMPARE(ReadItemInteger(dialog.get(), ControlId::ConstraintEdit, flag), value);
     QCOMPARE(flag, error);
 }
 
@@ -246,8 +246,8 @@ void ControlsTest::windows1252AtTheBoundary()
     QFETCH(QString, shown);
     QFETCH(QByteArray, bytes);
     edit->setText(shown);
-    QCOMPARE(GetItemText(dialog.get(), 16), bytes.toStdString());
-    SetItemText(dialog.get(), 16, bytes.toStdString());
+    QCOMPARE(GetItemText(dialog.get(), ControlId::ConstraintEdit), bytes.toStdString());
+    SetItemText(dialog.get(), ControlId::ConstraintEdit, bytes.toStdString());
     if (!bytes.contains('?'))
         QCOMPARE(edit->text(), shown);
 }
@@ -255,12 +255,12 @@ void ControlsTest::windows1252AtTheBoundary()
 void ControlsTest::sharedIdFindsTheFirstInTemplateOrder()
 {
     // Created in the opposite order to their template order.
-    auto *second = Add<QLabel>(-1, 20);
+    auto *second = Add<QLabel>(ControlId::EditionLabel, 20);
     second->setText(" Edition: ");
-    auto *first = Add<QLabel>(-1, 10);
+    auto *first = Add<QLabel>(ControlId::ConstraintsLabel, 10);
     first->setText(" Constraints");
-    QCOMPARE(GetItem(dialog.get(), -1), first);
-    QCOMPARE(GetItemText(dialog.get(), -1), std::string(" Constraints"));
+    QCOMPARE(GetItem(dialog.get(), ControlId::ConstraintsLabel), first);
+    QCOMPARE(GetItemText(dialog.get(), ControlId::ConstraintsLabel), std::string(" Constraints"));
     QCOMPARE(GetItem(dialog.get(), 9999), nullptr);
 }
 

@@ -169,16 +169,16 @@ QStringList MainDialogTest::ListTexts(int id) const
 
 void MainDialogTest::AcceptTyped(const QString &text)
 {
-    auto *edit = Item<QLineEdit>(16);
+    auto *edit = Item<QLineEdit>(ControlId::ConstraintEdit);
     edit->setFocus();
     edit->clear();
     QTest::keyClicks(edit, text);
-    Click(3);
+    Click(ControlId::AcceptButton);
 }
 
 void MainDialogTest::PickItem(int position)
 {
-    auto *list = Item<QListWidget>(100);
+    auto *list = Item<QListWidget>(ControlId::ConstraintList);
     const QRect rect = list->visualItemRect(list->item(position - 1));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
 }
@@ -187,32 +187,32 @@ void MainDialogTest::Solvable()
 {
     AcceptTyped("x<=4");
     AcceptTyped("y<=3");
-    Item<QLineEdit>(120)->setText("1");
-    Item<QLineEdit>(121)->setText("1");
+    Item<QLineEdit>(ControlId::ObjectiveAEdit)->setText("1");
+    Item<QLineEdit>(ControlId::ObjectiveBEdit)->setText("1");
 }
 
 void MainDialogTest::startUpState()
 {
     QCOMPARE(dialog->windowTitle(), QStringLiteral("QUORVEL: Linear programming with two variables (x,y)"));
-    for (int id : {20, 21, 24, 50})
+    for (ControlId id : {ControlId::SaveLayingOutCheck, ControlId::SaveStatementCheck, ControlId::SaveSolvedCheck, ControlId::ShowObjectiveCheck})
         QVERIFY2(Item<QCheckBox>(id)->isChecked(), qPrintable(QString::number(id)));
-    for (int id : {20, 21, 24})
+    for (ControlId id : {ControlId::SaveLayingOutCheck, ControlId::SaveStatementCheck, ControlId::SaveSolvedCheck})
         QVERIFY2(!Item<QCheckBox>(id)->isEnabled(), qPrintable(QString::number(id)));
-    QVERIFY(Item<QCheckBox>(50)->isEnabled());
+    QVERIFY(Item<QCheckBox>(ControlId::ShowObjectiveCheck)->isEnabled());
     // No store: the new exercise gets code 1.
-    QCOMPARE(GetItemText(Dialog(), 15), std::string("1"));
-    QVERIFY(Item<QLabel>(14)->isVisible());
-    QVERIFY(Item<QLabel>(22)->isVisible());
-    QVERIFY(!Item<QLabel>(23)->isVisible());
-    QVERIFY(!Item<QPushButton>(9)->isEnabled());
-    QVERIFY(!Item<QPushButton>(10)->isEnabled());
+    QCOMPARE(GetItemText(Dialog(), ControlId::CodeEdit), std::string("1"));
+    QVERIFY(Item<QLabel>(ControlId::NewIcon)->isVisible());
+    QVERIFY(Item<QLabel>(ControlId::SaveIcon)->isVisible());
+    QVERIFY(!Item<QLabel>(ControlId::SaveIconPressed)->isVisible());
+    QVERIFY(!Item<QPushButton>(ControlId::NewExerciseButton)->isEnabled());
+    QVERIFY(!Item<QPushButton>(ControlId::DeleteExerciseButton)->isEnabled());
     QVERIFY(!ExercisesItem(0)->isEnabled());   // "&New"
     QVERIFY(!ExercisesItem(1)->isEnabled());   // "&Save as..."
     QVERIFY(!ExercisesItem(2)->isEnabled());   // "Save solved exercise as text (.prb)"
     QVERIFY(ExercisesItem(4)->isEnabled());    // "&Exit"
-    QCOMPARE(ListTexts(100), (QStringList{"x>=0", "y>=0"}));
-    QCOMPARE(ListTexts(150), QStringList());
-    for (int id : {16, 120, 121, 140, 201})
+    QCOMPARE(ListTexts(ControlId::ConstraintList), (QStringList{"x>=0", "y>=0"}));
+    QCOMPARE(ListTexts(ControlId::ResultList), QStringList());
+    for (ControlId id : {ControlId::ConstraintEdit, ControlId::ObjectiveAEdit, ControlId::ObjectiveBEdit, ControlId::StatementEdit, ControlId::TitleCombo})
         QCOMPARE(GetItemText(Dialog(), id), std::string());
     QCOMPARE(program->problem.constraintCount, 2);
     QVERIFY(!program->state.solved);
@@ -229,23 +229,23 @@ void MainDialogTest::everyControlCarriesItsId()
 {
     // Every id of the template answers with a control of the right kind, and the
     // constraint field sits where the template puts it, two pixels a unit.
-    for (int id : {22, 23, 14})
+    for (ControlId id : {ControlId::SaveIcon, ControlId::SaveIconPressed, ControlId::NewIcon})
         QVERIFY(qobject_cast<QLabel *>(GetItem(Dialog(), id)));
-    for (int id : {3, 4, 5, 6, 9, 10, 30, 35, 39, 40, 41, 42, 43, 44, 45, 46})
+    for (ControlId id : {ControlId::AcceptButton, ControlId::NewConstraintButton, ControlId::SolveButton, ControlId::EliminateButton, ControlId::NewExerciseButton, ControlId::DeleteExerciseButton, ControlId::Key1, ControlId::Key6, ControlId::Key0, ControlId::KeyPoint, ControlId::KeyX, ControlId::KeyY, ControlId::KeyPlus, ControlId::KeyMinus, ControlId::KeyLessEqual, ControlId::KeyGreaterEqual})
         QVERIFY2(qobject_cast<QPushButton *>(GetItem(Dialog(), id)), qPrintable(QString::number(id)));
-    for (int id : {15, 16, 120, 121})
+    for (ControlId id : {ControlId::CodeEdit, ControlId::ConstraintEdit, ControlId::ObjectiveAEdit, ControlId::ObjectiveBEdit})
         QVERIFY(qobject_cast<QLineEdit *>(GetItem(Dialog(), id)));
-    QVERIFY(qobject_cast<QPlainTextEdit *>(GetItem(Dialog(), 140)));
-    QVERIFY(qobject_cast<QComboBox *>(GetItem(Dialog(), 201)));
-    QVERIFY(qobject_cast<PlotWidget *>(GetItem(Dialog(), 300)));
-    QCOMPARE(GetItem(Dialog(), 16)->geometry(), QRect(584, 338, 186, 18));
-    QCOMPARE(GetItemText(Dialog(), -1), std::string(" Constraints"));
-    QCOMPARE(GetItemText(Dialog(), 30), std::string("1"));
-    QCOMPARE(GetItemText(Dialog(), 39), std::string("0"));
-    QCOMPARE(GetItemText(Dialog(), -3), std::string(ResultListHeader));
+    QVERIFY(qobject_cast<QPlainTextEdit *>(GetItem(Dialog(), ControlId::StatementEdit)));
+    QVERIFY(qobject_cast<QComboBox *>(GetItem(Dialog(), ControlId::TitleCombo)));
+    QVERIFY(qobject_cast<PlotWidget *>(GetItem(Dialog(), ControlId::Plot)));
+    QCOMPARE(GetItem(Dialog(), ControlId::ConstraintEdit)->geometry(), QRect(584, 338, 186, 18));
+    QCOMPARE(GetItemText(Dialog(), ControlId::ConstraintsLabel), std::string(" Constraints"));
+    QCOMPARE(GetItemText(Dialog(), ControlId::Key1), std::string("1"));
+    QCOMPARE(GetItemText(Dialog(), ControlId::Key0), std::string("0"));
+    QCOMPARE(GetItemText(Dialog(), ControlId::ResultHeading), std::string(ResultListHeader));
     // Lists are no tab stops; the keypad is.
-    QCOMPARE(GetItem(Dialog(), 100)->focusPolicy() & Qt::TabFocus, 0);
-    QVERIFY(GetItem(Dialog(), 45)->focusPolicy() & Qt::TabFocus);
+    QCOMPARE(GetItem(Dialog(), ControlId::ConstraintList)->focusPolicy() & Qt::TabFocus, 0);
+    QVERIFY(GetItem(Dialog(), ControlId::KeyLessEqual)->focusPolicy() & Qt::TabFocus);
 }
 
 void MainDialogTest::tabFollowsTheTemplate()
@@ -260,14 +260,18 @@ void MainDialogTest::tabFollowsTheTemplate()
         }
         return 0;
     };
-    Item<QLineEdit>(120)->setFocus();
+    Item<QLineEdit>(ControlId::ObjectiveAEdit)->setFocus();
     QList<int> visited;
     for (int step = 0; step < 30; ++step) {
         QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
         visited << focusedId();
     }
-    const QList<int> expected{121, 3, 6, 4, 5, 50, 201, 140, 15, 16, 45, 46, 30, 31, 32,
-                              33, 34, 35, 36, 37, 38, 39, 40, 43, 44, 41, 42, 120, 121, 3};
+    using enum ControlId;
+    const QList<int> expected{ObjectiveBEdit, AcceptButton, EliminateButton, NewConstraintButton, SolveButton,
+                              ShowObjectiveCheck, TitleCombo, StatementEdit, CodeEdit, ConstraintEdit,
+                              KeyLessEqual, KeyGreaterEqual, Key1, Key2, Key3, Key4, Key5, Key6, Key7, Key8,
+                              Key9, Key0, KeyPoint, KeyPlus, KeyMinus, KeyX, KeyY, ObjectiveAEdit,
+                              ObjectiveBEdit, AcceptButton};
     QCOMPARE(visited, expected);
 }
 
@@ -276,16 +280,16 @@ void MainDialogTest::controlsWearTheColoursOfTheirKind_data()
     QTest::addColumn<int>("id");
     QTest::addColumn<int>("role");
     QTest::addColumn<QColor>("colour");
-    QTest::newRow("edit background") << 16 << int(QPalette::Base) << QColor(255, 255, 222);
-    QTest::newRow("statement background") << 140 << int(QPalette::Base) << QColor(255, 255, 222);
-    QTest::newRow("list background") << 100 << int(QPalette::Base) << QColor(255, 243, 202);
-    QTest::newRow("list text") << 150 << int(QPalette::Text) << QColor(90, 0, 0);
-    QTest::newRow("button face") << 5 << int(QPalette::Button) << QColor(238, 188, 0);
-    QTest::newRow("button text") << 45 << int(QPalette::ButtonText) << QColor(56, 0, 84);
-    QTest::newRow("check box background") << 50 << int(QPalette::Window) << QColor(238, 188, 0);
-    QTest::newRow("label background") << -3 << int(QPalette::Window) << QColor(200, 222, 245);
-    QTest::newRow("label text") << -10 << int(QPalette::WindowText) << QColor(0, 0, 98);
-    QTest::newRow("icon background") << 14 << int(QPalette::Window) << QColor(200, 222, 245);
+    QTest::newRow("edit background") << int(ControlId::ConstraintEdit) << int(QPalette::Base) << QColor(255, 255, 222);
+    QTest::newRow("statement background") << int(ControlId::StatementEdit) << int(QPalette::Base) << QColor(255, 255, 222);
+    QTest::newRow("list background") << int(ControlId::ConstraintList) << int(QPalette::Base) << QColor(255, 243, 202);
+    QTest::newRow("list text") << int(ControlId::ResultList) << int(QPalette::Text) << QColor(90, 0, 0);
+    QTest::newRow("button face") << int(ControlId::SolveButton) << int(QPalette::Button) << QColor(238, 188, 0);
+    QTest::newRow("button text") << int(ControlId::KeyLessEqual) << int(QPalette::ButtonText) << QColor(56, 0, 84);
+    QTest::newRow("check box background") << int(ControlId::ShowObjectiveCheck) << int(QPalette::Window) << QColor(238, 188, 0);
+    QTest::newRow("label background") << int(ControlId::ResultHeading) << int(QPalette::Window) << QColor(200, 222, 245);
+    QTest::newRow("label text") << int(ControlId::CodeLabel) << int(QPalette::WindowText) << QColor(0, 0, 98);
+    QTest::newRow("icon background") << int(ControlId::NewIcon) << int(QPalette::Window) << QColor(200, 222, 245);
 }
 
 void MainDialogTest::controlsWearTheColoursOfTheirKind()
@@ -303,8 +307,8 @@ void MainDialogTest::controlsWearTheColoursOfTheirKind()
 void MainDialogTest::checkBoxesOnTheButtonColour_data()
 {
     QTest::addColumn<int>("id");
-    QTest::newRow("show, enabled") << 50;
-    QTest::newRow("Laying out, disabled at start") << 20;
+    QTest::newRow("show, enabled") << int(ControlId::ShowObjectiveCheck);
+    QTest::newRow("Laying out, disabled at start") << int(ControlId::SaveLayingOutCheck);
 }
 
 void MainDialogTest::checkBoxesOnTheButtonColour()
@@ -319,8 +323,8 @@ void MainDialogTest::checkBoxesOnTheButtonColour()
 void MainDialogTest::disabledControlsShowIt_data()
 {
     QTest::addColumn<int>("id");
-    QTest::newRow("push button supr") << 10;
-    QTest::newRow("check box Solved ex.") << 24;
+    QTest::newRow("push button supr") << int(ControlId::DeleteExerciseButton);
+    QTest::newRow("check box Solved ex.") << int(ControlId::SaveSolvedCheck);
 }
 
 void MainDialogTest::disabledControlsShowIt()
@@ -350,7 +354,7 @@ void MainDialogTest::disabledControlsShowIt()
 void MainDialogTest::messageBoxOnTheEditBackground()
 {
     PickItem(1);
-    Click(6);   // one constraint left: Solve refuses with a message
+    Click(ControlId::EliminateButton);   // one constraint left: Solve refuses with a message
     // The real box this time: it is looked at and closed as soon as its loop runs.
     SetMessageAnswerer({});
     QColor background;
@@ -366,7 +370,7 @@ void MainDialogTest::messageBoxOnTheEditBackground()
             }
         }
     });
-    Click(5);
+    Click(ControlId::SolveButton);
     QCOMPARE(caption, QString(" Case ?"));
     QCOMPARE(background, QColor(255, 255, 222));
     // The buttons of the box keep the toolkit's face.
@@ -379,16 +383,16 @@ void MainDialogTest::fontsByFace_data()
     QTest::addColumn<int>("occurrence");   // 1 = first control with the id in template order
     QTest::addColumn<QString>("family");
     QTest::addColumn<int>("pixelSize");
-    QTest::newRow("constraint field") << 16 << 1 << "Tahoma" << 12;
-    QTest::newRow("save icon") << 22 << 1 << "Tahoma" << 12;
-    QTest::newRow("statement") << 140 << 1 << "Trebuchet" << 12;
-    QTest::newRow("first label -1") << -1 << 1 << "Tahoma" << 12;
+    QTest::newRow("constraint field") << int(ControlId::ConstraintEdit) << 1 << "Tahoma" << 12;
+    QTest::newRow("save icon") << int(ControlId::SaveIcon) << 1 << "Tahoma" << 12;
+    QTest::newRow("statement") << int(ControlId::StatementEdit) << 1 << "Trebuchet" << 12;
+    QTest::newRow("first label -1") << int(ControlId::ConstraintsLabel) << 1 << "Tahoma" << 12;
     // The font goes by id: the second label with id -1 keeps the dialog's font, and so
     // do the group boxes 13 and 51 and the ids outside -10..202.
-    QTest::newRow("second label -1") << -1 << 2 << "System" << 13;
-    QTest::newRow("group box 51") << 51 << 1 << "System" << 13;
-    QTest::newRow("group box 400") << 400 << 1 << "System" << 13;
-    QTest::newRow("group box 52") << 52 << 1 << "Tahoma" << 12;
+    QTest::newRow("second label -1") << int(ControlId::EditionLabel) << 2 << "System" << 13;
+    QTest::newRow("group box 51") << int(ControlId::LayingOutGroup) << 1 << "System" << 13;
+    QTest::newRow("group box 400") << int(ControlId::ExerciseGroup) << 1 << "System" << 13;
+    QTest::newRow("group box 52") << int(ControlId::ObjectiveGroup) << 1 << "Tahoma" << 12;
 }
 
 void MainDialogTest::fontsByFace()
@@ -458,19 +462,19 @@ void MainDialogTest::enablingFollowsTheState()
     QFETCH(bool, layingOutEnabled);
     QFETCH(bool, statementEnabled);
 
-    QTest::keyClicks(Item<QComboBox>(201), title);
-    Item<QLineEdit>(120)->setText(a);
-    Item<QLineEdit>(121)->setText(b);
+    QTest::keyClicks(Item<QComboBox>(ControlId::TitleCombo), title);
+    Item<QLineEdit>(ControlId::ObjectiveAEdit)->setText(a);
+    Item<QLineEdit>(ControlId::ObjectiveBEdit)->setText(b);
     if (dropOneConstraint) {
         PickItem(1);
-        Click(6);
+        Click(ControlId::EliminateButton);
     }
-    QTest::keyClicks(Item<QPlainTextEdit>(140), statement);
-    QCOMPARE(Item<QCheckBox>(20)->isEnabled(), layingOutEnabled);
-    QCOMPARE(Item<QCheckBox>(21)->isEnabled(), statementEnabled);
-    QVERIFY(!Item<QCheckBox>(24)->isEnabled());
+    QTest::keyClicks(Item<QPlainTextEdit>(ControlId::StatementEdit), statement);
+    QCOMPARE(Item<QCheckBox>(ControlId::SaveLayingOutCheck)->isEnabled(), layingOutEnabled);
+    QCOMPARE(Item<QCheckBox>(ControlId::SaveStatementCheck)->isEnabled(), statementEnabled);
+    QVERIFY(!Item<QCheckBox>(ControlId::SaveSolvedCheck)->isEnabled());
     // A disabled check box keeps its mark.
-    QVERIFY(Item<QCheckBox>(20)->isChecked());
+    QVERIFY(Item<QCheckBox>(ControlId::SaveLayingOutCheck)->isChecked());
 }
 
 void MainDialogTest::theDialogEndsWithZero_data()
@@ -487,7 +491,7 @@ void MainDialogTest::theDialogEndsWithZero()
     QFETCH(QString, how);
     dialog->setResult(7);
     if (how == "escape")
-        QTest::keyClick(Item<QLineEdit>(120), Qt::Key_Escape);
+        QTest::keyClick(Item<QLineEdit>(ControlId::ObjectiveAEdit), Qt::Key_Escape);
     else if (how == "close")
         dialog->close();
     else if (how == "exit") {
@@ -500,7 +504,7 @@ void MainDialogTest::theDialogEndsWithZero()
         exit->trigger();
     }
     else
-        DispatchCommand(*program, 2, 0);
+        DispatchCommand(*program, CommandId::Exit, NotifyCode::Clicked);
     QVERIFY(!dialog->isVisible());
     QCOMPARE(dialog->result(), 0);
     QVERIFY(shown.empty());   // no question asked
@@ -509,15 +513,15 @@ void MainDialogTest::theDialogEndsWithZero()
 void MainDialogTest::solveNeedsTwoConstraints()
 {
     // The two defaults are enough to reach Solve, which then asks for A and B.
-    Click(5);
+    Click(ControlId::SolveButton);
     QCOMPARE(shown.size(), std::size_t(1));
     QCOMPARE(shown[0].caption, std::string(ObjectiveNotDefinedCaption));
 
     shown.clear();
     PickItem(1);
-    Click(6);
+    Click(ControlId::EliminateButton);
     QCOMPARE(program->problem.constraintCount, 1);
-    Click(5);
+    Click(ControlId::SolveButton);
     QCOMPARE(shown.size(), std::size_t(1));
     QCOMPARE(shown[0].caption, std::string(" Case ?"));
     QCOMPARE(shown[0].text, std::string("Not enough constraints"));
@@ -526,35 +530,35 @@ void MainDialogTest::solveNeedsTwoConstraints()
 
 void MainDialogTest::enterAcceptsOnlyInTheConstraintField()
 {
-    auto *edit = Item<QLineEdit>(16);
+    auto *edit = Item<QLineEdit>(ControlId::ConstraintEdit);
     edit->setText("x<=4");
-    Item<QLineEdit>(120)->setFocus();
-    QTest::keyClick(Item<QLineEdit>(120), Qt::Key_Return);
+    Item<QLineEdit>(ControlId::ObjectiveAEdit)->setFocus();
+    QTest::keyClick(Item<QLineEdit>(ControlId::ObjectiveAEdit), Qt::Key_Return);
     QCOMPARE(program->problem.constraintCount, 2);
     QCOMPARE(edit->text(), QStringLiteral("x<=4"));
 
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_Return);
     QCOMPARE(program->problem.constraintCount, 3);
-    QCOMPARE(ListTexts(100).last(), QStringLiteral("x<=4"));
+    QCOMPARE(ListTexts(ControlId::ConstraintList).last(), QStringLiteral("x<=4"));
     QVERIFY(edit->text().isEmpty());
     QVERIFY(dialog->isVisible());
 
     // Enter on a push button presses that button.
     edit->setText("y<=4");
-    Item<QPushButton>(3)->setFocus();
-    QTest::keyClick(Item<QPushButton>(3), Qt::Key_Return);
+    Item<QPushButton>(ControlId::AcceptButton)->setFocus();
+    QTest::keyClick(Item<QPushButton>(ControlId::AcceptButton), Qt::Key_Return);
     QCOMPARE(program->problem.constraintCount, 4);
-    QCOMPARE(ListTexts(100).last(), QStringLiteral("y<=4"));
+    QCOMPARE(ListTexts(ControlId::ConstraintList).last(), QStringLiteral("y<=4"));
 
     // Enter in the statement breaks the line and accepts nothing.
-    auto *statement = Item<QPlainTextEdit>(140);
+    auto *statement = Item<QPlainTextEdit>(ControlId::StatementEdit);
     statement->setFocus();
     QTest::keyClicks(statement, "one");
     QTest::keyClick(statement, Qt::Key_Return);
     QTest::keyClicks(statement, "two");
     QCOMPARE(statement->toPlainText(), QStringLiteral("one\ntwo"));
-    QCOMPARE(GetItemText(Dialog(), 140), std::string("one\r\ntwo"));
+    QCOMPARE(GetItemText(Dialog(), ControlId::StatementEdit), std::string("one\r\ntwo"));
     QCOMPARE(program->problem.constraintCount, 4);
 }
 
@@ -562,9 +566,9 @@ void MainDialogTest::okAppendsAsConstraintThree()
 {
     AcceptTyped("2x+3y<=12");
     QCOMPARE(program->problem.constraintCount, 3);
-    QCOMPARE(ListTexts(100), (QStringList{"x>=0", "y>=0", "2x+3y<=12"}));
-    QVERIFY(Item<QLineEdit>(16)->text().isEmpty());
-    QCOMPARE(dialog->focusWidget(), Item<QLineEdit>(16));
+    QCOMPARE(ListTexts(ControlId::ConstraintList), (QStringList{"x>=0", "y>=0", "2x+3y<=12"}));
+    QVERIFY(Item<QLineEdit>(ControlId::ConstraintEdit)->text().isEmpty());
+    QCOMPARE(dialog->focusWidget(), Item<QLineEdit>(ControlId::ConstraintEdit));
     QVERIFY(shown.empty());
     // The plot now carries blue constraint lines.
     const QImage &image = program->plotCanvas.image;
@@ -575,61 +579,61 @@ void MainDialogTest::okAppendsAsConstraintThree()
     QVERIFY(blue);
     // Accepting does not solve.
     QVERIFY(!program->state.solved);
-    QCOMPARE(ListTexts(150), QStringList());
+    QCOMPARE(ListTexts(ControlId::ResultList), QStringList());
 }
 
 void MainDialogTest::pickAndReplaceItemTwo()
 {
     PickItem(2);
     QCOMPARE(program->state.selectedConstraint, 2);
-    QCOMPARE(Item<QLineEdit>(16)->text(), QStringLiteral("y>=0"));
+    QCOMPARE(Item<QLineEdit>(ControlId::ConstraintEdit)->text(), QStringLiteral("y>=0"));
     AcceptTyped("y<=5");
     QCOMPARE(program->problem.constraintCount, 2);
-    QCOMPARE(ListTexts(100), (QStringList{"x>=0", "y<=5"}));
+    QCOMPARE(ListTexts(ControlId::ConstraintList), (QStringList{"x>=0", "y<=5"}));
     QCOMPARE(program->state.selectedConstraint, 0);
     // Nothing is picked now: the next one appends.
     AcceptTyped("x<=3");
-    QCOMPARE(ListTexts(100), (QStringList{"x>=0", "y<=5", "x<=3"}));
+    QCOMPARE(ListTexts(ControlId::ConstraintList), (QStringList{"x>=0", "y<=5", "x<=3"}));
 }
 
 void MainDialogTest::eliminateItemOne()
 {
-    Click(6);   // nothing picked: nothing happens
+    Click(ControlId::EliminateButton);   // nothing picked: nothing happens
     QCOMPARE(program->problem.constraintCount, 2);
     PickItem(1);
-    Click(6);
-    QCOMPARE(ListTexts(100), (QStringList{"y>=0"}));
+    Click(ControlId::EliminateButton);
+    QCOMPARE(ListTexts(ControlId::ConstraintList), (QStringList{"y>=0"}));
     QCOMPARE(program->problem.constraintCount, 1);
-    QVERIFY(Item<QLineEdit>(16)->text().isEmpty());
+    QVERIFY(Item<QLineEdit>(ControlId::ConstraintEdit)->text().isEmpty());
     QCOMPARE(program->state.selectedConstraint, 0);
 }
 
 void MainDialogTest::keypadInsertsAtTheCaret()
 {
-    auto *edit = Item<QLineEdit>(16);
+    auto *edit = Item<QLineEdit>(ControlId::ConstraintEdit);
     edit->setFocus();
     QTest::keyClicks(edit, "x4");
     QTest::keyClick(edit, Qt::Key_Left);   // caret between "x" and "4"
-    Click(45);                             // "<=" takes the focus ...
-    QCOMPARE(dialog->focusWidget(), Item<QPushButton>(45));
+    Click(ControlId::KeyLessEqual);                             // "<=" takes the focus ...
+    QCOMPARE(dialog->focusWidget(), Item<QPushButton>(ControlId::KeyLessEqual));
     QCOMPARE(edit->text(), QStringLiteral("x<=4"));
-    Click(39);   // ... and the next key goes in after it
-    Click(40);
+    Click(ControlId::Key0);   // ... and the next key goes in after it
+    Click(ControlId::KeyPoint);
     QCOMPARE(edit->text(), QStringLiteral("x<=0.4"));
-    Click(3);
-    QCOMPARE(ListTexts(100).last(), QStringLiteral("x<=0.4"));
+    Click(ControlId::AcceptButton);
+    QCOMPARE(ListTexts(ControlId::ConstraintList).last(), QStringLiteral("x<=0.4"));
 }
 
 void MainDialogTest::keypadReplacesTheSelection()
 {
-    auto *edit = Item<QLineEdit>(16);
+    auto *edit = Item<QLineEdit>(ControlId::ConstraintEdit);
     edit->setFocus();
     QTest::keyClicks(edit, "2x+y<=10");
     QTest::keyClick(edit, Qt::Key_Home);
     QTest::keyClick(edit, Qt::Key_Right, Qt::ShiftModifier);   // "2" selected
-    Click(34);                                                  // "5"
+    Click(ControlId::Key5);                                                  // "5"
     QCOMPARE(edit->text(), QStringLiteral("5x+y<=10"));
-    Click(44);
+    Click(ControlId::KeyMinus);
     QCOMPARE(edit->text(), QStringLiteral("5-x+y<=10"));
 }
 
@@ -637,7 +641,7 @@ void MainDialogTest::constraintFieldStopsWhenFull()
 {
     // The field does not scroll sideways: typing stops at the last character it shows,
     // and the keypad cannot push past it either.
-    auto *edit = Item<ConstraintEdit>(16);
+    auto *edit = Item<ConstraintEdit>(ControlId::ConstraintEdit);
     edit->setFocus();
     const QString longText = QString(80, QLatin1Char('8'));
     QTest::keyClicks(edit, longText);
@@ -646,14 +650,14 @@ void MainDialogTest::constraintFieldStopsWhenFull()
     QVERIFY(kept.size() < 80);
     QVERIFY(edit->TextFits(kept));
     QVERIFY(!edit->TextFits(kept + "8"));
-    Click(45);
+    Click(ControlId::KeyLessEqual);
     QCOMPARE(edit->text(), kept);
     // Deleting makes room again.
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClick(edit, Qt::Key_Backspace);
-    Click(45);
+    Click(ControlId::KeyLessEqual);
     QVERIFY(edit->text().endsWith(QLatin1String("<=")));
 }
 
@@ -663,7 +667,7 @@ void MainDialogTest::refusedConstraintKeepsTheText()
     QCOMPARE(shown.size(), std::size_t(1));
     QCOMPARE(shown[0].caption, std::string("Incorrect expression"));
     QCOMPARE(shown[0].text, std::string("<=4\nWrite a term in x or y before <= or >=."));
-    QCOMPARE(Item<QLineEdit>(16)->text(), QStringLiteral("<=4"));
+    QCOMPARE(Item<QLineEdit>(ControlId::ConstraintEdit)->text(), QStringLiteral("<=4"));
     QCOMPARE(program->problem.constraintCount, 2);
     // An empty field: nothing, not even a message.
     AcceptTyped("");
@@ -678,16 +682,16 @@ void MainDialogTest::eleventhConstraintIsRefused()
     QVERIFY(shown.empty());
     AcceptTyped("y<=9");
     QCOMPARE(program->problem.constraintCount, 10);
-    QCOMPARE(ListCount(Dialog(), 100), 10);
+    QCOMPARE(ListCount(Dialog(), ControlId::ConstraintList), 10);
     QCOMPARE(shown.size(), std::size_t(1));
     QCOMPARE(shown[0].caption, std::string(TableFullCaption));
     QCOMPARE(shown[0].text, std::string(TableFullText));
-    QCOMPARE(Item<QLineEdit>(16)->text(), QStringLiteral("y<=9"));
+    QCOMPARE(Item<QLineEdit>(ControlId::ConstraintEdit)->text(), QStringLiteral("y<=9"));
     // With one picked, the full table still takes a replacement.
     PickItem(3);
     AcceptTyped("y<=9");
     QCOMPARE(program->problem.constraintCount, 10);
-    QCOMPARE(ListTexts(100).at(2), QStringLiteral("y<=9"));
+    QCOMPARE(ListTexts(ControlId::ConstraintList).at(2), QStringLiteral("y<=9"));
 }
 
 void MainDialogTest::objectiveReadings_data()
@@ -712,8 +716,8 @@ void MainDialogTest::objectiveReadings()
     QFETCH(bool, defined);
     QFETCH(double, coefA);
     QFETCH(double, coefB);
-    QTest::keyClicks(Item<QLineEdit>(120), a);
-    QTest::keyClicks(Item<QLineEdit>(121), b);
+    QTest::keyClicks(Item<QLineEdit>(ControlId::ObjectiveAEdit), a);
+    QTest::keyClicks(Item<QLineEdit>(ControlId::ObjectiveBEdit), b);
     QCOMPARE(program->problem.objectiveDefined, defined);
     QCOMPARE(program->problem.objective.coefA, coefA);
     QCOMPARE(program->problem.objective.coefB, coefB);
@@ -721,13 +725,13 @@ void MainDialogTest::objectiveReadings()
 
 void MainDialogTest::objectiveTextFollowsAAndB()
 {
-    auto *box = Item<ObjectiveBox>(52);
+    auto *box = Item<ObjectiveBox>(ControlId::ObjectiveGroup);
     const QImage empty = box->ObjectiveImage();
     QCOMPARE(box->ObjectiveOrigin(), QPoint(140, 46));
     // The text area is filled with the dialog's colour.
     QCOMPARE(empty.pixelColor(139, 23), colours::DialogBackground);
-    Item<QLineEdit>(120)->setText("2");
-    Item<QLineEdit>(121)->setText("3");
+    Item<QLineEdit>(ControlId::ObjectiveAEdit)->setText("2");
+    Item<QLineEdit>(ControlId::ObjectiveBEdit)->setText("3");
     const QImage written = box->ObjectiveImage();
     QVERIFY(written != empty);
     bool pink = false;
@@ -736,60 +740,60 @@ void MainDialogTest::objectiveTextFollowsAAndB()
             pink = written.pixelColor(x, y) == colours::ObjectiveText;
     QVERIFY(pink);
     // Emptying both gives back the picture of " Z =  ".
-    Item<QLineEdit>(120)->clear();
-    Item<QLineEdit>(121)->clear();
+    Item<QLineEdit>(ControlId::ObjectiveAEdit)->clear();
+    Item<QLineEdit>(ControlId::ObjectiveBEdit)->clear();
     QCOMPARE(box->ObjectiveImage(), empty);
 }
 
 void MainDialogTest::newResetsEverything()
 {
     Solvable();
-    QTest::keyClicks(Item<QComboBox>(201), "Farm");
-    QTest::keyClicks(Item<QPlainTextEdit>(140), "Statement");
-    Click(5);
+    QTest::keyClicks(Item<QComboBox>(ControlId::TitleCombo), "Farm");
+    QTest::keyClicks(Item<QPlainTextEdit>(ControlId::StatementEdit), "Statement");
+    Click(ControlId::SolveButton);
     QVERIFY(program->state.solved);
     PickItem(3);
-    Item<QLineEdit>(16)->setText("x<=2");
+    Item<QLineEdit>(ControlId::ConstraintEdit)->setText("x<=2");
     program->state.currentRecord = 4;   // as if a stored exercise were on screen
     program->highestCode = 7;
     EnableRecordButtons(*program, true);
-    HideItem(Dialog(), 14);
+    HideItem(Dialog(), ControlId::NewIcon);
 
     answer = AnswerNo;   // to "Save the changes to Farm?"
-    Click(9);
+    Click(ControlId::NewExerciseButton);
 
-    QCOMPARE(ListTexts(100), (QStringList{"x>=0", "y>=0"}));
-    QCOMPARE(ListTexts(150), QStringList());
-    for (int id : {120, 121, 140, 201})
+    QCOMPARE(ListTexts(ControlId::ConstraintList), (QStringList{"x>=0", "y>=0"}));
+    QCOMPARE(ListTexts(ControlId::ResultList), QStringList());
+    for (ControlId id : {ControlId::ObjectiveAEdit, ControlId::ObjectiveBEdit, ControlId::StatementEdit, ControlId::TitleCombo})
         QCOMPARE(GetItemText(Dialog(), id), std::string());
-    QCOMPARE(GetItemText(Dialog(), 15), std::string("8"));
+    QCOMPARE(GetItemText(Dialog(), ControlId::CodeEdit), std::string("8"));
     QVERIFY(!program->state.solved);
     QCOMPARE(program->state.currentRecord, 0);
     QCOMPARE(program->state.selectedConstraint, 0);
     QVERIFY(!program->problem.objectiveDefined);
-    QVERIFY(Item<QLabel>(14)->isVisible());
-    QVERIFY(!Item<QPushButton>(9)->isEnabled());
-    QVERIFY(!Item<QPushButton>(10)->isEnabled());
+    QVERIFY(Item<QLabel>(ControlId::NewIcon)->isVisible());
+    QVERIFY(!Item<QPushButton>(ControlId::NewExerciseButton)->isEnabled());
+    QVERIFY(!Item<QPushButton>(ControlId::DeleteExerciseButton)->isEnabled());
     QVERIFY(!ExercisesItem(2)->isEnabled());
-    QVERIFY(!Item<QCheckBox>(24)->isEnabled());
+    QVERIFY(!Item<QCheckBox>(ControlId::SaveSolvedCheck)->isEnabled());
     // Edit 16 keeps its text; accepting it now appends.
-    QCOMPARE(Item<QLineEdit>(16)->text(), QStringLiteral("x<=2"));
-    Click(3);
-    QCOMPARE(ListTexts(100), (QStringList{"x>=0", "y>=0", "x<=2"}));
+    QCOMPARE(Item<QLineEdit>(ControlId::ConstraintEdit)->text(), QStringLiteral("x<=2"));
+    Click(ControlId::AcceptButton);
+    QCOMPARE(ListTexts(ControlId::ConstraintList), (QStringList{"x>=0", "y>=0", "x<=2"}));
 }
 
 void MainDialogTest::solveListsTheVertices()
 {
     Solvable();
-    Click(5);
+    Click(ControlId::SolveButton);
     QVERIFY(shown.empty());
     // Square (0,0)-(4,3) with Z = x + y: 0, 3, 7, 4 around the boundary.
-    QCOMPARE(ListTexts(150), (QStringList{"A) (0,0)    Z= 0  <- Min.", "B) (0,3)    Z= 3", "C) (4,3)    Z= 7  <- Max.",
+    QCOMPARE(ListTexts(ControlId::ResultList), (QStringList{"A) (0,0)    Z= 0  <- Min.", "B) (0,3)    Z= 3", "C) (4,3)    Z= 7  <- Max.",
                                          "D) (4,0)    Z= 4"}));
     QVERIFY(program->state.solved);
-    QCOMPARE(dialog->focusWidget(), GetItem(Dialog(), 300));
+    QCOMPARE(dialog->focusWidget(), GetItem(Dialog(), ControlId::Plot));
     QVERIFY(program->problem.showObjectiveLine);
-    QVERIFY(Item<QCheckBox>(24)->isEnabled());
+    QVERIFY(Item<QCheckBox>(ControlId::SaveSolvedCheck)->isEnabled());
     QVERIFY(ExercisesItem(2)->isEnabled());
     // The region is filled light green.
     const QImage &image = program->plotCanvas.image;
@@ -817,19 +821,19 @@ void MainDialogTest::failedSolveKeepsThePreviousResult()
     QFETCH(QString, caption);
     QFETCH(QString, text);
     Solvable();
-    Click(5);
-    const QStringList before = ListTexts(150);
+    Click(ControlId::SolveButton);
+    const QStringList before = ListTexts(ControlId::ResultList);
     QCOMPARE(before.size(), 4);
     if (change == "B")
-        Item<QLineEdit>(121)->clear();
+        Item<QLineEdit>(ControlId::ObjectiveBEdit)->clear();
     else
         AcceptTyped(change);
     const QImage plotBefore = program->plotCanvas.image;
-    Click(5);
+    Click(ControlId::SolveButton);
     QCOMPARE(shown.size(), std::size_t(1));
     QCOMPARE(TextToQString(shown[0].caption), caption);
     QCOMPARE(TextToQString(shown[0].text), text);
-    QCOMPARE(ListTexts(150), before);
+    QCOMPARE(ListTexts(ControlId::ResultList), before);
     QCOMPARE(program->plotCanvas.image, plotBefore);
 }
 
@@ -838,15 +842,15 @@ void MainDialogTest::controlIdAtPoint_data()
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<bool>("pressed");
     QTest::addColumn<int>("id");
-    QTest::newRow("save icon") << QPoint(373 * 2 + 16, 27 * 2 + 16) << false << 22;
-    QTest::newRow("save icon while pressed") << QPoint(373 * 2 + 1, 27 * 2 + 1) << true << 22;
-    QTest::newRow("label -1 before its group box") << QPoint(235 * 2 + 4, 108 * 2 + 4) << false << -1;
+    QTest::newRow("save icon") << QPoint(373 * 2 + 16, 27 * 2 + 16) << false << int(ControlId::SaveIcon);
+    QTest::newRow("save icon while pressed") << QPoint(373 * 2 + 1, 27 * 2 + 1) << true << int(ControlId::SaveIcon);
+    QTest::newRow("label -1 before its group box") << QPoint(235 * 2 + 4, 108 * 2 + 4) << false << int(ControlId::ConstraintsLabel);
     // " Edition: " and the plot come after the group boxes around them, which answer.
-    QTest::newRow("label -1 after group box 51") << QPoint(236 * 2 + 4, 170 * 2 + 4) << false << 51;
-    QTest::newRow("plot after group box 13") << QPoint(100 * 2, 200 * 2) << false << 13;
-    QTest::newRow("edit inside two group boxes") << QPoint(262 * 2 + 4, 216 * 2 + 4) << false << 120;
+    QTest::newRow("label -1 after group box 51") << QPoint(236 * 2 + 4, 170 * 2 + 4) << false << int(ControlId::LayingOutGroup);
+    QTest::newRow("plot after group box 13") << QPoint(100 * 2, 200 * 2) << false << int(ControlId::ResultGroup);
+    QTest::newRow("edit inside two group boxes") << QPoint(262 * 2 + 4, 216 * 2 + 4) << false << int(ControlId::ObjectiveAEdit);
     // Group box 51 comes before 52 in the template, so it answers inside 52 too.
-    QTest::newRow("inside group box 52") << QPoint(360 * 2, 250 * 2) << false << 51;
+    QTest::newRow("inside group box 52") << QPoint(360 * 2, 250 * 2) << false << int(ControlId::LayingOutGroup);
     QTest::newRow("no control") << QPoint(2, 590) << false << 0;
 }
 
@@ -856,8 +860,8 @@ void MainDialogTest::controlIdAtPoint()
     QFETCH(bool, pressed);
     QFETCH(int, id);
     if (pressed) {
-        HideItem(Dialog(), 22);
-        ShowItem(Dialog(), 23);
+        HideItem(Dialog(), ControlId::SaveIcon);
+        ShowItem(Dialog(), ControlId::SaveIconPressed);
     }
     QCOMPARE(ControlIdAtPoint(Dialog(), at.x(), at.y()), id);
 }
@@ -867,10 +871,10 @@ void MainDialogTest::saveIconShowsPressedThenReleased()
     int reports = 0;
     program->iconSaves.writeReport = [&reports] { ++reports; };
     Solvable();
-    Click(5);   // solved: check box 24 is checked and enabled
+    Click(ControlId::SolveButton);   // solved: check box 24 is checked and enabled
 
-    auto *icon = Item<QLabel>(22);
-    auto *pressedIcon = Item<QLabel>(23);
+    auto *icon = Item<QLabel>(ControlId::SaveIcon);
+    auto *pressedIcon = Item<QLabel>(ControlId::SaveIconPressed);
     // A press elsewhere does nothing.
     QTest::mouseClick(dialog->ClientArea(), Qt::LeftButton, {}, QPoint(2, 590));
     QVERIFY(icon->isVisible());
@@ -885,10 +889,10 @@ void MainDialogTest::saveIconShowsPressedThenReleased()
     // A second press meanwhile is ignored, and so is whatever the user types or
     // clicks: nothing slips in between the press and its saves.
     QTest::mousePress(pressedIcon, Qt::LeftButton, {}, QPoint(10, 10));
-    auto *constraintField = Item<QLineEdit>(16);
+    auto *constraintField = Item<QLineEdit>(ControlId::ConstraintEdit);
     constraintField->setFocus();
     QTest::keyClicks(constraintField, "x<=1");
-    QTest::mouseClick(Item<QPushButton>(9), Qt::LeftButton);
+    QTest::mouseClick(Item<QPushButton>(ControlId::NewExerciseButton), Qt::LeftButton);
     QCOMPARE(constraintField->text(), QString());
     QVERIFY(!icon->isVisible());
 
@@ -931,27 +935,27 @@ void MainDialogTest::saveIconChoosesTheSaves()
     };
     program->iconSaves.saveStatement = [&saves] { saves << "statement"; };
     if (enableAll) {
-        QTest::keyClicks(Item<QComboBox>(201), "Farm");
-        Item<QLineEdit>(120)->setText("1");
-        Item<QLineEdit>(121)->setText("2");
-        QTest::keyClicks(Item<QPlainTextEdit>(140), "A farm grows wheat and barley.");
+        QTest::keyClicks(Item<QComboBox>(ControlId::TitleCombo), "Farm");
+        Item<QLineEdit>(ControlId::ObjectiveAEdit)->setText("1");
+        Item<QLineEdit>(ControlId::ObjectiveBEdit)->setText("2");
+        QTest::keyClicks(Item<QPlainTextEdit>(ControlId::StatementEdit), "A farm grows wheat and barley.");
     }
-    Item<QCheckBox>(20)->setChecked(layingOut);
-    Item<QCheckBox>(21)->setChecked(statement);
-    Item<QCheckBox>(24)->setChecked(true);   // not solved: disabled, so no report
+    Item<QCheckBox>(ControlId::SaveLayingOutCheck)->setChecked(layingOut);
+    Item<QCheckBox>(ControlId::SaveStatementCheck)->setChecked(statement);
+    Item<QCheckBox>(ControlId::SaveSolvedCheck)->setChecked(true);   // not solved: disabled, so no report
 
     SaveIconClick(*program, 373 * 2 + 5, 27 * 2 + 5);
     FinishSaveIconClick(*program);
     QCOMPARE(saves.join(' '), expected);
-    QVERIFY(Item<QLabel>(22)->isVisible());
+    QVERIFY(Item<QLabel>(ControlId::SaveIcon)->isVisible());
 }
 
 void MainDialogTest::zoomReachesThePlot_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<double>("factor");
-    QTest::newRow("command 11") << "11" << 0.8;
-    QTest::newRow("command 17") << "17" << 1.25;
+    QTest::newRow("command zoom in") << "zoom in" << 0.8;
+    QTest::newRow("command zoom out") << "zoom out" << 1.25;
     QTest::newRow("Ctrl++") << "ctrl+" << 0.8;
     QTest::newRow("Ctrl+-") << "ctrl-" << 1.25;
     QTest::newRow("wheel up") << "wheel" << 0.8;
@@ -962,18 +966,18 @@ void MainDialogTest::zoomReachesThePlot()
     QFETCH(QString, how);
     QFETCH(double, factor);
     Solvable();
-    Click(5);
+    Click(ControlId::SolveButton);
     const PlotWindow before = program->plotWindow;
-    if (how == "11")
-        DispatchCommand(*program, 11, 0);
-    else if (how == "17")
-        DispatchCommand(*program, 17, 0);
+    if (how == "zoom in")
+        DispatchCommand(*program, CommandId::ZoomIn, NotifyCode::Clicked);
+    else if (how == "zoom out")
+        DispatchCommand(*program, CommandId::ZoomOut, NotifyCode::Clicked);
     else if (how == "ctrl+")
-        QTest::keyClick(Item<QLineEdit>(120), Qt::Key_Plus, Qt::ControlModifier);
+        QTest::keyClick(Item<QLineEdit>(ControlId::ObjectiveAEdit), Qt::Key_Plus, Qt::ControlModifier);
     else if (how == "ctrl-")
-        QTest::keyClick(Item<QLineEdit>(120), Qt::Key_Minus, Qt::ControlModifier);
+        QTest::keyClick(Item<QLineEdit>(ControlId::ObjectiveAEdit), Qt::Key_Minus, Qt::ControlModifier);
     else {
-        auto *plot = GetItem(Dialog(), 300);
+        auto *plot = GetItem(Dialog(), ControlId::Plot);
         QWheelEvent wheel(QPointF(50, 50), plot->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, 120),
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(plot, &wheel);
@@ -1009,51 +1013,51 @@ void MainDialogTest::resultsOfAChangedProblemAreNotShownAsCurrent()
     const QColor green = program->plotCanvas.style.regionFill;
     const QColor pink = program->plotCanvas.style.objectiveColour;
     Solvable();
-    SetItemText(Dialog(), 201, "Farm");
-    Click(5);
-    auto *results = Item<QListWidget>(150);
+    SetItemText(Dialog(), ControlId::TitleCombo, "Farm");
+    Click(ControlId::SolveButton);
+    auto *results = Item<QListWidget>(ControlId::ResultList);
     QVERIFY(results->isEnabled());
     QVERIFY(PlotPixels(green) > 0);
     QVERIFY(PlotPixels(pink) > 0);
-    const QStringList solvedList = ListTexts(150);
+    const QStringList solvedList = ListTexts(ControlId::ResultList);
 
     if (change == "eliminate") {
         PickItem(4);
-        Click(6);
+        Click(ControlId::EliminateButton);
     } else if (change == "accept") {
         AcceptTyped("x+y<=5");
     } else if (change == "same") {
         PickItem(3);
-        Click(3);   // x<=4 accepted unchanged: the picture is redrawn without the region
+        Click(ControlId::AcceptButton);   // x<=4 accepted unchanged: the picture is redrawn without the region
     } else {
-        Item<QLineEdit>(120)->setText("2");
+        Item<QLineEdit>(ControlId::ObjectiveAEdit)->setText("2");
     }
     // The old list stays readable but grayed; the plot shows no region, no letters and
     // no level lines, also after a repaint.
     QVERIFY(!results->isEnabled());
-    QCOMPARE(ListTexts(150), solvedList);
+    QCOMPARE(ListTexts(ControlId::ResultList), solvedList);
     QCOMPARE(PlotPixels(green), 0);
     QCOMPARE(PlotPixels(pink), 0);
     PaintMainDialog(*program);
     QCOMPARE(PlotPixels(green), 0);
     QCOMPARE(PlotPixels(pink), 0);
-    DispatchCommand(*program, 11, 0);   // zoom draws no old region either
+    DispatchCommand(*program, CommandId::ZoomIn, NotifyCode::Clicked);   // zoom draws no old region either
     QCOMPARE(PlotPixels(green), 0);
 
     // The report of results that belong to another problem is refused.
     shown.clear();
-    HandleCommand(*program, 12, 0);
+    HandleCommand(*program, CommandId::SaveReport, NotifyCode::Clicked);
     QCOMPARE(shown.size(), std::size_t(1));
     QCOMPARE(shown[0].caption, std::string("Report not saved"));
     QCOMPARE(shown[0].text, std::string(ProblemChangedText));
 
     if (change == "A") {
         // A set back: the results belong to the problem again.
-        Item<QLineEdit>(120)->setText("1");
+        Item<QLineEdit>(ControlId::ObjectiveAEdit)->setText("1");
         QVERIFY(results->isEnabled());
         QVERIFY(PlotPixels(green) > 0);
     }
-    Click(5);
+    Click(ControlId::SolveButton);
     QVERIFY(results->isEnabled());
     QVERIFY(PlotPixels(green) > 0);
 }
@@ -1061,15 +1065,15 @@ void MainDialogTest::resultsOfAChangedProblemAreNotShownAsCurrent()
 void MainDialogTest::eliminateTakesTheLineOffThePlot()
 {
     Solvable();
-    Click(5);
+    Click(ControlId::SolveButton);
     const QColor blue = program->plotCanvas.style.constraintPen.color();
     // A point of the line y = 3 left of the region, where only that line is drawn.
     const QPointF at = WorldToPixel(program->plotCanvas.mapping, -1, 3);
     const QPoint pixel(int(at.x()), int(at.y()));
     QCOMPARE(program->plotCanvas.image.pixelColor(pixel), blue);
     PickItem(4);   // y<=3
-    Click(6);
-    QCOMPARE(ListTexts(100), (QStringList{"x>=0", "y>=0", "x<=4"}));
+    Click(ControlId::EliminateButton);
+    QCOMPARE(ListTexts(ControlId::ConstraintList), (QStringList{"x>=0", "y>=0", "x<=4"}));
     QVERIFY(program->plotCanvas.image.pixelColor(pixel) != blue);
     PaintMainDialog(*program);
     QVERIFY(program->plotCanvas.image.pixelColor(pixel) != blue);
@@ -1094,7 +1098,7 @@ void MainDialogTest::typedConstraintsThroughTheField()
     QFETCH(QString, typed);
     QFETCH(QString, listed);
     QFETCH(QString, reason);
-    auto *edit = Item<QLineEdit>(16);
+    auto *edit = Item<QLineEdit>(ControlId::ConstraintEdit);
     edit->setFocus();
     edit->setText(typed);
     QTest::keyClick(edit, Qt::Key_Return);
@@ -1103,10 +1107,10 @@ void MainDialogTest::typedConstraintsThroughTheField()
         QCOMPARE(shown[0].caption, std::string(IncorrectExpressionCaption));
         QCOMPARE(TextToQString(shown[0].text), typed + "\n" + reason);
         QCOMPARE(edit->text(), typed);
-        QCOMPARE(ListTexts(100), (QStringList{"x>=0", "y>=0"}));
+        QCOMPARE(ListTexts(ControlId::ConstraintList), (QStringList{"x>=0", "y>=0"}));
     } else {
         QVERIFY(shown.empty());
-        QCOMPARE(ListTexts(100), (QStringList{"x>=0", "y>=0", listed}));
+        QCOMPARE(ListTexts(ControlId::ConstraintList), (QStringList{"x>=0", "y>=0", listed}));
         QVERIFY(edit->text().isEmpty());
     }
 }
@@ -1134,12 +1138,12 @@ void MainDialogTest::aboutClosesWhileTheDialogRunsModally()
             }
             return static_cast<QWidget *>(nullptr);
         };
-        HandleCommand(*program, 997, 0);
+        HandleCommand(*program, CommandId::About, NotifyCode::Clicked);
         QPointer<QWidget> box = about();
         QVERIFY(box);
         QVERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == dialog.get());
         // A second "About" brings the open box to the front instead of another copy.
-        HandleCommand(*program, 997, 0);
+        HandleCommand(*program, CommandId::About, NotifyCode::Clicked);
         QCOMPARE(about(), box.data());
         int boxes = 0;
         for (QWidget *window : QApplication::topLevelWidgets())
@@ -1158,8 +1162,8 @@ void MainDialogTest::aboutClosesWhileTheDialogRunsModally()
             box->close();
         QTRY_VERIFY(box.isNull());
         // The main dialog still takes its commands.
-        Item<QLineEdit>(16)->setText("x<=4");
-        Click(3);
+        Item<QLineEdit>(ControlId::ConstraintEdit)->setText("x<=4");
+        Click(ControlId::AcceptButton);
         QCOMPARE(program->problem.constraintCount, 3);
         checked = true;
         dialog->done(0);
@@ -1170,13 +1174,13 @@ void MainDialogTest::aboutClosesWhileTheDialogRunsModally()
 
 void MainDialogTest::altWithALetterNeverTypes()
 {
-    auto *edit = Item<QLineEdit>(16);
+    auto *edit = Item<QLineEdit>(ControlId::ConstraintEdit);
     edit->setFocus();
     QTest::keyClicks(edit, "x<=4");
     QTest::keyClick(edit, Qt::Key_E, Qt::AltModifier);
     QTest::keyClick(edit, Qt::Key_Q, Qt::AltModifier);
     QCOMPARE(edit->text(), QStringLiteral("x<=4"));
-    auto *statement = Item<QPlainTextEdit>(140);
+    auto *statement = Item<QPlainTextEdit>(ControlId::StatementEdit);
     statement->setFocus();
     QTest::keyClick(statement, Qt::Key_Q, Qt::AltModifier);
     QCOMPARE(statement->toPlainText(), QString());
@@ -1192,18 +1196,18 @@ void MainDialogTest::fractionsAreChosenInTheViewMenu()
     // x+2y=7 and 3x+y=9 cross at x = 11/5, y = 12/5 (2.2 and 2.4), Z = x + y = 23/5.
     AcceptTyped("x+2y<=7");
     AcceptTyped("3x+y<=9");
-    Item<QLineEdit>(120)->setText("1");
-    Item<QLineEdit>(121)->setText("1");
-    Click(5);
+    Item<QLineEdit>(ControlId::ObjectiveAEdit)->setText("1");
+    Item<QLineEdit>(ControlId::ObjectiveBEdit)->setText("1");
+    Click(ControlId::SolveButton);
     const QStringList decimal{"A) (0,0)    Z= 0  <- Min.", "B) (0,3.5)    Z= 3.5", "C) (2.2,2.4)    Z= 4.6  <- Max.",
                               "D) (3,0)    Z= 3"};
-    QCOMPARE(ListTexts(150), decimal);
+    QCOMPARE(ListTexts(ControlId::ResultList), decimal);
     auto *fractions = program->state.viewMenu->findChild<QAction *>(QStringLiteral("viewFractions"));
     QVERIFY(fractions && fractions->isCheckable() && !fractions->isChecked());
 
     // The results on screen change form at once.
     fractions->trigger();
-    QCOMPARE(ListTexts(150), (QStringList{"A) (0,0)    Z= 0  <- Min.", "B) (0,7/2)    Z= 7/2",
+    QCOMPARE(ListTexts(ControlId::ResultList), (QStringList{"A) (0,0)    Z= 0  <- Min.", "B) (0,7/2)    Z= 7/2",
                                           "C) (11/5,12/5)    Z= 23/5  <- Max.", "D) (3,0)    Z= 3"}));
 
     // The next start remembers the choice, and Solve lists fractions.
@@ -1213,22 +1217,22 @@ void MainDialogTest::fractionsAreChosenInTheViewMenu()
     fractions = program->state.viewMenu->findChild<QAction *>(QStringLiteral("viewFractions"));
     QVERIFY(fractions->isChecked());
     AcceptTyped("x+2y<=7");
-    Item<QLineEdit>(120)->setText("1");
-    Item<QLineEdit>(121)->setText("2");
-    Click(5);
+    Item<QLineEdit>(ControlId::ObjectiveAEdit)->setText("1");
+    Item<QLineEdit>(ControlId::ObjectiveBEdit)->setText("2");
+    Click(ControlId::SolveButton);
     // x + 2y <= 7 on the quadrant: (0,0), (0,7/2) with Z 7, (7,0) with Z 7.
-    QCOMPARE(ListTexts(150).at(1), QStringLiteral("B) (0,7/2)    Z= 7  <- Max."));
+    QCOMPARE(ListTexts(ControlId::ResultList).at(1), QStringLiteral("B) (0,7/2)    Z= 7  <- Max."));
 
     // Turned off, the list is as before.
     fractions->trigger();
-    QCOMPARE(ListTexts(150).at(1), QStringLiteral("B) (0,3.5)    Z= 7  <- Max."));
+    QCOMPARE(ListTexts(ControlId::ResultList).at(1), QStringLiteral("B) (0,3.5)    Z= 7  <- Max."));
 
     // "Integer points" lists the whole-number optimum after the vertices: on x + 2y <= 7
     // Z = x + 2y is 7 at (1,3), (3,2), (5,1) and (7,0); at (0,3) only 6.
     auto *integer = program->state.viewMenu->findChild<QAction *>(QStringLiteral("viewIntegerPoints"));
     QVERIFY(integer && !integer->isChecked());
     integer->trigger();
-    QCOMPARE(ListTexts(150).mid(3), (QStringList{"Integer max: (1,3) (3,2) (5,1) (7,0)    Z= 7",
+    QCOMPARE(ListTexts(ControlId::ResultList).mid(3), (QStringList{"Integer max: (1,3) (3,2) (5,1) (7,0)    Z= 7",
                                                  "Integer min: (0,0)    Z= 0"}));
 }
 

@@ -21,7 +21,11 @@ std::string FormatTerm(Real coefficient, const std::string &name)
 
 std::string FormatSignedTerm(Real coefficient, const std::string &name)
 {
-    return coefficient > 0 ? "+" + FormatTerm(coefficient, name) : FormatTerm(coefficient, name);
+    if (!(coefficient > 0))
+        return FormatTerm(coefficient, name);
+    std::string text(1, '+');
+    text += FormatTerm(coefficient, name);
+    return text;
 }
 
 std::string FormatLinear(Real a, Real b)

@@ -2,6 +2,7 @@
 
 #include "files/filewriter.h"
 #include "format/numberformat.h"
+#include "format/qtextcodec.h"
 #include "format/textcodec.h"
 #include "model/expressionformat.h"
 #include "plot/viewport.h"
@@ -18,6 +19,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QTextCursor>
 
 #include <algorithm>
@@ -82,8 +84,24 @@ void ShowTitles(MainProgram &program, const std::vector<std::string> &titles)
     QWidget *dialog = program.dialog;
     ComboClear(dialog, ControlId::TitleCombo);
     ComboSelect(dialog, ControlId::TitleCombo, 0);
+    auto *combo = qobject_cast<QComboBox *>(GetItem(dialog, ControlId::TitleCombo));
+    if (!combo)
+        return;
+    // Every title in one insertion, found and converted first: a store of thousands of
+    // exercises is listed at once instead of item by item. As ComboAdd, the insertion
+    // selects nothing and keeps the typed field.
+    QStringList shown;
+    shown.reserve(static_cast<qsizetype>(titles.size()));
     for (const std::string &title : titles)
-        ComboAdd(dialog, ControlId::TitleCombo, TitleShown(title));
+        shown.push_back(TextToQString(TitleShown(title)));
+    const QSignalBlocker blocker(combo);
+    const QString field = combo->currentText();
+    const bool none = combo->currentIndex() < 0;
+    combo->addItems(shown);
+    if (none) {
+        combo->setCurrentIndex(-1);
+        combo->setEditText(field);
+    }
 }
 
 // Characters the statement holds as the program counts them: a line break is CR LF.

@@ -45,8 +45,8 @@ void ClearExercise(MainProgram &program)
     program.state.currentRecord = 0;
     program.state.solved = false;
     program.state.constraintsEdited = false;
-    if (program.state.exercisesMenu)
-        SetMenuItemEnabled(program.state.exercisesMenu, 2, false);
+    if (program.widgets.exercisesMenu)
+        SetMenuItemEnabled(program.widgets.exercisesMenu, 2, false);
     EnableRecordButtons(program, false);
 }
 
@@ -65,7 +65,7 @@ namespace {
 // read as "<=" and ">=".
 std::string ConstraintFieldText(MainProgram &program)
 {
-    QLineEdit *edit = program.state.constraintEdit;
+    QLineEdit *edit = program.widgets.constraintEdit;
     if (!edit)
         return GetItemText(program.dialog, ControlId::ConstraintEdit);
     QString text = edit->text();
@@ -115,8 +115,8 @@ void StartNewConstraint(MainProgram &program)
     SetItemText(dialog, ControlId::ConstraintEdit, "");
     ListSelect(dialog, ControlId::ConstraintList, 0);
     program.state.selectedConstraint = 0;
-    if (program.state.constraintEdit)
-        program.state.constraintEdit->setFocus(Qt::OtherFocusReason);
+    if (program.widgets.constraintEdit)
+        program.widgets.constraintEdit->setFocus(Qt::OtherFocusReason);
 }
 
 void EliminateConstraint(MainProgram &program)
@@ -138,12 +138,12 @@ void PickConstraint(MainProgram &program)
     SetItemText(dialog, ControlId::ConstraintEdit, ListItemText(dialog, ControlId::ConstraintList, program.state.selectedConstraint));
 }
 
-void InsertKeypadText(MainProgram &program, int id)
+void InsertKeypadText(MainProgram &program, ControlId key)
 {
-    QLineEdit *edit = program.state.constraintEdit;
+    QLineEdit *edit = program.widgets.constraintEdit;
     if (!edit)
         return;
-    std::string text = GetItemText(program.dialog, id);
+    std::string text = GetItemText(program.dialog, key);
     if (text.size() > 2)
         text.resize(2);
     // Replaces the selection, or goes in at the caret; the field keeps both while the
@@ -169,7 +169,7 @@ bool ReadObjective(MainProgram &program)
 
 void EnableRecordButtons(MainProgram &program, bool enable)
 {
-    for (int id : {9, 10}) {
+    for (ControlId id : {ControlId::NewExerciseButton, ControlId::DeleteExerciseButton}) {
         if (QWidget *button = GetItem(program.dialog, id))
             button->setEnabled(enable);
     }
@@ -178,7 +178,7 @@ void EnableRecordButtons(MainProgram &program, bool enable)
 void SolveCommand(MainProgram &program)
 {
     QWidget *dialog = program.dialog;
-    const auto *show = qobject_cast<const QCheckBox *>(GetItem(dialog, ControlId::ShowObjectiveCheck));
+    const QCheckBox *show = program.widgets.showObjectiveCheck;
     const SolveResult result = SolveProblem(program.problem, program.plotWindow, GetItemText(dialog, ControlId::ObjectiveAEdit),
                                             GetItemText(dialog, ControlId::ObjectiveBEdit), show && show->isChecked());
     if (result.status != SolveStatus::Solved) {
@@ -195,8 +195,8 @@ void SolveCommand(MainProgram &program)
     ListClear(dialog, ControlId::ResultList);
     for (const std::string &line : ResultListLines(program, result.lines))
         ListAdd(dialog, ControlId::ResultList, line);
-    if (program.state.plotControl)
-        program.state.plotControl->setFocus(Qt::OtherFocusReason);
+    if (program.widgets.plotControl)
+        program.widgets.plotControl->setFocus(Qt::OtherFocusReason);
     DrawSolution(program.plotCanvas, program.problem, program.plotWindow);
     program.state.solved = true;
     program.state.constraintsEdited = false;

@@ -4,6 +4,8 @@
 // to a new exercise, and Solve. The rules of the table are the model's; these
 // operations read and write the controls and redraw the plot.
 
+#include "shell/ids.h"
+
 #include <string>
 
 namespace quorvel {
@@ -17,7 +19,7 @@ void AcceptConstraint(MainProgram &program);
 void StartNewConstraint(MainProgram &program);
 void EliminateConstraint(MainProgram &program);
 void PickConstraint(MainProgram &program);
-void InsertKeypadText(MainProgram &program, int id);
+void InsertKeypadText(MainProgram &program, ControlId key);
 void ObjectiveChanged(MainProgram &program);
 bool ReadObjective(MainProgram &program);
 void EnableRecordButtons(MainProgram &program, bool enable);

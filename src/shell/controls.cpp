@@ -62,7 +62,7 @@ std::string WithoutCr(const std::string &text)
 }
 
 template <typename Widget>
-Widget *ItemAs(QWidget *dialog, int id)
+Widget *ItemAs(QWidget *dialog, ControlId id)
 {
     return qobject_cast<Widget *>(GetItem(dialog, id));
 }
@@ -96,7 +96,7 @@ std::string ReadControlText(const QWidget *control, std::size_t limit)
 
 // ---- combo box ----
 
-void ComboClear(QWidget *dialog, int id)
+void ComboClear(QWidget *dialog, ControlId id)
 {
     if (auto *combo = ItemAs<QComboBox>(dialog, id)) {
         const QSignalBlocker blocker(combo);
@@ -106,7 +106,7 @@ void ComboClear(QWidget *dialog, int id)
     }
 }
 
-void ComboAdd(QWidget *dialog, int id, const std::string &text)
+void ComboAdd(QWidget *dialog, ControlId id, const std::string &text)
 {
     if (auto *combo = ItemAs<QComboBox>(dialog, id)) {
         const QSignalBlocker blocker(combo);
@@ -120,14 +120,14 @@ void ComboAdd(QWidget *dialog, int id, const std::string &text)
     }
 }
 
-std::uint16_t ComboSelectedIndex(QWidget *dialog, int id)
+std::uint16_t ComboSelectedIndex(QWidget *dialog, ControlId id)
 {
     if (auto *combo = ItemAs<QComboBox>(dialog, id))
         return static_cast<std::uint16_t>(combo->currentIndex() + 1);
     return 0;
 }
 
-void ComboInsert(QWidget *dialog, int id, std::uint16_t position, const std::string &text)
+void ComboInsert(QWidget *dialog, ControlId id, std::uint16_t position, const std::string &text)
 {
     auto *combo = ItemAs<QComboBox>(dialog, id);
     if (!combo || position > combo->count() + 1)
@@ -143,7 +143,7 @@ void ComboInsert(QWidget *dialog, int id, std::uint16_t position, const std::str
     }
 }
 
-void ComboReplace(QWidget *dialog, int id, std::uint16_t position, const std::string &text)
+void ComboReplace(QWidget *dialog, ControlId id, std::uint16_t position, const std::string &text)
 {
     auto *combo = ItemAs<QComboBox>(dialog, id);
     if (!combo)
@@ -163,7 +163,7 @@ void ComboReplace(QWidget *dialog, int id, std::uint16_t position, const std::st
     ComboInsert(dialog, id, position, text);
 }
 
-void ComboSelect(QWidget *dialog, int id, std::uint16_t position)
+void ComboSelect(QWidget *dialog, ControlId id, std::uint16_t position)
 {
     auto *combo = ItemAs<QComboBox>(dialog, id);
     if (!combo)
@@ -182,7 +182,7 @@ void ComboSelect(QWidget *dialog, int id, std::uint16_t position)
 // The program changes lists without notifying itself: only the user's selection
 // reaches the dispatcher.
 
-void ListClear(QWidget *dialog, int id)
+void ListClear(QWidget *dialog, ControlId id)
 {
     if (auto *list = ItemAs<QListWidget>(dialog, id)) {
         const QSignalBlocker blocker(list);
@@ -190,14 +190,14 @@ void ListClear(QWidget *dialog, int id)
     }
 }
 
-std::uint16_t ListCount(QWidget *dialog, int id)
+std::uint16_t ListCount(QWidget *dialog, ControlId id)
 {
     if (auto *list = ItemAs<QListWidget>(dialog, id))
         return static_cast<std::uint16_t>(list->count());
     return 0;
 }
 
-void ListAdd(QWidget *dialog, int id, const std::string &text)
+void ListAdd(QWidget *dialog, ControlId id, const std::string &text)
 {
     if (auto *list = ItemAs<QListWidget>(dialog, id)) {
         const QSignalBlocker blocker(list);
@@ -205,7 +205,7 @@ void ListAdd(QWidget *dialog, int id, const std::string &text)
     }
 }
 
-void ListInsert(QWidget *dialog, int id, std::uint16_t position, const std::string &text)
+void ListInsert(QWidget *dialog, ControlId id, std::uint16_t position, const std::string &text)
 {
     auto *list = ItemAs<QListWidget>(dialog, id);
     if (!list || position > list->count() + 1)
@@ -216,7 +216,7 @@ void ListInsert(QWidget *dialog, int id, std::uint16_t position, const std::stri
                      TextToQString(CutText(text, MaxItemText)));
 }
 
-void ListDelete(QWidget *dialog, int id, std::uint16_t position)
+void ListDelete(QWidget *dialog, ControlId id, std::uint16_t position)
 {
     auto *list = ItemAs<QListWidget>(dialog, id);
     if (!list || position < 1 || position > list->count())
@@ -225,7 +225,7 @@ void ListDelete(QWidget *dialog, int id, std::uint16_t position)
     delete list->takeItem(position - 1);
 }
 
-void ListReplace(QWidget *dialog, int id, std::uint16_t position, const std::string &text)
+void ListReplace(QWidget *dialog, ControlId id, std::uint16_t position, const std::string &text)
 {
     const std::uint16_t count = ListCount(dialog, id);
     if (count < position) {
@@ -236,7 +236,7 @@ void ListReplace(QWidget *dialog, int id, std::uint16_t position, const std::str
     ListInsert(dialog, id, position, text);
 }
 
-void ListSelect(QWidget *dialog, int id, std::uint16_t position)
+void ListSelect(QWidget *dialog, ControlId id, std::uint16_t position)
 {
     auto *list = ItemAs<QListWidget>(dialog, id);
     if (!list)
@@ -247,7 +247,7 @@ void ListSelect(QWidget *dialog, int id, std::uint16_t position)
         list->setCurrentRow(position - 1, QItemSelectionModel::ClearAndSelect);
 }
 
-std::uint16_t ListSelectedIndex(QWidget *dialog, int id)
+std::uint16_t ListSelectedIndex(QWidget *dialog, ControlId id)
 {
     auto *list = ItemAs<QListWidget>(dialog, id);
     if (!list)
@@ -258,7 +258,7 @@ std::uint16_t ListSelectedIndex(QWidget *dialog, int id)
     return static_cast<std::uint16_t>(list->row(selected.first()) + 1);
 }
 
-std::string ListItemText(QWidget *dialog, int id, std::uint16_t position)
+std::string ListItemText(QWidget *dialog, ControlId id, std::uint16_t position)
 {
     auto *list = ItemAs<QListWidget>(dialog, id);
     if (!list || position < 1 || position > list->count())
@@ -266,14 +266,14 @@ std::string ListItemText(QWidget *dialog, int id, std::uint16_t position)
     return CutText(QStringToText(list->item(position - 1)->text()), MaxItemText);
 }
 
-std::string ListSelectedText(QWidget *dialog, int id)
+std::string ListSelectedText(QWidget *dialog, ControlId id)
 {
     return ListItemText(dialog, id, ListSelectedIndex(dialog, id));
 }
 
 // ---- any control ----
 
-QWidget *GetItem(QWidget *dialog, int id)
+QWidget *FindItem(QWidget *dialog, int id)
 {
     if (!dialog)
         return nullptr;
@@ -285,24 +285,34 @@ QWidget *GetItem(QWidget *dialog, int id)
     return best;
 }
 
-void ShowItem(QWidget *dialog, int id)
+QWidget *GetItem(QWidget *dialog, ControlId id)
+{
+    QWidget *control = FindItem(dialog, id);
+#ifndef NDEBUG
+    if (dialog && !control)
+        qFatal("The dialog has no control with id %d", static_cast<int>(id));
+#endif
+    return control;
+}
+
+void ShowItem(QWidget *dialog, ControlId id)
 {
     if (QWidget *control = GetItem(dialog, id))
         control->show();
 }
 
-void HideItem(QWidget *dialog, int id)
+void HideItem(QWidget *dialog, ControlId id)
 {
     if (QWidget *control = GetItem(dialog, id))
         control->hide();
 }
 
-std::string GetItemText(QWidget *dialog, int id)
+std::string GetItemText(QWidget *dialog, ControlId id)
 {
     return ReadControlText(GetItem(dialog, id), MaxControlText);
 }
 
-void SetItemText(QWidget *dialog, int id, const std::string &text)
+void SetItemText(QWidget *dialog, ControlId id, const std::string &text)
 {
     QWidget *control = GetItem(dialog, id);
     const QString value = TextToQString(text);
@@ -326,12 +336,12 @@ void SetCaption(QWidget *window, const std::string &text)
         window->setWindowTitle(TextToQString(text));
 }
 
-std::int32_t ReadItemInteger(QWidget *dialog, int id, bool &error)
+std::int32_t ReadItemInteger(QWidget *dialog, ControlId id, bool &error)
 {
     return ReadIntegerText(GetItemText(dialog, id), error);
 }
 
-Real ReadItemReal(QWidget *dialog, int id, bool &error)
+Real ReadItemReal(QWidget *dialog, ControlId id, bool &error)
 {
     return ReadRealText(GetItemText(dialog, id), error);
 }
@@ -348,7 +358,7 @@ QFont CreateNamedFont(int weight, int height, const std::string &face)
     return font;
 }
 
-void SetControlFont(QWidget *dialog, int id, const QFont &font)
+void SetControlFont(QWidget *dialog, ControlId id, const QFont &font)
 {
     if (QWidget *control = GetItem(dialog, id))
         control->setFont(font);

@@ -31,38 +31,41 @@ QString ControlName(int id);
 std::string ReadControlText(const QWidget *control, std::size_t limit);
 
 // Combo box (201).
-void ComboClear(QWidget *dialog, int id);
-void ComboAdd(QWidget *dialog, int id, const std::string &text);
-std::uint16_t ComboSelectedIndex(QWidget *dialog, int id);
-void ComboInsert(QWidget *dialog, int id, std::uint16_t position, const std::string &text);
-void ComboReplace(QWidget *dialog, int id, std::uint16_t position, const std::string &text);
-void ComboSelect(QWidget *dialog, int id, std::uint16_t position);
+void ComboClear(QWidget *dialog, ControlId id);
+void ComboAdd(QWidget *dialog, ControlId id, const std::string &text);
+std::uint16_t ComboSelectedIndex(QWidget *dialog, ControlId id);
+void ComboInsert(QWidget *dialog, ControlId id, std::uint16_t position, const std::string &text);
+void ComboReplace(QWidget *dialog, ControlId id, std::uint16_t position, const std::string &text);
+void ComboSelect(QWidget *dialog, ControlId id, std::uint16_t position);
 
 // List boxes (100, 150).
-void ListClear(QWidget *dialog, int id);
-std::uint16_t ListCount(QWidget *dialog, int id);
-void ListAdd(QWidget *dialog, int id, const std::string &text);
-void ListInsert(QWidget *dialog, int id, std::uint16_t position, const std::string &text);
-void ListDelete(QWidget *dialog, int id, std::uint16_t position);
-void ListReplace(QWidget *dialog, int id, std::uint16_t position, const std::string &text);
-void ListSelect(QWidget *dialog, int id, std::uint16_t position);
-std::uint16_t ListSelectedIndex(QWidget *dialog, int id);
-std::string ListItemText(QWidget *dialog, int id, std::uint16_t position);
-std::string ListSelectedText(QWidget *dialog, int id);
+void ListClear(QWidget *dialog, ControlId id);
+std::uint16_t ListCount(QWidget *dialog, ControlId id);
+void ListAdd(QWidget *dialog, ControlId id, const std::string &text);
+void ListInsert(QWidget *dialog, ControlId id, std::uint16_t position, const std::string &text);
+void ListDelete(QWidget *dialog, ControlId id, std::uint16_t position);
+void ListReplace(QWidget *dialog, ControlId id, std::uint16_t position, const std::string &text);
+void ListSelect(QWidget *dialog, ControlId id, std::uint16_t position);
+std::uint16_t ListSelectedIndex(QWidget *dialog, ControlId id);
+std::string ListItemText(QWidget *dialog, ControlId id, std::uint16_t position);
+std::string ListSelectedText(QWidget *dialog, ControlId id);
 
-// Any control.
-QWidget *GetItem(QWidget *dialog, int id);
-void ShowItem(QWidget *dialog, int id);
-void HideItem(QWidget *dialog, int id);
-std::string GetItemText(QWidget *dialog, int id);
-void SetItemText(QWidget *dialog, int id, const std::string &text);
+// Any control. GetItem answers the control with this id; an id that names no control
+// of the dialog is a fault in the program, which a debug build stops at. FindItem
+// answers nullptr for it instead.
+QWidget *GetItem(QWidget *dialog, ControlId id);
+QWidget *FindItem(QWidget *dialog, int id);
+void ShowItem(QWidget *dialog, ControlId id);
+void HideItem(QWidget *dialog, ControlId id);
+std::string GetItemText(QWidget *dialog, ControlId id);
+void SetItemText(QWidget *dialog, ControlId id, const std::string &text);
 void SetCaption(QWidget *window, const std::string &text);
-std::int32_t ReadItemInteger(QWidget *dialog, int id, bool &error);
-Real ReadItemReal(QWidget *dialog, int id, bool &error);
+std::int32_t ReadItemInteger(QWidget *dialog, ControlId id, bool &error);
+Real ReadItemReal(QWidget *dialog, ControlId id, bool &error);
 
 // A font by face name; `height` asks for characters of that many pixels, weight 0 is
 // the default weight.
 QFont CreateNamedFont(int weight, int height, const std::string &face);
-void SetControlFont(QWidget *dialog, int id, const QFont &font);
+void SetControlFont(QWidget *dialog, ControlId id, const QFont &font);
 
 } // namespace quorvel

@@ -45,7 +45,7 @@ void DispatchCommand(MainProgram &program, int id, int code)
 
     switch (id) {
     case CommandId::Enter:   // Enter: accepts a constraint only from the constraint field
-        if (program.dialog->focusWidget() == program.state.constraintEdit)
+        if (program.dialog->focusWidget() == program.widgets.constraintEdit)
             AcceptConstraint(program);
         break;
     case CommandId::Exit:   // &Exit, Escape, the close box: unsaved work is offered a save first
@@ -116,7 +116,7 @@ void DispatchCommand(MainProgram &program, int id, int code)
         break;
     default:
         if (IsKeypadCommand(id))
-            InsertKeypadText(program, id);
+            InsertKeypadText(program, static_cast<ControlId>(id));
         else
             DispatchExchangeCommand(program, id);
         break;

@@ -91,7 +91,7 @@ std::string ScreenTitle(MainProgram &program)
 
 std::string StatementText(MainProgram &program)
 {
-    return program.state.statementEdit ? ReadControlText(program.state.statementEdit, MaxStatementLength)
+    return program.widgets.statementEdit ? ReadControlText(program.widgets.statementEdit, MaxStatementLength)
                                         : GetItemText(program.dialog, ControlId::StatementEdit);
 }
 
@@ -132,7 +132,7 @@ public:
         connect(list_, &QListWidget::itemActivated, this, [this] { Pick(); });
         connect(field_, &QLineEdit::textChanged, this, [this] { Filter(); });
         connect(field_, &QLineEdit::returnPressed, this, [this] { Pick(); });
-        if (auto *combo = qobject_cast<QComboBox *>(GetItem(program_.dialog, ControlId::TitleCombo))) {
+        if (QComboBox *combo = program_.widgets.titleCombo) {
             for (int i = 0; i < combo->count(); ++i)
                 titles_.push_back(QStringToText(combo->itemText(i)));
         }
@@ -206,7 +206,7 @@ std::vector<int> MatchingTitles(const std::vector<std::string> &titles, const st
 
 void InstallExchangeCommands(MainProgram &program)
 {
-    QMenu *menu = program.state.exercisesMenu;
+    QMenu *menu = program.widgets.exercisesMenu;
     if (!menu)
         return;
     // Above the separator before "Exit" (command 2).

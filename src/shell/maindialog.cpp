@@ -309,10 +309,10 @@ QAction *AddCommand(MainProgram &program, QMenu *menu, const QString &text, int 
 // The menu bar: "&Exercises" and "&Info"; the Tools popup goes between them.
 void BuildMainMenu(MainProgram &program)
 {
-    DialogState &state = program.state;
+    DialogWidgets &widgets = program.widgets;
     auto *bar = new QMenuBar(program.dialog);
     program.dialog->layout()->setMenuBar(bar);
-    state.menuBar = bar;
+    widgets.menuBar = bar;
 
     QMenu *exercises = bar->addMenu(QStringLiteral("&Exercises"));
     AddCommand(program, exercises, QStringLiteral("&New"), CommandId::NewExercise);
@@ -322,13 +322,13 @@ void BuildMainMenu(MainProgram &program)
     AddCommand(program, exercises, QStringLiteral("Save solved exercise as text (.prb)"), CommandId::SaveReport);
     exercises->addSeparator();
     AddCommand(program, exercises, QStringLiteral("&Exit"), CommandId::Exit);
-    state.exercisesMenu = exercises;
+    widgets.exercisesMenu = exercises;
 
     QMenu *info = bar->addMenu(QStringLiteral("&Info"));
     AddCommand(program, info, QStringLiteral("&Info"), CommandId::Info);
     info->addSeparator();
     AddCommand(program, info, QStringLiteral("About Quorvel"), CommandId::About);
-    state.infoMenu = info;
+    widgets.infoMenu = info;
 
     // Opening a menu is a message too: its items show the current state.
     QObject::connect(exercises, &QMenu::aboutToShow, exercises, [&program] { RefreshControlStates(program); });
@@ -397,6 +397,7 @@ MainDialog::MainDialog(MainProgram &program)
     inputPause_ = new InputSwallower(this);
 
     CreateControls();
+    LookUpControls(this, program_.widgets);
     auto *altBlocker = new AltLetterBlocker(this);
     for (QLineEdit *edit : client_->findChildren<QLineEdit *>())
         edit->installEventFilter(altBlocker);
@@ -548,36 +549,64 @@ void RegisterFontSubstitutes()
     QFont::insertSubstitutions(QStringLiteral("System"), {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
 }
 
+namespace {
+
+// The control with this id, which the template makes of this kind.
+template <typename Widget>
+Widget *ControlAs(QWidget *dialog, ControlId id)
+{
+    auto *control = qobject_cast<Widget *>(GetItem(dialog, id));
+    Q_ASSERT_X(control, "LookUpControls", "the template makes this control of another kind");
+    return control;
+}
+
+} // namespace
+
+void LookUpControls(QWidget *dialog, DialogWidgets &widgets)
+{
+    widgets.titleCombo = ControlAs<QComboBox>(dialog, ControlId::TitleCombo);
+    widgets.codeEdit = ControlAs<QLineEdit>(dialog, ControlId::CodeEdit);
+    widgets.statementEdit = ControlAs<QPlainTextEdit>(dialog, ControlId::StatementEdit);
+    widgets.layingOutCheck = ControlAs<QCheckBox>(dialog, ControlId::SaveLayingOutCheck);
+    widgets.statementCheck = ControlAs<QCheckBox>(dialog, ControlId::SaveStatementCheck);
+    widgets.solvedCheck = ControlAs<QCheckBox>(dialog, ControlId::SaveSolvedCheck);
+    widgets.constraintList = ControlAs<QListWidget>(dialog, ControlId::ConstraintList);
+    widgets.constraintEdit = ControlAs<QLineEdit>(dialog, ControlId::ConstraintEdit);
+    widgets.objectiveBox = ControlAs<ObjectiveBox>(dialog, ControlId::ObjectiveGroup);
+    widgets.objectiveAEdit = ControlAs<QLineEdit>(dialog, ControlId::ObjectiveAEdit);
+    widgets.objectiveBEdit = ControlAs<QLineEdit>(dialog, ControlId::ObjectiveBEdit);
+    widgets.showObjectiveCheck = ControlAs<QCheckBox>(dialog, ControlId::ShowObjectiveCheck);
+    widgets.resultList = ControlAs<QListWidget>(dialog, ControlId::ResultList);
+    widgets.plotControl = ControlAs<PlotWidget>(dialog, ControlId::Plot);
+}
+
 void InitMainDialog(MainProgram &program)
 {
     DialogState &state = program.state;
+    DialogWidgets &widgets = program.widgets;
     QWidget *dialog = program.dialog;
     RegisterFontSubstitutes();
 
     state.languageIndex = 1;   // English
 
     // The dialog's own font, kept by the controls that are not given another.
-    state.systemFont = CreateNamedFont(700, 13, "System");
-    dialog->setFont(state.systemFont);
+    widgets.systemFont = CreateNamedFont(700, 13, "System");
+    dialog->setFont(widgets.systemFont);
     // Controls with a style sheet do not take their parent's font: give it to each.
     for (QWidget *control : program.dialog->ClientArea()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        control->setFont(state.systemFont);
+        control->setFont(widgets.systemFont);
     dialog->adjustSize();
     CentreWindow(dialog);
 
     BuildMainMenu(program);
     InstallViewMenu(program);
 
-    state.objectiveBox = qobject_cast<ObjectiveBox *>(GetItem(dialog, ControlId::ObjectiveGroup));
-    state.objectiveFont = CreateNamedFont(0, 18, "times new roman");
-    state.objectiveTextRect = QRect(140, 46, 280 - 140, 70 - 46);
-
-    state.constraintEdit = qobject_cast<QLineEdit *>(GetItem(dialog, ControlId::ConstraintEdit));
+    widgets.objectiveFont = CreateNamedFont(0, 18, "times new roman");
+    widgets.objectiveTextRect = QRect(140, 46, 280 - 140, 70 - 46);
 
     OpenStoreAtStart(program);
 
-    state.plotControl = qobject_cast<PlotWidget *>(GetItem(dialog, ControlId::Plot));
-    SetupPlot(*state.plotControl, program.plotWindow);
+    SetupPlot(*widgets.plotControl, program.plotWindow);
     DrawEmptyPlot(program.plotCanvas);
     InstallPlotCommands(program);
     InstallExchangeCommands(program);
@@ -591,30 +620,22 @@ void InitMainDialog(MainProgram &program)
     ParseLineText("y=0", program.problem.xAxisLine);
     ParseLineText("x=0", program.problem.yAxisLine);
 
-    state.statementEdit = qobject_cast<QPlainTextEdit *>(GetItem(dialog, ControlId::StatementEdit));
-    state.statementCheck = qobject_cast<QCheckBox *>(GetItem(dialog, ControlId::SaveStatementCheck));
-    state.layingOutCheck = qobject_cast<QCheckBox *>(GetItem(dialog, ControlId::SaveLayingOutCheck));
-
     program.problem.showObjectiveLine = true;
 
-    for (ControlId id : {ControlId::ShowObjectiveCheck, ControlId::SaveLayingOutCheck, ControlId::SaveStatementCheck}) {
-        if (auto *check = qobject_cast<QCheckBox *>(GetItem(dialog, id)))
-            check->setChecked(true);
-    }
-    state.solvedCheck = qobject_cast<QCheckBox *>(GetItem(dialog, ControlId::SaveSolvedCheck));
-    state.solvedCheck->setChecked(true);
+    for (QCheckBox *check : {widgets.showObjectiveCheck, widgets.layingOutCheck, widgets.statementCheck, widgets.solvedCheck})
+        check->setChecked(true);
 
-    state.controlFont = CreateNamedFont(400, 12, "Tahoma");
-    state.statementFont = CreateNamedFont(400, 12, "Trebuchet");
+    widgets.controlFont = CreateNamedFont(400, 12, "Tahoma");
+    widgets.statementFont = CreateNamedFont(400, 12, "Trebuchet");
     // Every control but the plot and the group boxes of the exercise, the laying out and
     // the result takes the control font; a control that shares its id with an earlier one
     // keeps the system font, as a lookup by id never reaches it.
     for (const ControlTemplate &entry : MainDialogTemplate()) {
         if (entry.id != ControlId::Plot && entry.id != ControlId::ExerciseGroup && entry.id != ControlId::ResultGroup
             && entry.id != ControlId::LayingOutGroup)
-            SetControlFont(dialog, entry.id, state.controlFont);
+            SetControlFont(dialog, entry.id, widgets.controlFont);
     }
-    SetControlFont(dialog, ControlId::StatementEdit, state.statementFont);
+    SetControlFont(dialog, ControlId::StatementEdit, widgets.statementFont);
 
     program.tools.languageIndex = state.languageIndex;
     InstallToolsMenu(dialog, program.tools, [&program](int id) { HandleCommand(program, id, NotifyCode::Clicked); });
@@ -627,27 +648,28 @@ void InitMainDialog(MainProgram &program)
 void RefreshControlStates(MainProgram &program)
 {
     DialogState &state = program.state;
+    DialogWidgets &widgets = program.widgets;
     if (!program.dialog)
         return;
     state.exerciseTitle = GetItemText(program.dialog, ControlId::TitleCombo);
-    if (state.layingOutCheck) {
-        state.layingOutCheck->setEnabled(!state.exerciseTitle.empty() && program.problem.constraintCount >= 2
+    if (widgets.layingOutCheck) {
+        widgets.layingOutCheck->setEnabled(!state.exerciseTitle.empty() && program.problem.constraintCount >= 2
                                          && program.problem.objectiveDefined);
     }
-    if (state.statementEdit) {
-        state.statementText = ReadControlText(state.statementEdit, MaxStatementLength);
-        if (state.statementCheck)
-            state.statementCheck->setEnabled(!state.statementText.empty());
+    if (widgets.statementEdit) {
+        state.statementText = ReadControlText(widgets.statementEdit, MaxStatementLength);
+        if (widgets.statementCheck)
+            widgets.statementCheck->setEnabled(!state.statementText.empty());
     }
-    if (state.solvedCheck)
-        state.solvedCheck->setEnabled(state.solved);
+    if (widgets.solvedCheck)
+        widgets.solvedCheck->setEnabled(state.solved);
     // Results of a problem that has changed since are shown grayed until Solve.
-    if (QWidget *results = GetItem(program.dialog, ControlId::ResultList))
-        results->setEnabled(!state.solved || ResultsAreCurrent(program));
-    if (state.exercisesMenu) {
-        SetMenuItemEnabled(state.exercisesMenu, 0, state.currentRecord != 0);
-        SetMenuItemEnabled(state.exercisesMenu, 1, state.currentRecord != 0);
-        SetMenuItemEnabled(state.exercisesMenu, 2, state.solved);
+    if (widgets.resultList)
+        widgets.resultList->setEnabled(!state.solved || ResultsAreCurrent(program));
+    if (widgets.exercisesMenu) {
+        SetMenuItemEnabled(widgets.exercisesMenu, 0, state.currentRecord != 0);
+        SetMenuItemEnabled(widgets.exercisesMenu, 1, state.currentRecord != 0);
+        SetMenuItemEnabled(widgets.exercisesMenu, 2, state.solved);
     }
 }
 
@@ -700,20 +722,20 @@ void FinishSaveIconClick(MainProgram &program)
 
 bool RunIconSaves(MainProgram &program)
 {
-    DialogState &state = program.state;
+    DialogWidgets &widgets = program.widgets;
     RefreshControlStates(program);
     const auto on = [](const QCheckBox *check) { return check && check->isChecked() && check->isEnabled(); };
     const IconSaves &saves = program.iconSaves;
     program.saved.pressReportCode.reset();
     bool completed = true;
-    if (on(state.solvedCheck) && saves.writeReport)
+    if (on(widgets.solvedCheck) && saves.writeReport)
         saves.writeReport();
-    if (on(state.layingOutCheck)) {
+    if (on(widgets.layingOutCheck)) {
         const bool saved = saves.confirmAndSaveExercise && saves.confirmAndSaveExercise();
-        if (saved && on(state.statementCheck) && saves.saveStatement)
+        if (saved && on(widgets.statementCheck) && saves.saveStatement)
             saves.saveStatement();
         completed = saved;
-    } else if (on(state.statementCheck) && saves.saveStatement) {
+    } else if (on(widgets.statementCheck) && saves.saveStatement) {
         saves.saveStatement();
     }
     program.saved.pressReportCode.reset();

@@ -23,7 +23,9 @@
 #include <vector>
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
+class QListWidget;
 class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
@@ -70,42 +72,58 @@ struct ControlColours {
 
 ControlColours ColourControl(int kind);
 
+// The exercise on screen and the user's choices: what the commands read and change.
 struct DialogState {
     std::uint8_t languageIndex = 0;
     std::uint16_t currentRecord = 0;   // record in the store of the exercise on screen; 0 = new
-    std::string exerciseTitle;         // text of combo 201, at most 254 characters
-    std::string statementText;         // text of edit 140, at most MaxStatementLength characters
+    std::string exerciseTitle;         // text of the title combo, at most 254 characters
+    std::string statementText;         // text of the statement edit, at most MaxStatementLength characters
     bool solved = false;
     // A constraint was accepted or eliminated since the last Solve: the results on hand
     // no longer belong to the picture.
     bool constraintsEdited = false;
-    std::uint8_t selectedConstraint = 0;   // constraint picked in list 100; 0 = none
+    std::uint8_t selectedConstraint = 0;   // constraint picked in the constraint list; 0 = none
     bool paintingObjective = false;
     bool saveIconPressed = false;   // the pressed save icon is showing; presses wait
+    bool showFractions = false;   // "View" -> "Fractions": the result list in fractions
+    bool showIntegerPoints = false;   // "View" -> "Integer points": the whole-number optimum listed
+};
 
+// The dialog's menus, fonts and controls. The controls are looked up once, by id, as
+// soon as the dialog has created them; the menus and fonts are set by its
+// initialisation.
+struct DialogWidgets {
     QMenuBar *menuBar = nullptr;
     QMenu *exercisesMenu = nullptr;
     QMenu *infoMenu = nullptr;   // the Tools popup goes in front of it
     QMenu *viewMenu = nullptr;
-    bool showFractions = false;   // "View" -> "Fractions": the result list in fractions
-    bool showIntegerPoints = false;   // "View" -> "Integer points": the whole-number optimum listed
 
     QFont objectiveFont;
     QFont controlFont;
     QFont statementFont;
     QFont systemFont;
-    // Area of the objective text in group box 52: left 140, top 46, right 280 and
-    // bottom 70 (right and bottom outside).
+    // Area of the objective text in the objective group box: left 140, top 46, right 280
+    // and bottom 70 (right and bottom outside).
     QRect objectiveTextRect;
 
-    ObjectiveBox *objectiveBox = nullptr;
-    QLineEdit *constraintEdit = nullptr;
+    QComboBox *titleCombo = nullptr;
+    QLineEdit *codeEdit = nullptr;
     QPlainTextEdit *statementEdit = nullptr;
-    QCheckBox *layingOutCheck = nullptr;
-    QCheckBox *statementCheck = nullptr;
-    QCheckBox *solvedCheck = nullptr;
+    QCheckBox *layingOutCheck = nullptr;    // "Laying out" of the save icon
+    QCheckBox *statementCheck = nullptr;    // "Statement" of the save icon
+    QCheckBox *solvedCheck = nullptr;       // "Solved ex." of the save icon
+    QListWidget *constraintList = nullptr;
+    QLineEdit *constraintEdit = nullptr;
+    ObjectiveBox *objectiveBox = nullptr;
+    QLineEdit *objectiveAEdit = nullptr;
+    QLineEdit *objectiveBEdit = nullptr;
+    QCheckBox *showObjectiveCheck = nullptr;
+    QListWidget *resultList = nullptr;
     PlotWidget *plotControl = nullptr;
 };
+
+// The dialog's controls by their ids, as the template made them.
+void LookUpControls(QWidget *dialog, DialogWidgets &widgets);
 
 // The saves behind the save icon, provided by the exercise store: the solved-exercise
 // report, the exercise record (true when it was saved) and the statement file. A save
@@ -122,6 +140,7 @@ struct MainProgram {
     PlotWindow plotWindow;
     PlotCanvas plotCanvas;
     DialogState state;
+    DialogWidgets widgets;
     ToolsState tools;   // the Tools popup, its entries and the pending reload
     IconSaves iconSaves;
     ExerciseStore store;   // the exercise store file "Quorvel.exc" and its record buffer

@@ -13,14 +13,15 @@ namespace quorvel {
 void DrawObjectiveText(MainProgram &program)
 {
     DialogState &state = program.state;
-    ObjectiveBox *box = state.objectiveBox;
+    DialogWidgets &widgets = program.widgets;
+    ObjectiveBox *box = widgets.objectiveBox;
     if (!box)
         return;
     state.paintingObjective = true;
 
     // The picture covers the text area and, to the right of it, the rest of the group
     // box, where a long text runs on.
-    const QRect area = state.objectiveTextRect;
+    const QRect area = widgets.objectiveTextRect;
     const int width = std::max(area.width(), box->width() - area.left());
     QImage image(width, area.height(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -29,11 +30,11 @@ void DrawObjectiveText(MainProgram &program)
         painter.fillRect(QRect(0, 0, area.width(), area.height()), colours::DialogBackground);
         const Objective &objective = program.problem.objective;
         const std::string text = " Z = " + FormatLinear(objective.coefA, objective.coefB) + " ";
-        painter.setFont(state.objectiveFont);
+        painter.setFont(widgets.objectiveFont);
         painter.setPen(colours::ObjectiveText);
         painter.setBackgroundMode(Qt::OpaqueMode);
         painter.setBackground(colours::StaticBackground);
-        const QFontMetrics metrics(state.objectiveFont);
+        const QFontMetrics metrics(widgets.objectiveFont);
         painter.drawText(QPoint(0, metrics.ascent()), TextToQString(text));
     }
     box->SetObjectiveImage(area.topLeft(), image);

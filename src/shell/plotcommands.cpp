@@ -53,7 +53,7 @@ void InstallPlotCommands(MainProgram &program)
     // A picture that cannot be written is told like every other message.
     SetPictureMessenger([](const std::string &caption, const std::string &text) { ShowMessage(caption, text); });
 
-    if (QMenu *exercises = program.state.exercisesMenu) {
+    if (QMenu *exercises = program.widgets.exercisesMenu) {
         exercises->addSeparator();
         QAction *open = exercises->addAction(QString::fromLatin1(PlotWindowMenuText));
         open->setObjectName(QStringLiteral("openPlotWindow"));
@@ -61,7 +61,7 @@ void InstallPlotCommands(MainProgram &program)
         QObject::connect(open, &QAction::triggered, exercises, [&program] { OpenPlotWindow(program); });
     }
 
-    PlotWidget *plot = program.state.plotControl;
+    PlotWidget *plot = program.widgets.plotControl;
     if (!plot)
         return;
     QObject::connect(plot, &PlotWidget::doubleClicked, plot, [&program] { OpenPlotWindow(program); });

@@ -46,10 +46,11 @@ void SetChecked(QMenu *menu, const char *name, bool on)
 void InstallViewMenu(MainProgram &program)
 {
     DialogState &state = program.state;
-    if (!state.menuBar)
+    DialogWidgets &widgets = program.widgets;
+    if (!widgets.menuBar)
         return;
     state.showFractions = ProgramSettings().value(QString::fromLatin1(FractionsSettingKey), false).toBool();
-    auto *view = new QMenu(QString::fromLatin1(ViewMenuTitle), state.menuBar);
+    auto *view = new QMenu(QString::fromLatin1(ViewMenuTitle), widgets.menuBar);
     QAction *fractions = view->addAction(QString::fromLatin1(FractionsMenuText));
     fractions->setObjectName(QStringLiteral("viewFractions"));
     fractions->setCheckable(true);
@@ -61,17 +62,18 @@ void InstallViewMenu(MainProgram &program)
     integer->setCheckable(true);
     integer->setChecked(state.showIntegerPoints);
     QObject::connect(integer, &QAction::toggled, view, [&program](bool on) { SetShowIntegerPoints(program, on); });
-    if (state.infoMenu)
-        state.menuBar->insertMenu(state.infoMenu->menuAction(), view);
+    if (widgets.infoMenu)
+        widgets.menuBar->insertMenu(widgets.infoMenu->menuAction(), view);
     else
-        state.menuBar->addMenu(view);
-    state.viewMenu = view;
+        widgets.menuBar->addMenu(view);
+    widgets.viewMenu = view;
 }
 
 void SetShowFractions(MainProgram &program, bool on)
 {
     DialogState &state = program.state;
-    SetChecked(state.viewMenu, "viewFractions", on);
+    DialogWidgets &widgets = program.widgets;
+    SetChecked(widgets.viewMenu, "viewFractions", on);
     if (state.showFractions == on)
         return;
     state.showFractions = on;
@@ -82,7 +84,8 @@ void SetShowFractions(MainProgram &program, bool on)
 void SetShowIntegerPoints(MainProgram &program, bool on)
 {
     DialogState &state = program.state;
-    SetChecked(state.viewMenu, "viewIntegerPoints", on);
+    DialogWidgets &widgets = program.widgets;
+    SetChecked(widgets.viewMenu, "viewIntegerPoints", on);
     if (state.showIntegerPoints == on)
         return;
     state.showIntegerPoints = on;

@@ -59,7 +59,7 @@ private slots:
     void contextMenuExportsTheDialogsPicture();
 
 private:
-    void Click(int id) { QTest::mouseClick(qobject_cast<QAbstractButton *>(GetItem(dialog.get(), id)), Qt::LeftButton); }
+    void Click(ControlId id) { QTest::mouseClick(qobject_cast<QAbstractButton *>(GetItem(dialog.get(), id)), Qt::LeftButton); }
     void AcceptTyped(const QString &text);
     void Solvable();   // x+y<=4, x+3y<=6, A = 3, B = 2, Solve
     PlotViewWindow *Open();
@@ -128,11 +128,11 @@ void ShellPlotTest::menuItemAndDoubleClickOpenTheWindow()
 {
     QVERIFY(!PlotWindowOf(*program));
     // Exercises -> "Plot window", F9, the last item.
-    QAction *item = program->state.exercisesMenu->findChild<QAction *>(QStringLiteral("openPlotWindow"));
+    QAction *item = program->widgets.exercisesMenu->findChild<QAction *>(QStringLiteral("openPlotWindow"));
     QVERIFY(item);
     QCOMPARE(item->text(), QStringLiteral("Plot window"));
     QCOMPARE(item->shortcut(), QKeySequence(Qt::Key_F9));
-    QCOMPARE(program->state.exercisesMenu->actions().indexOf(item), program->state.exercisesMenu->actions().size() - 1);
+    QCOMPARE(program->widgets.exercisesMenu->actions().indexOf(item), program->widgets.exercisesMenu->actions().size() - 1);
     item->trigger();
     PlotViewWindow *window = PlotWindowOf(*program);
     QVERIFY(window);
@@ -142,7 +142,7 @@ void ShellPlotTest::menuItemAndDoubleClickOpenTheWindow()
     QTRY_VERIFY(!PlotWindowOf(*program));
 
     // A double click on the dialog's plot.
-    QTest::mouseDClick(program->state.plotControl, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseDClick(program->widgets.plotControl, Qt::LeftButton, {}, QPoint(100, 100));
     QVERIFY(PlotWindowOf(*program));
     // Opening it again brings the same window forward.
     QCOMPARE(OpenPlotWindow(*program), PlotWindowOf(*program));
@@ -221,7 +221,7 @@ void ShellPlotTest::changedProblemShowsNoOldResults()
 void ShellPlotTest::contextMenuExportsTheDialogsPicture()
 {
     Solvable();
-    QMenu *menu = program->state.plotControl->ContextMenu();
+    QMenu *menu = program->widgets.plotControl->ContextMenu();
     QStringList texts;
     for (QAction *action : menu->actions()) {
         if (!action->isSeparator())

@@ -152,14 +152,14 @@ private:
     void StartDialog();
     QWidget *Dialog() const { return dialog.get(); }
     template <typename Widget>
-    Widget *Item(int id) const
+    Widget *Item(ControlId id) const
     {
         auto *widget = qobject_cast<Widget *>(GetItem(dialog.get(), id));
         Q_ASSERT(widget);
         return widget;
     }
     QStringList ComboTexts() const;
-    QStringList ListTexts(int id) const;
+    QStringList ListTexts(ControlId id) const;
     // Picks item `position` of combo box 201 with the keyboard, as the user can.
     void PickTitle(int position);
     void PressSaveIcon();
@@ -227,7 +227,7 @@ QStringList ShellStoreTest::ComboTexts() const
     return texts;
 }
 
-QStringList ShellStoreTest::ListTexts(int id) const
+QStringList ShellStoreTest::ListTexts(ControlId id) const
 {
     QStringList texts;
     for (int k = 1; k <= ListCount(Dialog(), id); ++k)

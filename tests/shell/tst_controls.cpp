@@ -261,7 +261,12 @@ void ControlsTest::sharedIdFindsTheFirstInTemplateOrder()
     first->setText(" Constraints");
     QCOMPARE(GetItem(dialog.get(), ControlId::ConstraintsLabel), first);
     QCOMPARE(GetItemText(dialog.get(), ControlId::ConstraintsLabel), std::string(" Constraints"));
-    QCOMPARE(GetItem(dialog.get(), 9999), nullptr);
+    // An id that names no control: FindItem answers nothing; GetItem does the same in a
+    // release build and stops a debug build.
+    QCOMPARE(FindItem(dialog.get(), 9999), nullptr);
+#ifdef NDEBUG
+    QCOMPARE(GetItem(dialog.get(), static_cast<ControlId>(9999)), nullptr);
+#endif
 }
 
 QTEST_MAIN(ControlsTest)

@@ -103,19 +103,19 @@ private slots:
 private:
     QWidget *Dialog() const { return dialog.get(); }
     template <typename Widget>
-    Widget *Item(int id) const
+    Widget *Item(ControlId id) const
     {
         auto *widget = qobject_cast<Widget *>(GetItem(dialog.get(), id));
         Q_ASSERT(widget);
         return widget;
     }
-    QStringList ListTexts(int id) const;
-    void Click(int id) { QTest::mouseClick(Item<QAbstractButton>(id), Qt::LeftButton); }
+    QStringList ListTexts(ControlId id) const;
+    void Click(ControlId id) { QTest::mouseClick(Item<QAbstractButton>(id), Qt::LeftButton); }
     // Types a constraint into edit 16 and presses "ok".
     void AcceptTyped(const QString &text);
     // Selects item `position` of list 100 the way the user does, with the mouse.
     void PickItem(int position);
-    QAction *ExercisesItem(int position) const { return program->state.exercisesMenu->actions()[position]; }
+    QAction *ExercisesItem(int position) const { return program->widgets.exercisesMenu->actions()[position]; }
     void Solvable();   // x<=4, y<=3, A = 1, B = 1
     // How many pixels of the plot have this colour.
     int PlotPixels(const QColor &colour) const;
@@ -159,7 +159,7 @@ void MainDialogTest::cleanup()
     folder.reset();
 }
 
-QStringList MainDialogTest::ListTexts(int id) const
+QStringList MainDialogTest::ListTexts(ControlId id) const
 {
     QStringList texts;
     for (int k = 1; k <= ListCount(Dialog(), id); ++k)
@@ -220,7 +220,7 @@ void MainDialogTest::startUpState()
     QCOMPARE(program->state.languageIndex, 1);
     // The menu bar reads "&Exercises", "&View", "&Tools", "&Info".
     QStringList titles;
-    for (QAction *action : program->state.menuBar->actions())
+    for (QAction *action : program->widgets.menuBar->actions())
         titles << action->text();
     QCOMPARE(titles, (QStringList{"&Exercises", "&View", "&Tools", "&Info"}));
 }
@@ -297,7 +297,7 @@ void MainDialogTest::controlsWearTheColoursOfTheirKind()
     QFETCH(int, id);
     QFETCH(int, role);
     QFETCH(QColor, colour);
-    QCOMPARE(GetItem(Dialog(), id)->palette().color(QPalette::Active, QPalette::ColorRole(role)), colour);
+    QCOMPARE(GetItem(Dialog(), ControlId(id))->palette().color(QPalette::Active, QPalette::ColorRole(role)), colour);
     // The dialog itself, behind every control, and the scroll bars keep the defaults.
     QCOMPARE(dialog->ClientArea()->palette().color(QPalette::Window), QColor(55, 166, 231));
     QCOMPARE(dialog->ClientArea()->palette().color(QPalette::WindowText), QColor(200, 0, 0));
@@ -315,7 +315,7 @@ void MainDialogTest::checkBoxesOnTheButtonColour()
 {
     QFETCH(int, id);
     // What the check box shows: right of its text, its background.
-    QWidget *check = GetItem(Dialog(), id);
+    QWidget *check = GetItem(Dialog(), ControlId(id));
     const QImage shown = check->grab().toImage();
     QCOMPARE(shown.pixelColor(shown.width() - 2, shown.height() / 2), QColor(238, 188, 0));
 }
@@ -330,7 +330,7 @@ void MainDialogTest::disabledControlsShowIt_data()
 void MainDialogTest::disabledControlsShowIt()
 {
     QFETCH(int, id);
-    QWidget *control = GetItem(Dialog(), id);
+    QWidget *control = GetItem(Dialog(), ControlId(id));
     QVERIFY(!control->isEnabled());
     // Pixels of one colour in the control as it is drawn.
     const auto pixelsOf = [control](const QColor &colour) {
@@ -496,7 +496,7 @@ void MainDialogTest::theDialogEndsWithZero()
         dialog->close();
     else if (how == "exit") {
         QAction *exit = nullptr;
-        for (QAction *action : program->state.exercisesMenu->actions()) {
+        for (QAction *action : program->widgets.exercisesMenu->actions()) {
             if (action->text() == QLatin1String("&Exit"))
                 exit = action;
         }
@@ -1186,7 +1186,7 @@ void MainDialogTest::altWithALetterNeverTypes()
     QCOMPARE(statement->toPlainText(), QString());
     // The menus carry the mnemonics E, V, T and I.
     QStringList titles;
-    for (QAction *action : program->state.menuBar->actions())
+    for (QAction *action : program->widgets.menuBar->actions())
         titles << action->text();
     QCOMPARE(titles, (QStringList{"&Exercises", "&View", "&Tools", "&Info"}));
 }
@@ -1202,7 +1202,7 @@ void MainDialogTest::fractionsAreChosenInTheViewMenu()
     const QStringList decimal{"A) (0,0)    Z= 0  <- Min.", "B) (0,3.5)    Z= 3.5", "C) (2.2,2.4)    Z= 4.6  <- Max.",
                               "D) (3,0)    Z= 3"};
     QCOMPARE(ListTexts(ControlId::ResultList), decimal);
-    auto *fractions = program->state.viewMenu->findChild<QAction *>(QStringLiteral("viewFractions"));
+    auto *fractions = program->widgets.viewMenu->findChild<QAction *>(QStringLiteral("viewFractions"));
     QVERIFY(fractions && fractions->isCheckable() && !fractions->isChecked());
 
     // The results on screen change form at once.
@@ -1214,7 +1214,7 @@ void MainDialogTest::fractionsAreChosenInTheViewMenu()
     dialog.reset();
     program = std::make_unique<MainProgram>();
     dialog = std::make_unique<MainDialog>(*program);
-    fractions = program->state.viewMenu->findChild<QAction *>(QStringLiteral("viewFractions"));
+    fractions = program->widgets.viewMenu->findChild<QAction *>(QStringLiteral("viewFractions"));
     QVERIFY(fractions->isChecked());
     AcceptTyped("x+2y<=7");
     Item<QLineEdit>(ControlId::ObjectiveAEdit)->setText("1");
@@ -1229,7 +1229,7 @@ void MainDialogTest::fractionsAreChosenInTheViewMenu()
 
     // "Integer points" lists the whole-number optimum after the vertices: on x + 2y <= 7
     // Z = x + 2y is 7 at (1,3), (3,2), (5,1) and (7,0); at (0,3) only 6.
-    auto *integer = program->state.viewMenu->findChild<QAction *>(QStringLiteral("viewIntegerPoints"));
+    auto *integer = program->widgets.viewMenu->findChild<QAction *>(QStringLiteral("viewIntegerPoints"));
     QVERIFY(integer && !integer->isChecked());
     integer->trigger();
     QCOMPARE(ListTexts(ControlId::ResultList).mid(3), (QStringList{"Integer max: (1,3) (3,2) (5,1) (7,0)    Z= 7",

@@ -418,6 +418,8 @@ MainDialog::MainDialog(MainProgram &program)
 MainDialog::~MainDialog()
 {
     program_.dialog = nullptr;
+    // The controls go with the dialog: nothing may reach them through the pointers.
+    program_.widgets = DialogWidgets{};
 }
 
 void MainDialog::CreateControls()

@@ -76,7 +76,7 @@ void Tell(const StoreResult &result)
 
 std::string StatementOnScreen(MainProgram &program)
 {
-    return ReadControlText(GetItem(program.dialog, ControlId::StatementEdit), MaxStatementLength);
+    return ReadControlText(program.widgets.statementEdit, MaxStatementLength);
 }
 
 void ShowTitles(MainProgram &program, const std::vector<std::string> &titles)
@@ -84,7 +84,7 @@ void ShowTitles(MainProgram &program, const std::vector<std::string> &titles)
     QWidget *dialog = program.dialog;
     ComboClear(dialog, ControlId::TitleCombo);
     ComboSelect(dialog, ControlId::TitleCombo, 0);
-    auto *combo = qobject_cast<QComboBox *>(GetItem(dialog, ControlId::TitleCombo));
+    QComboBox *combo = program.widgets.titleCombo;
     if (!combo)
         return;
     // Every title in one insertion, found and converted first: a store of thousands of
@@ -210,7 +210,7 @@ void KeepStatementWithinLimit(QPlainTextEdit *edit)
 
 void LimitFields(MainProgram &program)
 {
-    if (auto *combo = qobject_cast<QComboBox *>(GetItem(program.dialog, ControlId::TitleCombo))) {
+    if (QComboBox *combo = program.widgets.titleCombo) {
         // A long store is found by scrolling a list that shows a good part of it.
         combo->setMaxVisibleItems(20);
         auto *snapshot = new TitleSnapshot(combo);
@@ -223,7 +223,7 @@ void LimitFields(MainProgram &program)
             QObject::connect(field, &QLineEdit::textEdited, field, [field] { RefuseUnstorableInTitle(field); });
         }
     }
-    if (auto *edit = qobject_cast<QPlainTextEdit *>(GetItem(program.dialog, ControlId::StatementEdit))) {
+    if (QPlainTextEdit *edit = program.widgets.statementEdit) {
         QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit] {
             RefuseUnstorableInStatement(edit);
             KeepStatementWithinLimit(edit);
@@ -331,7 +331,7 @@ void PickExercise(MainProgram &program)
 {
     QWidget *dialog = program.dialog;
     DialogState &state = program.state;
-    auto *combo = qobject_cast<QComboBox *>(GetItem(dialog, ControlId::TitleCombo));
+    QComboBox *combo = program.widgets.titleCombo;
     const std::uint16_t picked = ComboSelectedIndex(dialog, ControlId::TitleCombo);
     if (picked != 0 && combo) {
         // Unsaved work on screen is offered a save first; meanwhile the field shows the

@@ -53,10 +53,10 @@ QFont BoxFont()
     return font;
 }
 
-QLabel *AddText(QWidget *box, int id, const QRect &rect, Qt::Alignment alignment, const QString &text)
+QLabel *AddText(QWidget *box, AboutControlId id, const QRect &rect, Qt::Alignment alignment, const QString &text)
 {
     auto *label = new QLabel(box);
-    label->setObjectName(QStringLiteral("ctl%1").arg(id));
+    label->setObjectName(AboutControlName(id));
     label->setGeometry(rect);
     label->setAlignment(alignment | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
@@ -81,6 +81,11 @@ std::size_t LanguageSlot(int languageIndex)
 
 } // namespace
 
+QString AboutControlName(AboutControlId id)
+{
+    return QStringLiteral("ctl%1").arg(static_cast<int>(id));
+}
+
 AboutDialog::AboutDialog(const std::string &description, int languageIndex, QWidget *owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
@@ -102,16 +107,16 @@ AboutDialog::AboutDialog(const std::string &description, int languageIndex, QWid
     setAutoFillBackground(true);
 
     const QString text = TextToQString(description.substr(0, 255));
-    AddText(this, 50, UnitRect(5, 12, 133, 8), Qt::AlignHCenter, text);
-    QLabel *author = AddText(this, 52, UnitRect(44, 48, 34, 8), Qt::AlignLeft, QString::fromUtf8(AboutAuthorText));
-    QLabel *year = AddText(this, 51, UnitRect(78, 48, 19, 8), Qt::AlignLeft,
+    AddText(this, AboutControlId::Description, UnitRect(5, 12, 133, 8), Qt::AlignHCenter, text);
+    QLabel *author = AddText(this, AboutControlId::Author, UnitRect(44, 48, 34, 8), Qt::AlignLeft, QString::fromUtf8(AboutAuthorText));
+    QLabel *year = AddText(this, AboutControlId::Year, UnitRect(78, 48, 19, 8), Qt::AlignLeft,
                            QString::fromStdString(ProgramFileYear()));
     QLabel *contact1 =
-        AddText(this, 53, UnitRect(30, 57, 86, 8), Qt::AlignHCenter, QString::fromUtf8(AboutContactText1));
+        AddText(this, AboutControlId::Contact1, UnitRect(30, 57, 86, 8), Qt::AlignHCenter, QString::fromUtf8(AboutContactText1));
     QLabel *contact2 =
-        AddText(this, 54, UnitRect(32, 67, 80, 8), Qt::AlignHCenter, QString::fromUtf8(AboutContactText2));
+        AddText(this, AboutControlId::Contact2, UnitRect(32, 67, 80, 8), Qt::AlignHCenter, QString::fromUtf8(AboutContactText2));
     // Where the user's files are: the working folder the program runs in.
-    QLabel *folder = AddText(this, 55, UnitRect(5, 93, 133, 17), Qt::AlignHCenter, WorkingFolderText());
+    QLabel *folder = AddText(this, AboutControlId::WorkingFolder, UnitRect(5, 93, 133, 17), Qt::AlignHCenter, WorkingFolderText());
     folder->setWordWrap(true);
     folder->setToolTip(QDir::toNativeSeparators(QDir::currentPath()));
     const QFont font = AboutFont();
@@ -119,7 +124,7 @@ AboutDialog::AboutDialog(const std::string &description, int languageIndex, QWid
         label->setFont(font);
 
     auto *ok = new QPushButton(QString::fromUtf8(AboutButtonText[language]), this);
-    ok->setObjectName(QStringLiteral("ctl1"));
+    ok->setObjectName(AboutControlName(AboutControlId::OkButton));
     ok->setGeometry(UnitRect(55, 78, 30, 12));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -23,6 +23,23 @@ inline constexpr const char *AboutAuthorText = "Copyright";
 inline constexpr const char *AboutContactText1 = "The Quorvel developers";
 inline constexpr const char *AboutContactText2 = "Help: Quorvel.pdf";
 
+// The controls of the box by id; each carries the object name "ctl<id>".
+namespace about_ids {
+enum AboutControlId : int {
+    OkButton = 1,
+    Description = 50,
+    Year = 51,      // the year of the program file, after the author line
+    Author = 52,
+    Contact1 = 53,
+    Contact2 = 54,
+    WorkingFolder = 55,
+};
+} // namespace about_ids
+using about_ids::AboutControlId;
+
+// The object name of the box's control with this id, "ctl50".
+QString AboutControlName(AboutControlId id);
+
 // Background of the box, its texts and its button: red 185, green 255, blue 255.
 inline constexpr unsigned AboutColour = 0x00FFFFB9; // 0x00BBGGRR
 

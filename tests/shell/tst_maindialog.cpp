@@ -15,6 +15,7 @@
 #include "solver/optimum.h"
 #include "store/report.h"
 #include "format/qtextcodec.h"
+#include "tools/aboutdialog.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -1153,7 +1154,7 @@ void MainDialogTest::aboutClosesWhileTheDialogRunsModally()
         box->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(box));
         if (how == "ok")
-            QTest::mouseClick(box->findChild<QPushButton *>("ctl1"), Qt::LeftButton);
+            QTest::mouseClick(box->findChild<QPushButton *>(AboutControlName(AboutControlId::OkButton)), Qt::LeftButton);
         else if (how == "enter")
             QTest::keyClick(box, Qt::Key_Return);
         else if (how == "escape")

@@ -391,19 +391,19 @@ void TestToolsGui::aboutTexts()
     QPointer<AboutDialog> box = ShowAbout("Linear programming", language);
     QVERIFY(box);
     QCOMPARE(box->windowTitle(), caption);
-    QCOMPARE(box->findChild<QPushButton *>("ctl1")->text(), button);
-    QCOMPARE(box->findChild<QLabel *>("ctl50")->text(), QString("Linear programming"));
+    QCOMPARE(box->findChild<QPushButton *>(AboutControlName(AboutControlId::OkButton))->text(), button);
+    QCOMPARE(box->findChild<QLabel *>(AboutControlName(AboutControlId::Description))->text(), QString("Linear programming"));
     // The year of the program file, which is not in the (temporary) current folder.
     const int year = QFileInfo(QCoreApplication::applicationFilePath()).lastModified().date().year();
-    QCOMPARE(box->findChild<QLabel *>("ctl51")->text(), QString::number(year));
-    for (const char *id : {"ctl52", "ctl53", "ctl54"})
-        QVERIFY(!box->findChild<QLabel *>(id)->text().isEmpty());
+    QCOMPARE(box->findChild<QLabel *>(AboutControlName(AboutControlId::Year))->text(), QString::number(year));
+    for (AboutControlId id : {AboutControlId::Author, AboutControlId::Contact1, AboutControlId::Contact2})
+        QVERIFY(!box->findChild<QLabel *>(AboutControlName(id))->text().isEmpty());
     // Where the store, the statements and the tools list are: the working folder.
-    QCOMPARE(box->findChild<QLabel *>("ctl55")->text(),
+    QCOMPARE(box->findChild<QLabel *>(AboutControlName(AboutControlId::WorkingFolder))->text(),
              "Quorvel.exc, Prbls and Tools.rel are in\n" + QDir::toNativeSeparators(QDir::currentPath()));
     // Light cyan: red 185, green 255, blue 255.
     QCOMPARE(box->palette().color(QPalette::Window), QColor(185, 255, 255));
-    QCOMPARE(box->findChild<QPushButton *>("ctl1")->palette().color(QPalette::Button), QColor(185, 255, 255));
+    QCOMPARE(box->findChild<QPushButton *>(AboutControlName(AboutControlId::OkButton))->palette().color(QPalette::Button), QColor(185, 255, 255));
     box->close();
 }
 
@@ -431,7 +431,7 @@ void TestToolsGui::aboutLeavesMainDialogUsable()
         QCOMPARE(shot.pixel(110, y), background);
 
     // The OK button closes and frees the box.
-    QTest::mouseClick(box->findChild<QPushButton *>("ctl1"), Qt::LeftButton);
+    QTest::mouseClick(box->findChild<QPushButton *>(AboutControlName(AboutControlId::OkButton)), Qt::LeftButton);
     QTRY_VERIFY(box.isNull());
 }
 

@@ -37,7 +37,6 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
-#include <filesystem>
 
 namespace quorvel {
 
@@ -95,17 +94,21 @@ std::string StatementText(MainProgram &program)
                                         : GetItemText(program.dialog, ControlId::StatementEdit);
 }
 
-// The exercise files (and stores) of a folder, in name order.
-std::vector<std::string> ExerciseFilesIn(const std::string &folder)
+// The title and code of the exercise on screen, which name what leaves the program;
+// false, with a message, when there is no title or the code is not one.
+bool ScreenIdentity(MainProgram &program, std::string &title, std::uint16_t &code)
 {
-    std::vector<std::string> paths;
-    std::error_code error;
-    for (const auto &entry : std::filesystem::directory_iterator(folder, error)) {
-        if (entry.path().extension() == ExerciseFileExtension)
-            paths.push_back(entry.path().string());
+    title = ScreenTitle(program);
+    if (title.empty()) {
+        ShowMessage(NoTitleCaption, NoTitleText);
+        return false;
     }
-    std::sort(paths.begin(), paths.end());
-    return paths;
+    const StoreResult codeRead = ReadCodeText(GetItemText(program.dialog, ControlId::CodeEdit), code);
+    if (!codeRead.ok) {
+        ShowMessage(codeRead.caption, codeRead.text);
+        return false;
+    }
+    return true;
 }
 
 // The find window: a field that narrows the titles as the user types and the list
@@ -272,17 +275,10 @@ bool DispatchExchangeCommand(MainProgram &program, int id)
 
 void ExportExerciseOnScreen(MainProgram &program)
 {
-    const std::string title = ScreenTitle(program);
-    if (title.empty()) {
-        ShowMessage(NoTitleCaption, NoTitleText);
-        return;
-    }
+    std::string title;
     std::uint16_t code = 0;
-    const StoreResult codeRead = ReadCodeText(GetItemText(program.dialog, ControlId::CodeEdit), code);
-    if (!codeRead.ok) {
-        ShowMessage(codeRead.caption, codeRead.text);
+    if (!ScreenIdentity(program, title, code))
         return;
-    }
     ReadObjective(program);
     const std::vector<std::string> paths =
         AskForFiles(program.dialog, {FileQuestion::Kind::Save, ExportExerciseText, ExerciseFilter,
@@ -331,27 +327,12 @@ void MergeIntoStore(MainProgram &program, bool folder)
                                               "Exercises and stores (*.quorvel *.exc)", {}});
     if (chosen.empty())
         return;
-    const std::vector<std::string> paths = folder ? ExerciseFilesIn(chosen.front()) : chosen;
     // Every file is read first: a refused one adds nothing at all.
     std::vector<ExerciseFile> files;
-    for (const std::string &path : paths) {
-        if (path.ends_with(".exc")) {
-            std::vector<ExerciseFile> stored;
-            const StoreResult read = ReadStoreExercises(path, stored);
-            if (!read.ok) {
-                ShowMessage(read.caption, read.text);
-                return;
-            }
-            files.insert(files.end(), stored.begin(), stored.end());
-            continue;
-        }
-        ExerciseFile file;
-        const StoreResult read = ImportExercise(path, file);
-        if (!read.ok) {
-            ShowMessage(read.caption, read.text);
-            return;
-        }
-        files.push_back(file);
+    const StoreResult read = ReadExerciseSources(chosen, files);
+    if (!read.ok) {
+        ShowMessage(read.caption, read.text);
+        return;
     }
     MergeSummary summary;
     const StoreResult merged = MergeExercises(program.store, files, summary);
@@ -414,17 +395,10 @@ void ShowReport(MainProgram &program)
 
 void ExportWorksheet(MainProgram &program)
 {
-    const std::string title = ScreenTitle(program);
-    if (title.empty()) {
-        ShowMessage(NoTitleCaption, "Give the exercise a title before its worksheet is made.");
-        return;
-    }
+    std::string title;
     std::uint16_t code = 0;
-    const StoreResult codeRead = ReadCodeText(GetItemText(program.dialog, ControlId::CodeEdit), code);
-    if (!codeRead.ok) {
-        ShowMessage(codeRead.caption, codeRead.text);
+    if (!ScreenIdentity(program, title, code))
         return;
-    }
     const std::uint8_t answer = AskYesNoCancel(ExportWorksheetText, AnswerKeyQuestion, 0);
     if (answer == AnswerCancel)
         return;

@@ -44,7 +44,7 @@ inline constexpr const char *AnswerKeyQuestion =
 inline constexpr const char *KeysAtEndQuestion =
     "Put the answer keys after the last exercise?\r\nYes: all keys at the end.  No: each key after its exercise.";
 inline constexpr const char *NoTitleCaption = "No title";
-inline constexpr const char *NoTitleText = "Give the exercise a title before it is exported.";
+inline constexpr const char *NoTitleText = "Give the exercise a title before it leaves the program.";
 
 // Adds the items to the "Exercises" menu, above "Exit".
 void InstallExchangeCommands(MainProgram &program);

@@ -253,6 +253,9 @@ QWidget *CreateControl(const ControlTemplate &entry, QWidget *client, PlotCanvas
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setMaxVisibleItems(10);
+        // The field has its place in the template: its size never follows the titles,
+        // which a store of thousands of exercises would measure one by one.
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         // The title field keeps what is typed: it does not complete from the stored
         // titles, and neither Enter nor leaving the field picks the stored exercise
         // whose title matches the text (that would replace the exercise on screen).
@@ -606,6 +609,20 @@ void InitMainDialog(MainProgram &program)
     widgets.objectiveFont = CreateNamedFont(0, 18, "times new roman");
     widgets.objectiveTextRect = QRect(140, 46, 280 - 140, 70 - 46);
 
+    // The controls' fonts come before the title list is filled: a font set on a list of
+    // thousands of titles measures every one of them again.
+    widgets.controlFont = CreateNamedFont(400, 12, "Tahoma");
+    widgets.statementFont = CreateNamedFont(400, 12, "Trebuchet");
+    // Every control but the plot and the group boxes of the exercise, the laying out and
+    // the result takes the control font; a control that shares its id with an earlier one
+    // keeps the system font, as a lookup by id never reaches it.
+    for (const ControlTemplate &entry : MainDialogTemplate()) {
+        if (entry.id != ControlId::Plot && entry.id != ControlId::ExerciseGroup && entry.id != ControlId::ResultGroup
+            && entry.id != ControlId::LayingOutGroup)
+            SetControlFont(dialog, entry.id, widgets.controlFont);
+    }
+    SetControlFont(dialog, ControlId::StatementEdit, widgets.statementFont);
+
     OpenStoreAtStart(program);
 
     SetupPlot(*widgets.plotControl, program.plotWindow);
@@ -626,18 +643,6 @@ void InitMainDialog(MainProgram &program)
 
     for (QCheckBox *check : {widgets.showObjectiveCheck, widgets.layingOutCheck, widgets.statementCheck, widgets.solvedCheck})
         check->setChecked(true);
-
-    widgets.controlFont = CreateNamedFont(400, 12, "Tahoma");
-    widgets.statementFont = CreateNamedFont(400, 12, "Trebuchet");
-    // Every control but the plot and the group boxes of the exercise, the laying out and
-    // the result takes the control font; a control that shares its id with an earlier one
-    // keeps the system font, as a lookup by id never reaches it.
-    for (const ControlTemplate &entry : MainDialogTemplate()) {
-        if (entry.id != ControlId::Plot && entry.id != ControlId::ExerciseGroup && entry.id != ControlId::ResultGroup
-            && entry.id != ControlId::LayingOutGroup)
-            SetControlFont(dialog, entry.id, widgets.controlFont);
-    }
-    SetControlFont(dialog, ControlId::StatementEdit, widgets.statementFont);
 
     program.tools.languageIndex = state.languageIndex;
     InstallToolsMenu(dialog, program.tools, [&program](int id) { HandleCommand(program, id, NotifyCode::Clicked); });

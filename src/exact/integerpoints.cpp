@@ -211,8 +211,16 @@ std::vector<std::string> IntegerResultLines(const ProblemState &state)
         switch (o.kind) {
         case IntegerOptimumKind::Found: {
             std::string text = head;
-            for (std::size_t i = 0; i < o.points.size(); ++i)
-                text += (i ? " " : "") + ("(" + o.points[i].x.get_str() + "," + o.points[i].y.get_str() + ")");
+            // Built by appending: GCC 12 at -O3 takes a chain of + on literals for an overlap.
+            for (std::size_t i = 0; i < o.points.size(); ++i) {
+                if (i > 0)
+                    text += ' ';
+                text += '(';
+                text += o.points[i].x.get_str();
+                text += ',';
+                text += o.points[i].y.get_str();
+                text += ')';
+            }
             if (o.morePoints)
                 text += " ...";
             lines.push_back(text + "    Z= " + ExactNumberText(o.z, o.z.get_d()));

@@ -93,7 +93,16 @@ public:
     const PlotMapping &Mapping() const { return mapping_; }
 
     std::string Point(const VertexRecord &p) const { return Point(p.x, p.y); }
-    std::string Point(Real x, Real y) const { return "(" + Number(x / unitX_) + "," + Number(y / unitY_) + ")"; }
+    // Built by appending: GCC 12 at -O3 takes a chain of + on a literal for an overlap.
+    std::string Point(Real x, Real y) const
+    {
+        std::string point(1, '(');
+        point += Number(x / unitX_);
+        point += ',';
+        point += Number(y / unitY_);
+        point += ')';
+        return point;
+    }
 
     // The length in TikZ units of one pixel on each axis.
     Real PixelX() const { return 1 / (mapping_.scaleX * unitX_); }

@@ -212,15 +212,7 @@ void InstallExchangeCommands(MainProgram &program)
     QMenu *menu = program.widgets.exercisesMenu;
     if (!menu)
         return;
-    // Above the separator before "Exit" (command 2).
-    QAction *before = nullptr;
-    QAction *separator = nullptr;
-    for (QAction *action : menu->actions()) {
-        if (action->isSeparator())
-            separator = action;
-        else if (action->property("commandId").toInt() == 2)
-            before = separator ? separator : action;
-    }
+    QAction *before = ExercisesInsertionPoint(menu);
     const auto add = [&](const char *text, int id, const QKeySequence &keys = {}) {
         auto *action = new QAction(QString::fromLatin1(text), menu);
         action->setProperty("commandId", id);

@@ -680,6 +680,19 @@ void RefreshControlStates(MainProgram &program)
     }
 }
 
+QAction *ExercisesInsertionPoint(QMenu *exercises)
+{
+    QAction *before = nullptr;
+    QAction *separator = nullptr;
+    for (QAction *action : exercises->actions()) {
+        if (action->isSeparator())
+            separator = action;
+        else if (action->property("commandId").toInt() == static_cast<int>(CommandId::Exit))
+            before = separator ? separator : action;
+    }
+    return before;
+}
+
 void PaintMainDialog(MainProgram &program)
 {
     DialogState &state = program.state;

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -197,6 +198,9 @@ void RefreshControlStates(MainProgram &program);
 // Enables or grays the item at 0-based `position` of a menu; nothing past its end.
 void SetMenuItemEnabled(QMenu *menu, int position, bool enabled);
 void PaintMainDialog(MainProgram &program);
+// Where a group of items added to the "Exercises" menu goes: before the separator above
+// "Exit", so that "Exit" stays last.
+QAction *ExercisesInsertionPoint(QMenu *exercises);
 
 // A left press at (x, y) of the client area; only the save icon reacts. Icon 23 shows
 // at once, and FinishSaveIconClick runs the saves a moment later, when the pressed

@@ -54,8 +54,11 @@ void InstallPlotCommands(MainProgram &program)
     SetPictureMessenger([](const std::string &caption, const std::string &text) { ShowMessage(caption, text); });
 
     if (QMenu *exercises = program.widgets.exercisesMenu) {
-        exercises->addSeparator();
-        QAction *open = exercises->addAction(QString::fromLatin1(PlotWindowMenuText));
+        // Above "Exit", which stays the last item.
+        QAction *before = ExercisesInsertionPoint(exercises);
+        exercises->insertSeparator(before);
+        auto *open = new QAction(QString::fromLatin1(PlotWindowMenuText), exercises);
+        exercises->insertAction(before, open);
         open->setObjectName(QStringLiteral("openPlotWindow"));
         open->setShortcut(QKeySequence(Qt::Key_F9));
         QObject::connect(open, &QAction::triggered, exercises, [&program] { OpenPlotWindow(program); });

@@ -132,7 +132,10 @@ void ShellPlotTest::menuItemAndDoubleClickOpenTheWindow()
     QVERIFY(item);
     QCOMPARE(item->text(), QStringLiteral("Plot window"));
     QCOMPARE(item->shortcut(), QKeySequence(Qt::Key_F9));
-    QCOMPARE(program->widgets.exercisesMenu->actions().indexOf(item), program->widgets.exercisesMenu->actions().size() - 1);
+    // Above "Exit", which stays the last item.
+    const QList<QAction *> items = program->widgets.exercisesMenu->actions();
+    QVERIFY(items.indexOf(item) < items.size() - 2);
+    QCOMPARE(items.last()->text(), QStringLiteral("&Exit"));
     item->trigger();
     PlotViewWindow *window = PlotWindowOf(*program);
     QVERIFY(window);

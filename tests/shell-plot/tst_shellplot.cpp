@@ -127,7 +127,7 @@ PlotViewWindow *ShellPlotTest::Open()
 void ShellPlotTest::menuItemAndDoubleClickOpenTheWindow()
 {
     QVERIFY(!PlotWindowOf(*program));
-    // Exercises -> "Plot window", F9, the last item.
+    // Exercises -> "Plot window", F9.
     QAction *item = program->widgets.exercisesMenu->findChild<QAction *>(QStringLiteral("openPlotWindow"));
     QVERIFY(item);
     QCOMPARE(item->text(), QStringLiteral("Plot window"));

@@ -135,7 +135,7 @@ for sequence in $(seq "$sequences"); do
 done
 kill -TERM "$pid" 2> /dev/null || true
 wait "$pid" 2> /dev/null || true
-pkill -f "$build/apps/quorvel-tools/quorvel-tools" 2> /dev/null || true
+pkill -f "$build/apps/.*quorvel-tools" 2> /dev/null || true
 check_store
 echo "monkey: $sequences sequences in $run runs ran clean; the store holds $(($(stat -c %s "$work/Quorvel.exc") / 315)) whole records"
 rm -rf "$work"

@@ -40,7 +40,8 @@ const std::vector<Problem> &Problems()
 constexpr const char *AText = "3";
 constexpr const char *BText = "2";
 
-SolveResult SolveTexts(const Problem &problem)
+// The problem's constraints typed into a table, as the dialog builds it.
+ProblemState TableOf(const Problem &problem)
 {
     ProblemState state = NewProblemState();
     if (!problem.defaults)
@@ -48,6 +49,12 @@ SolveResult SolveTexts(const Problem &problem)
     std::string reason;
     for (const char *text : problem.texts)
         StoreTypedConstraint(state, text, 0, reason);
+    return state;
+}
+
+SolveResult SolveTexts(const Problem &problem)
+{
+    ProblemState state = TableOf(problem);
     PlotWindow window;
     return SolveProblem(state, window, AText, BText, true);
 }
@@ -55,12 +62,7 @@ SolveResult SolveTexts(const Problem &problem)
 // The constraint table as the program holds it, for GLPK to build its problem from.
 std::vector<ConstraintRecord> Constraints(const Problem &problem)
 {
-    ProblemState state = NewProblemState();
-    if (!problem.defaults)
-        state.constraintCount = 0;
-    std::string reason;
-    for (const char *text : problem.texts)
-        StoreTypedConstraint(state, text, 0, reason);
+    const ProblemState state = TableOf(problem);
     return {state.constraints.begin() + 1, state.constraints.begin() + 1 + state.constraintCount};
 }
 

@@ -2,6 +2,7 @@
 // objective lines) for a closed region and for an open one, on the dialog's plot size;
 // and one full redraw of the plot window at 1600 x 1200, smoothed, with a level line.
 
+#include "guimain.h"
 #include "model/editing.h"
 #include "plot/plotrender.h"
 #include "plot/solutiondrawing.h"
@@ -70,14 +71,5 @@ BENCHMARK(BM_PlotWindowRedraw1600x1200)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    // Fonts need a GUI application; no display is needed.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunGuiBenchmarks<QGuiApplication>(argc, argv);
 }

@@ -3,6 +3,7 @@
 // with every title in one insertion against one item at a time.
 
 #include "benchstore.h"
+#include "guimain.h"
 
 #include "format/qtextcodec.h"
 #include "store/exercisestore.h"
@@ -104,13 +105,5 @@ BENCHMARK(BM_TitleComboOneByOne)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunGuiBenchmarks<QApplication>(argc, argv);
 }

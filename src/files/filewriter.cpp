@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <system_error>
 
@@ -70,14 +71,18 @@ private:
     int fd_;
 };
 
-// Writes all of `bytes` at `offset`; the errno of the failure, or 0.
-int WriteAll(int fd, const std::string &bytes, off_t offset)
+// Writes all of `bytes`, at `offset` of a file, or at the current position of a FIFO
+// or a device (which have no offsets) when `offset` is none; the errno of the
+// failure, or 0.
+int WriteBytes(int fd, const std::string &bytes, std::optional<off_t> offset)
 {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = InjectedFault()
-                              ? -1
-                              : ::pwrite(fd, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
+        const char *from = bytes.data() + done;
+        const std::size_t left = bytes.size() - done;
+        const ssize_t n = InjectedFault() ? -1
+                          : offset      ? ::pwrite(fd, from, left, *offset + static_cast<off_t>(done))
+                                        : ::write(fd, from, left);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -90,22 +95,14 @@ int WriteAll(int fd, const std::string &bytes, off_t offset)
     return 0;
 }
 
-// Writes all of `bytes` at the current position (a FIFO or a device has no offsets).
+int WriteAll(int fd, const std::string &bytes, off_t offset)
+{
+    return WriteBytes(fd, bytes, offset);
+}
+
 int StreamAll(int fd, const std::string &bytes)
 {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = InjectedFault() ? -1 : ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        if (n == 0)
-            return EIO;
-        done += static_cast<std::size_t>(n);
-    }
-    return 0;
+    return WriteBytes(fd, bytes, std::nullopt);
 }
 
 // fsync where the file system offers it.

@@ -69,28 +69,31 @@ void InstallViewMenu(MainProgram &program)
     widgets.viewMenu = view;
 }
 
+namespace {
+
+// One View option: its menu item, the state it sets, the setting that remembers it,
+// and the result list shown again when it changes.
+void SetViewOption(MainProgram &program, bool DialogState::*option, const char *itemName, const char *settingKey,
+                   bool on)
+{
+    SetChecked(program.widgets.viewMenu, itemName, on);
+    if (program.state.*option == on)
+        return;
+    program.state.*option = on;
+    ProgramSettings().setValue(QString::fromLatin1(settingKey), on);
+    ShowResultsAgain(program);
+}
+
+} // namespace
+
 void SetShowFractions(MainProgram &program, bool on)
 {
-    DialogState &state = program.state;
-    DialogWidgets &widgets = program.widgets;
-    SetChecked(widgets.viewMenu, "viewFractions", on);
-    if (state.showFractions == on)
-        return;
-    state.showFractions = on;
-    ProgramSettings().setValue(QString::fromLatin1(FractionsSettingKey), on);
-    ShowResultsAgain(program);
+    SetViewOption(program, &DialogState::showFractions, "viewFractions", FractionsSettingKey, on);
 }
 
 void SetShowIntegerPoints(MainProgram &program, bool on)
 {
-    DialogState &state = program.state;
-    DialogWidgets &widgets = program.widgets;
-    SetChecked(widgets.viewMenu, "viewIntegerPoints", on);
-    if (state.showIntegerPoints == on)
-        return;
-    state.showIntegerPoints = on;
-    ProgramSettings().setValue(QString::fromLatin1(IntegerPointsSettingKey), on);
-    ShowResultsAgain(program);
+    SetViewOption(program, &DialogState::showIntegerPoints, "viewIntegerPoints", IntegerPointsSettingKey, on);
 }
 
 std::vector<std::string> ResultListLines(const MainProgram &program, std::vector<std::string> lines)

@@ -26,6 +26,14 @@ ProblemState ProblemWith(const QStringList &constraints)
     return state;
 }
 
+// The problem of `constraints` solved with A and B as typed; `state` holds it after.
+SolveResult Solved(ProblemState &state, const QStringList &constraints, const QString &a, const QString &b)
+{
+    state = ProblemWith(constraints);
+    PlotWindow window;
+    return SolveProblem(state, window, a.toStdString(), b.toStdString(), false);
+}
+
 QStringList ToList(const std::vector<std::string> &lines)
 {
     QStringList list;
@@ -122,9 +130,8 @@ void TestExact::fractionLines()
     QFETCH(QString, a);
     QFETCH(QString, b);
     QFETCH(QStringList, expected);
-    ProblemState state = ProblemWith(constraints);
-    PlotWindow window;
-    const SolveResult result = SolveProblem(state, window, a.toStdString(), b.toStdString(), false);
+    ProblemState state;
+    const SolveResult result = Solved(state, constraints, a, b);
     QCOMPARE(int(result.status), int(SolveStatus::Solved));
     QCOMPARE(ToList(FractionResultLines(state, result.lines)), expected);
 }
@@ -208,10 +215,8 @@ void TestExact::integerOptimum()
     QFETCH(QString, a);
     QFETCH(QString, b);
     QFETCH(QStringList, expected);
-    ProblemState state = ProblemWith(constraints);
-    PlotWindow window;
-    const SolveResult result = SolveProblem(state, window, a.toStdString(), b.toStdString(), false);
-    QCOMPARE(int(result.status), int(SolveStatus::Solved));
+    ProblemState state;
+    QCOMPARE(int(Solved(state, constraints, a, b).status), int(SolveStatus::Solved));
     QCOMPARE(ToList(IntegerResultLines(state)), expected);
 }
 

@@ -3,6 +3,7 @@
 // on a real full disk: the failure is reported, the file holds its old bytes or its
 // new bytes and nothing in between, and no temporary copy is left beside it.
 
+#include "../common/testfiles.h"
 #include "files/filewriter.h"
 #include "model/editing.h"
 #include "solver/optimum.h"
@@ -23,17 +24,10 @@
 #include <unistd.h>
 
 using namespace quorvel;
+using quorvel::testing::ReadBytes;
+using quorvel::testing::WriteBytes;
 
 namespace {
-
-std::string ReadBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    const QByteArray bytes = file.readAll();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
 
 ProblemState Problem(const QStringList &constraints, Real a, Real b)
 {

@@ -2,6 +2,7 @@
 // files the program refuses, and merging files or a second store into a store
 // without overwriting anything.
 
+#include "../common/testfiles.h"
 #include "model/editing.h"
 #include "store/exercisefile.h"
 #include "store/exerciserecord.h"
@@ -12,23 +13,10 @@
 #include <QtTest>
 
 using namespace quorvel;
+using quorvel::testing::ReadBytes;
+using quorvel::testing::WriteBytes;
 
 namespace {
-
-std::string ReadBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return file.readAll().toStdString();
-}
-
-void WriteBytes(const QString &path, const std::string &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes.data(), qint64(bytes.size())), qint64(bytes.size()));
-}
 
 QString CollectionStore()
 {

@@ -1,6 +1,7 @@
 // The exercise store, statement and report files without any dialog: byte layouts,
 // saving and deleting records, and what the user is told when a file fails.
 
+#include "../common/testfiles.h"
 #include "model/editing.h"
 #include "model/expressionformat.h"
 #include "solver/optimum.h"
@@ -11,24 +12,10 @@
 #include <QtTest>
 
 using namespace quorvel;
+using quorvel::testing::ReadBytes;
+using quorvel::testing::WriteBytes;
 
 namespace {
-
-std::string ReadBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    const QByteArray bytes = file.readAll();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
-void WriteBytes(const QString &path, const std::string &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes.data(), static_cast<qint64>(bytes.size())), static_cast<qint64>(bytes.size()));
-}
 
 std::string Std(const QString &text)
 {

@@ -1,0 +1,54 @@
+#include "language/language.h"
+
+namespace quorvel {
+
+namespace {
+Language currentLanguage = Language::English;
+}
+
+Language ProgramLanguage()
+{
+    return currentLanguage;
+}
+
+void SetProgramLanguage(Language language)
+{
+    currentLanguage = language;
+}
+
+std::optional<Language> LanguageFromCode(std::string_view code)
+{
+    if (code == "en")
+        return Language::English;
+    if (code == "ca")
+        return Language::Catalan;
+    if (code == "es")
+        return Language::Spanish;
+    return std::nullopt;
+}
+
+std::string_view LanguageCode(Language language)
+{
+    switch (language) {
+    case Language::Catalan:
+        return "ca";
+    case Language::Spanish:
+        return "es";
+    case Language::English:
+        break;
+    }
+    return "en";
+}
+
+Language LanguageFromLocaleName(std::string_view name)
+{
+    // The language is the part before the territory, encoding or modifier.
+    const std::string_view language = name.substr(0, name.find_first_of("_-.@"));
+    if (language == "ca")
+        return Language::Catalan;
+    if (language == "es")
+        return Language::Spanish;
+    return Language::English;
+}
+
+} // namespace quorvel

@@ -3,6 +3,7 @@
 #include "exact/conflict.h"
 #include "exact/exactproblem.h"
 #include "exact/integerpoints.h"
+#include "exact/sensitivity.h"
 #include "format/numberformat.h"
 #include "format/textcodec.h"
 #include "model/constraintgate.h"
@@ -23,7 +24,7 @@ constexpr std::size_t MaxFieldText = 254;
 
 constexpr const char *UsageText =
     "Usage: quorvel-solve [--no-defaults] [-A TEXT] [-B TEXT] [--details]\n"
-    "                     [--fractions] [--integer]\n"
+    "                     [--fractions] [--integer] [--sensitivity]\n"
     "                     [--plot FILE [--size WxH]] [--] [CONSTRAINT ...]\n"
     "       quorvel-solve --store FILE --list\n"
     "       quorvel-solve --store FILE --record N [--report FILE] [--details]\n"
@@ -43,6 +44,10 @@ constexpr const char *UsageText =
     "  --fractions    write coordinates and Z as exact fractions: (14/5,6/5)\n"
     "  --integer      also print the best whole-number points for the maximum and\n"
     "                 the minimum\n"
+    "  --sensitivity  also print the sensitivity of the optimum: the ranges of A\n"
+    "                 and of B that keep it optimal, and for every constraint its\n"
+    "                 shadow price and the range of its right-hand side over which\n"
+    "                 that price holds (exact fractions with --fractions)\n"
     "  --plot FILE    also draw the plot as the program shows it after Solve, into\n"
     "                 FILE: a PNG image (.png), an SVG or PDF drawing (.svg, .pdf)\n"
     "                 or a LaTeX document with a TikZ picture (.tex)\n"
@@ -83,6 +88,7 @@ struct Options {
     bool details = false;
     bool fractions = false;
     bool integer = false;
+    bool sensitivity = false;
     std::string aText;
     std::string bText;
     std::vector<std::string> constraints;
@@ -143,6 +149,8 @@ int RunSolveCommandLine(const std::vector<std::string> &arguments, std::ostream 
             options.fractions = true;
         } else if (arg == "--integer") {
             options.integer = true;
+        } else if (arg == "--sensitivity") {
+            options.sensitivity = true;
         } else if ((arg == "-A" || arg == "-B") && i + 1 < arguments.size()) {
             (arg == "-A" ? options.aText : options.bText) = arguments[++i];
         } else if (arg == "--plot" && i + 1 < arguments.size()) {
@@ -296,6 +304,10 @@ int RunSolveCommandLine(const std::vector<std::string> &arguments, std::ostream 
     std::vector<std::string> lines = options.fractions ? FractionResultLines(state, result.lines) : result.lines;
     if (options.integer) {
         for (std::string &line : IntegerResultLines(state))
+            lines.push_back(std::move(line));
+    }
+    if (options.sensitivity) {
+        for (std::string &line : SensitivityLines(state, AnalyseSensitivity(state), options.fractions))
             lines.push_back(std::move(line));
     }
     for (const std::string &line : lines) {

@@ -5,6 +5,7 @@ quorvel_packages=(
   cmake make g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libgmp-dev
+  glpk-utils
   poppler-utils
   fonts-liberation fonts-dejavu-core
 )

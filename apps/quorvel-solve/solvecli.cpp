@@ -11,6 +11,7 @@
 #include "model/expressionformat.h"
 #include "plot/plotfilename.h"
 #include "solver/optimum.h"
+#include "solver/searchsteps.h"
 #include "storecli.h"
 
 #include <ostream>
@@ -25,7 +26,7 @@ constexpr std::size_t MaxFieldText = 254;
 constexpr const char *UsageText =
     "Usage: quorvel-solve [--no-defaults] [-A TEXT] [-B TEXT] [--details]\n"
     "                     [--fractions] [--integer] [--sensitivity]\n"
-    "                     [--plot FILE [--size WxH]] [--] [CONSTRAINT ...]\n"
+    "                     [--steps] [--plot FILE [--size WxH]] [--] [CONSTRAINT ...]\n"
     "       quorvel-solve --store FILE --list\n"
     "       quorvel-solve --store FILE --record N [--report FILE] [--details]\n"
     "                     [--plot FILE [--size WxH]]\n"
@@ -48,6 +49,10 @@ constexpr const char *UsageText =
     "                 and of B that keep it optimal, and for every constraint its\n"
     "                 shadow price and the range of its right-hand side over which\n"
     "                 that price holds (exact fractions with --fractions)\n"
+    "  --steps        also print the search step by step: each pair of lines and\n"
+    "                 their crossing, kept or rejected, the boundary order and the\n"
+    "                 letters, Z at each vertex and why the maximum and minimum\n"
+    "                 are marked\n"
     "  --plot FILE    also draw the plot as the program shows it after Solve, into\n"
     "                 FILE: a PNG image (.png), an SVG or PDF drawing (.svg, .pdf)\n"
     "                 or a LaTeX document with a TikZ picture (.tex)\n"
@@ -88,6 +93,7 @@ struct Options {
     bool details = false;
     bool fractions = false;
     bool integer = false;
+    bool steps = false;
     bool sensitivity = false;
     std::string aText;
     std::string bText;
@@ -125,6 +131,15 @@ void PrintMessage(std::ostream &err, const std::string &caption, const std::stri
     err << Windows1252ToUtf8(caption) << '\n' << Windows1252ToUtf8(text) << '\n';
 }
 
+// The search replayed, a numbered line a step.
+void PrintSearchSteps(std::ostream &out, const ProblemState &state)
+{
+    const SearchSteps replay = ReplaySearch(state);
+    out << "Steps:\n";
+    for (std::size_t i = 0; i < replay.steps.size(); ++i)
+        out << i + 1 << ". " << Windows1252ToUtf8(replay.steps[i].caption) << '\n';
+}
+
 } // namespace
 
 int RunSolveCommandLine(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err,
@@ -151,6 +166,8 @@ int RunSolveCommandLine(const std::vector<std::string> &arguments, std::ostream 
             options.integer = true;
         } else if (arg == "--sensitivity") {
             options.sensitivity = true;
+        } else if (arg == "--steps") {
+            options.steps = true;
         } else if ((arg == "-A" || arg == "-B") && i + 1 < arguments.size()) {
             (arg == "-A" ? options.aText : options.bText) = arguments[++i];
         } else if (arg == "--plot" && i + 1 < arguments.size()) {
@@ -290,6 +307,9 @@ int RunSolveCommandLine(const std::vector<std::string> &arguments, std::ostream 
     PlotWindow window;
     const SolveResult result = SolveProblem(state, window, FieldText(options.aText), FieldText(options.bText), true);
     if (result.status != SolveStatus::Solved) {
+        // A search that found no vertex is shown too: every crossing it rejected.
+        if (options.steps && result.status == SolveStatus::NoRegion)
+            PrintSearchSteps(out, state);
         PrintMessage(err, SolveCaption(result.status), SolveText(result.status));
         if (result.status == SolveStatus::NoRegion) {
             const std::string conflict = ConflictText(state, FindConflictingConstraints(state));
@@ -321,6 +341,8 @@ int RunSolveCommandLine(const std::vector<std::string> &arguments, std::ostream 
             << FormatReal(window.xMax, 6) << ' ' << FormatReal(window.yMax, 6) << '\n';
         out << "closed " << (state.regionClosed ? 1 : 0) << '\n';
     }
+    if (options.steps && listShown)
+        PrintSearchSteps(out, state);
     if (!options.plotFile.empty()) {
         std::string error;
         if (!parts.writePlotFile(options.plotFile, options.plotWidth, options.plotHeight, state, window, error)) {

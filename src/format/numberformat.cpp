@@ -318,9 +318,9 @@ RoundedDigits RoundToDigits(const FifteenDigitForm &form, int n)
 
 // Writes the rounded digits in plain or exponent notation, with the sign, and trims:
 // zeros at the end of the mantissa go after a point, then a bare point.
-std::string WriteDigits(const RoundedDigits &d, bool plain)
+// `text` holds at least RealTextCapacity characters; returns the end of the text.
+char *WriteDigits(const RoundedDigits &d, bool plain, char *text)
 {
-    char text[48];
     char *out = text;
     if (d.negative)
         *out++ = '-';
@@ -358,9 +358,9 @@ std::string WriteDigits(const RoundedDigits &d, bool plain)
     }
     if (!plain) {
         *out++ = 'E';
-        out = std::to_chars(out, text + sizeof text, d.exponent).ptr;
+        out = std::to_chars(out, text + RealTextCapacity, d.exponent).ptr;
     }
-    return std::string(text, out);
+    return out;
 }
 
 std::string NonFiniteText(Real value)
@@ -376,14 +376,30 @@ constexpr Real WholeDigitsLimit = 1e18;
 
 } // namespace
 
+char *WriteReal(Real value, int digits, char *text)
+{
+    if (!std::isfinite(value)) {
+        const char *word = std::isnan(value) ? "NaN" : value < 0 ? "-Inf" : "Inf";
+        while (*word != '\0')
+            *text++ = *word++;
+        return text;
+    }
+    if (std::trunc(value) == value && std::fabs(value) < WholeDigitsLimit)
+        return std::to_chars(text, text + RealTextCapacity, static_cast<std::int64_t>(value)).ptr;
+    const RoundedDigits rounded = RoundToDigits(FifteenDigits(value), digits);
+    return WriteDigits(rounded, rounded.exponent >= -1 && rounded.exponent <= digits - 1, text);
+}
+
 std::string FormatReal(Real value, int digits)
 {
-    if (!std::isfinite(value))
-        return NonFiniteText(value);
-    if (std::trunc(value) == value && std::fabs(value) < WholeDigitsLimit)
-        return IntToText(static_cast<std::int64_t>(value));
-    const RoundedDigits rounded = RoundToDigits(FifteenDigits(value), digits);
-    return WriteDigits(rounded, rounded.exponent >= -1 && rounded.exponent <= digits - 1);
+    char text[RealTextCapacity];
+    return std::string(text, WriteReal(value, digits, text));
+}
+
+void AppendReal(std::string &out, Real value, int digits)
+{
+    char text[RealTextCapacity];
+    out.append(text, WriteReal(value, digits, text));
 }
 
 std::string FormatRealRounded(Real value, int digits)
@@ -391,7 +407,8 @@ std::string FormatRealRounded(Real value, int digits)
     if (!std::isfinite(value))
         return NonFiniteText(value);
     const RoundedDigits rounded = RoundToDigits(FifteenDigits(value), digits);
-    std::string text = WriteDigits(rounded, std::abs(rounded.exponent) < digits);
+    char buffer[RealTextCapacity];
+    std::string text(buffer, WriteDigits(rounded, std::abs(rounded.exponent) < digits, buffer));
     return text == "-0" ? std::string("0") : text;
 }
 

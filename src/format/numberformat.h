@@ -23,6 +23,12 @@ std::string IntToText(std::int64_t value);
 // rounded to `digits` significant digits (1..14), with exponent notation below 0.1 or
 // from 10^digits on. 2.5 -> "2.5", 0.05 -> "5E-2", 1234567 -> "1234567".
 std::string FormatReal(Real value, int digits);
+// The same text appended to `out`, for lines built of several numbers.
+void AppendReal(std::string &out, Real value, int digits);
+// The same text written at `text`, which has room for RealTextCapacity characters;
+// returns the end of the text.
+inline constexpr std::size_t RealTextCapacity = 48;
+char *WriteReal(Real value, int digits, char *text);
 
 // The text of tick labels and loaded objective coefficients: every value is rounded to
 // `digits` significant digits (2..14); plain notation while the decimal exponent is

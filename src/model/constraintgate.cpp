@@ -1,6 +1,7 @@
 #include "model/constraintgate.h"
 
 #include "format/numberread.h"
+#include "model/problem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,10 +53,17 @@ bool IsRelationChar(char c)
     return c == '<' || c == '>' || c == '=';
 }
 
+// A number as typed and the magnitude it reads as.
+struct Number {
+    std::string_view typed;   // as written, perhaps with a comma for the point
+    Real value = 0;
+    bool comma = false;
+};
+
 // A number starting at `i`: digits with an optional point (or comma) and fraction, and
-// an optional exponent. On success `i` is past it and `number` holds it with a point.
+// an optional exponent. On success `i` is past it and `number.typed` holds it.
 // An "e" is taken for the exponent only when a sign or a digit follows it.
-bool ScanNumber(std::string_view s, std::size_t &i, std::string &number)
+bool ScanNumber(std::string_view s, std::size_t &i, Number &number)
 {
     std::size_t j = i;
     std::size_t digits = 0;
@@ -85,26 +93,49 @@ bool ScanNumber(std::string_view s, std::size_t &i, std::string &number)
             return false;
         j = k;
     }
-    // The number as written, its comma (only the point can be one) turned into a point.
-    number.assign(s.substr(i, j - i));
-    std::replace(number.begin(), number.end(), ',', '.');
+    number.typed = s.substr(i, j - i);
+    number.comma = number.typed.find(',') != std::string_view::npos;
     i = j;
     return true;
 }
 
-// Whether the number's value is one a typed constraint may hold.
-const char *CheckRange(const std::string &number)
+// The number's text for the parser: its comma (only the point can be one) a point.
+void AppendNumberText(std::string &out, const Number &number)
 {
-    Real value = 0;
-    if (!ParseDecimal(number, value))
+    const std::size_t start = out.size();
+    out += number.typed;
+    if (number.comma)
+        std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), ',', '.');
+}
+
+// Reads the number's value and tells whether it is one a typed constraint may hold.
+const char *CheckRange(Number &number)
+{
+    bool read = false;
+    if (number.comma) {
+        std::string withPoint;
+        AppendNumberText(withPoint, number);
+        read = ParseDecimal(withPoint, number.value);
+    } else {
+        read = ParseDecimal(number.typed, number.value);
+    }
+    if (!read)
         return RangeReason;   // the syntax is right, so the value does not fit a double
-    return IsTypedNumberInRange(value) ? nullptr : RangeReason;
+    return IsTypedNumberInRange(number.value) ? nullptr : RangeReason;
 }
 
 struct Term {
     bool negative = false;
-    std::string number;   // empty for a bare letter
-    char letter = 'x';    // 'x' or 'y'
+    std::optional<Number> number;   // none for a bare letter
+    char letter = 'x';              // 'x' or 'y'
+
+    // The coefficient the parser reads from the term's text: a bare letter is 1, and
+    // "-" in front negates, exactly as it does for the parser's numbers.
+    Real Coefficient() const
+    {
+        const Real magnitude = number ? number->value : 1;
+        return negative ? -magnitude : magnitude;
+    }
 };
 
 GateResult Refuse(const std::string &reason)
@@ -135,8 +166,8 @@ std::optional<std::string> ScanLeft(std::string_view left, std::optional<Term> &
             return std::string(IsUnknown(left[i]) ? MissingSignReason : NumberReason);
         if (i >= left.size())
             return std::string(NumberReason);
-        std::string number;
         if (IsDigit(left[i]) || left[i] == '.' || left[i] == ',') {
+            Number number;
             if (!ScanNumber(left, i, number))
                 return std::string(NumberReason);
             if (const char *range = CheckRange(number))
@@ -168,8 +199,8 @@ std::optional<std::string> ScanLeft(std::string_view left, std::optional<Term> &
     return std::nullopt;
 }
 
-// The right-hand side: [sign]number.
-std::optional<std::string> ScanRight(std::string_view right, std::string &out)
+// The right-hand side: [sign]number. Its text is appended to `out`, its value set.
+std::optional<std::string> ScanRight(std::string_view right, std::string &out, Real &value)
 {
     if (right.empty())
         return std::string(NoRightReason);
@@ -183,7 +214,7 @@ std::optional<std::string> ScanRight(std::string_view right, std::string &out)
         negative = right[i] == '-';
         ++i;
     }
-    std::string number;
+    Number number;
     if (i >= right.size() || !ScanNumber(right, i, number))
         return std::string(IsLetter(right[i < right.size() ? i : 0]) ? RightNumberReason : NumberReason);
     if (i < right.size())
@@ -192,7 +223,8 @@ std::optional<std::string> ScanRight(std::string_view right, std::string &out)
         return std::string(range);
     if (negative)
         out += '-';
-    out += number;
+    AppendNumberText(out, number);
+    value = negative ? -number.value : number.value;
     return std::nullopt;
 }
 
@@ -202,7 +234,8 @@ void AppendTermText(std::string &text, const Term &term, bool first)
         text += '-';
     else if (!first)
         text += '+';
-    text += term.number;
+    if (term.number)
+        AppendNumberText(text, *term.number);
     text += term.letter;
 }
 
@@ -267,19 +300,19 @@ GateResult CheckTypedConstraint(const std::string &text)
     std::optional<Term> yTerm;
     if (const auto reason = ScanLeft(left, xTerm, yTerm))
         return Refuse(*reason);
-    std::string rightText;
-    if (const auto reason = ScanRight(right, rightText))
-        return Refuse(*reason);
-
     GateResult result;
-    result.accepted = true;
     result.text.reserve(s.size() + 2);
     if (xTerm)
         AppendTermText(result.text, *xTerm, true);
     if (yTerm)
         AppendTermText(result.text, *yTerm, !xTerm);
     result.text += relation;
-    result.text += rightText;
+    if (const auto reason = ScanRight(right, result.text, result.rhs))
+        return Refuse(*reason);
+    result.accepted = true;
+    result.coefX = xTerm ? xTerm->Coefficient() : 0;
+    result.coefY = yTerm ? yTerm->Coefficient() : 0;
+    result.relation = relation == "<=" ? RelationLessEqual : RelationGreaterEqual;
     return result;
 }
 

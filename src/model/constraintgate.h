@@ -11,6 +11,7 @@
 // [sign]number on the right. A number is digits with an optional point and fraction
 // and an optional exponent; a comma is read as the point.
 
+#include <cstdint>
 #include <string>
 
 namespace quorvel {
@@ -36,6 +37,12 @@ struct GateResult {
     bool accepted = false;
     std::string text;     // accepted: the text for the parser, e.g. "x+y<=3" for "y+x<=3"
     std::string reason;   // refused: what to change, one line
+    // Accepted: the numbers the parser reads from `text` (a missing term's coefficient is
+    // 0) and its relation, so that the text need not be read a second time.
+    double coefX = 0;
+    double coefY = 0;
+    double rhs = 0;
+    std::uint8_t relation = 0;
 };
 
 // Checks a typed constraint (Windows-1252, not empty) and rewrites it for the parser:

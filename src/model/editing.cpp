@@ -15,13 +15,10 @@ void LoadDefaultConstraints(ProblemState &state)
     state.constraints[2] = DefaultConstraintY;
 }
 
-StoreConstraintResult StoreConstraintText(ProblemState &state, const std::string &text, int selected)
+namespace {
+
+StoreConstraintResult StoreConstraintRecord(ProblemState &state, const ConstraintRecord &record, int selected)
 {
-    if (text.empty())
-        return StoreConstraintResult::Empty;
-    ConstraintRecord record;
-    if (!ParseConstraintText(text, record))
-        return StoreConstraintResult::Refused;
     if (selected >= 1 && selected <= state.constraintCount) {
         state.constraints[static_cast<std::size_t>(selected)] = record;
         return StoreConstraintResult::Replaced;
@@ -31,6 +28,18 @@ StoreConstraintResult StoreConstraintText(ProblemState &state, const std::string
     ++state.constraintCount;
     state.constraints[static_cast<std::size_t>(state.constraintCount)] = record;
     return StoreConstraintResult::Appended;
+}
+
+} // namespace
+
+StoreConstraintResult StoreConstraintText(ProblemState &state, const std::string &text, int selected)
+{
+    if (text.empty())
+        return StoreConstraintResult::Empty;
+    ConstraintRecord record;
+    if (!ParseConstraintText(text, record))
+        return StoreConstraintResult::Refused;
+    return StoreConstraintRecord(state, record, selected);
 }
 
 StoreConstraintResult StoreTypedConstraint(ProblemState &state, const std::string &typed, int selected,
@@ -44,10 +53,17 @@ StoreConstraintResult StoreTypedConstraint(ProblemState &state, const std::strin
         reason = gate.reason;
         return StoreConstraintResult::Refused;
     }
-    const StoreConstraintResult result = StoreConstraintText(state, gate.text, selected);
-    if (result == StoreConstraintResult::Refused)
+    // The gate has read the numbers of its text as the parser would; a text the parser
+    // would cut short is read by the parser itself.
+    ConstraintRecord record;
+    const bool parsed = gate.text.size() <= MaxTextLength
+                            ? ConstraintFromCoefficients(gate.coefX, gate.coefY, gate.rhs, gate.relation, record)
+                            : ParseConstraintText(gate.text, record);
+    if (!parsed) {
         reason = NoCoefficientReason;
-    return result;
+        return StoreConstraintResult::Refused;
+    }
+    return StoreConstraintRecord(state, record, selected);
 }
 
 std::string IncorrectExpressionText(const std::string &typed, const std::string &reason)

@@ -55,15 +55,33 @@ Real ReadNumber(std::string_view text)
     return ParseDecimal(text, value) ? value : 0;
 }
 
+namespace {
+
+// std::round (halfway cases away from zero) for |value| < 2^62, in integer arithmetic:
+// the conversion truncates and value - truncated is exact.
+std::int64_t RoundToInteger(Real value)
+{
+    const auto truncated = static_cast<std::int64_t>(value);
+    const Real fraction = value - static_cast<Real>(truncated);
+    if (fraction >= 0.5)
+        return truncated + 1;
+    if (fraction <= -0.5)
+        return truncated - 1;
+    return truncated;
+}
+
+} // namespace
+
 bool IsNearInteger(Real value)
 {
-    if (!std::isfinite(value))
+    // Beyond 4E9 in size (or not finite) the nearest whole number is past the 32 bits
+    // the divisor arithmetic works on; such values stay undivided.
+    if (!(std::fabs(value) < 4e9))
         return false;
-    const Real rounded = std::round(value);
-    // The divisor arithmetic works on 32-bit integers; larger values stay undivided.
-    if (std::fabs(rounded) > 2147483647.0)
+    const std::int64_t rounded = RoundToInteger(value);
+    if (rounded > 2147483647 || rounded < -2147483647)
         return false;
-    return std::fabs(rounded - value) < 0.000001;
+    return std::fabs(static_cast<Real>(rounded) - value) < 0.000001;
 }
 
 std::int32_t GreatestCommonDivisor(std::int32_t m, std::int32_t n)
@@ -86,7 +104,11 @@ void NormalizeLine(LineRecord &line)
     line.constant = line.dirX * line.baseY - line.dirY * line.baseX;
     if (!IsNearInteger(line.constant) || !IsNearInteger(line.dirX) || !IsNearInteger(line.dirY))
         return;
-    const auto roundedAbs = [](Real v) { return static_cast<std::int32_t>(std::fabs(std::round(v))); };
+    // The three are whole to within 1E-6 and at most 2147483647 in size.
+    const auto roundedAbs = [](Real v) {
+        const std::int64_t rounded = RoundToInteger(v);
+        return static_cast<std::int32_t>(rounded < 0 ? -rounded : rounded);
+    };
     std::int32_t g = GreatestCommonDivisor(roundedAbs(line.dirX), roundedAbs(line.dirY));
     if (g <= 1)
         return;
@@ -206,11 +228,11 @@ bool CanonicalLine(const ConstraintRecord &constraint, LineRecord &line)
                                 CanonicalNumber(constraint.rhs, 6), line);
 }
 
-bool ParseConstraintText(const std::string &text, ConstraintRecord &record)
+namespace {
+
+// The constraint the line stands for, as the table keeps it.
+void RecordFromLine(const LineRecord &line, std::uint8_t relation, ConstraintRecord &record)
 {
-    LineRecord line;
-    if (!ParseLineText(text, line))
-        return false;
     record.coefX = line.dirY;
     record.coefY = -line.dirX;
     record.rhs = -line.constant;
@@ -219,8 +241,27 @@ bool ParseConstraintText(const std::string &text, ConstraintRecord &record)
     // a whole right-hand side is kept whole so that its text and its line stay put.
     if (IsNearInteger(record.rhs))
         record.rhs = static_cast<Real>(std::lround(record.rhs));
+    record.relation = relation;
+}
+
+} // namespace
+
+bool ParseConstraintText(const std::string &text, ConstraintRecord &record)
+{
+    LineRecord line;
+    if (!ParseLineText(text, line))
+        return false;
     const std::string_view head = std::string_view(text).substr(0, MaxTextLength);
-    record.relation = head.find('<') != std::string_view::npos ? RelationLessEqual : RelationGreaterEqual;
+    RecordFromLine(line, head.find('<') != std::string_view::npos ? RelationLessEqual : RelationGreaterEqual, record);
+    return true;
+}
+
+bool ConstraintFromCoefficients(Real a, Real b, Real c, std::uint8_t relation, ConstraintRecord &record)
+{
+    LineRecord line;
+    if (!LineFromCoefficients(a, b, c, line))
+        return false;
+    RecordFromLine(line, relation, record);
     return true;
 }
 

@@ -17,6 +17,10 @@ namespace quorvel {
 constexpr std::size_t MaxTextLength = 255;
 
 bool ParseConstraintText(const std::string &text, ConstraintRecord &record);
+// What ParseConstraintText stores for a text whose coefficients read as a, b and c:
+// the constraint of their line, so 2x+4y<=6 is kept as x+2y<=3. False when a and b
+// are both 0.
+bool ConstraintFromCoefficients(Real a, Real b, Real c, std::uint8_t relation, ConstraintRecord &record);
 bool ParseLineText(const std::string &text, LineRecord &line);
 void NormalizeLine(LineRecord &line);
 

@@ -74,16 +74,35 @@ namespace {
 // the difference, "at most" keeps d < 0.01 (strictly inside: d < -0.001) and "at
 // least" keeps d > -0.01 (d > 0.001): both are side * d below the tolerance, with side
 // +1 or -1, whose products are exact.
-bool SatisfiesAll(const RegionTests &tests, const VertexRecord &p, bool strict)
+bool SatisfiesSloped(const RegionTests &tests, std::size_t i, const VertexRecord &p, Real tolerance)
 {
-    const Real tolerance = strict ? -0.001 : 0.01;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(tests.count); ++i) {
-        const Real dx = p.x - tests.baseX[i];
-        const Real d = tests.vertical[i] ? dx : p.y - (tests.slope[i] * dx + tests.baseY[i]);
-        if (!(tests.side[i] * d < tolerance))
+    const Real d = p.y - (tests.slope[i] * (p.x - tests.slopedBaseX[i]) + tests.slopedBaseY[i]);
+    return tests.slopedSide[i] * d < tolerance;
+}
+
+bool SatisfiesVertical(const RegionTests &tests, std::size_t i, const VertexRecord &p, Real tolerance)
+{
+    return tests.verticalSide[i] * (p.x - tests.verticalX[i]) < tolerance;
+}
+
+bool SatisfiesAll(const RegionTests &tests, const VertexRecord &p, Real tolerance)
+{
+    for (std::size_t i = 0; i < static_cast<std::size_t>(tests.sloped); ++i) {
+        if (!SatisfiesSloped(tests, i, p, tolerance))
+            return false;
+    }
+    for (std::size_t i = 0; i < static_cast<std::size_t>(tests.vertical); ++i) {
+        if (!SatisfiesVertical(tests, i, p, tolerance))
             return false;
     }
     return true;
+}
+
+// Test `t` of a run: the sloped lines first, then the vertical ones.
+bool Satisfies(const RegionTests &tests, std::size_t t, const VertexRecord &p, Real tolerance)
+{
+    const auto sloped = static_cast<std::size_t>(tests.sloped);
+    return t < sloped ? SatisfiesSloped(tests, t, p, tolerance) : SatisfiesVertical(tests, t - sloped, p, tolerance);
 }
 
 } // namespace
@@ -95,31 +114,47 @@ RegionTests MakeRegionTests(const ProblemState &state)
     for (int i = 1; i <= state.constraintCount; ++i) {
         const LineRecord &line = state.lines[static_cast<std::size_t>(i)];
         const ConstraintRecord &constraint = state.constraints[static_cast<std::size_t>(i)];
-        const auto k = static_cast<std::size_t>(i - 1);
-        tests.vertical[k] = line.dirX == 0;
-        tests.baseX[k] = line.baseX;
-        tests.baseY[k] = line.baseY;
-        std::uint8_t relation = 0;
-        if (!tests.vertical[k]) {
+        if (line.dirX != 0) {
+            const auto k = static_cast<std::size_t>(tests.sloped++);
             // LineYAt computes (dirY / dirX) * (x - baseX) + baseY: the same quotient.
             tests.slope[k] = line.dirY / line.dirX;
-            relation = EffectiveRelation(constraint.relation, constraint.coefY);
+            tests.slopedBaseX[k] = line.baseX;
+            tests.slopedBaseY[k] = line.baseY;
+            tests.slopedSide[k] = EffectiveRelation(constraint.relation, constraint.coefY) == RelationLessEqual ? 1 : -1;
         } else {
-            relation = EffectiveRelation(constraint.relation, constraint.coefX);
+            const auto k = static_cast<std::size_t>(tests.vertical++);
+            tests.verticalX[k] = line.baseX;
+            tests.verticalSide[k] = EffectiveRelation(constraint.relation, constraint.coefX) == RelationLessEqual ? 1 : -1;
         }
-        tests.side[k] = relation == RelationLessEqual ? 1 : -1;
     }
     return tests;
 }
 
 bool IsFeasible(const RegionTests &tests, const VertexRecord &p)
 {
-    return SatisfiesAll(tests, p, false);
+    return SatisfiesAll(tests, p, 0.01);
 }
 
 bool IsStrictlyInside(const RegionTests &tests, const VertexRecord &p)
 {
-    return SatisfiesAll(tests, p, true);
+    return SatisfiesAll(tests, p, -0.001);
+}
+
+bool IsFeasible(const RegionTests &tests, const VertexRecord &p, int &failed)
+{
+    // Each test stands alone, so their order does not change the answer; the test
+    // that failed last time is the likeliest to fail again.
+    const auto count = static_cast<std::size_t>(tests.count);
+    const auto first = static_cast<std::size_t>(failed);
+    if (failed >= 0 && first < count && !Satisfies(tests, first, p, 0.01))
+        return false;
+    for (std::size_t t = 0; t < count; ++t) {
+        if (t != first && !Satisfies(tests, t, p, 0.01)) {
+            failed = static_cast<int>(t);
+            return false;
+        }
+    }
+    return true;
 }
 
 namespace {
@@ -161,17 +196,22 @@ bool IsStrictlyInside(const ProblemState &state, const VertexRecord &p)
 
 std::string PointText(const VertexRecord &p, int digits)
 {
-    // Number texts hold no blanks, so the text is built as it stands.
-    const std::string x = FormatReal(p.x, digits);
-    const std::string y = FormatReal(p.y, digits);
     std::string text;
-    text.reserve(x.size() + y.size() + 3);
-    text += '(';
-    text += x;
-    text += ',';
-    text += y;
-    text += ')';
+    AppendPointText(text, p, digits);
     return text;
+}
+
+void AppendPointText(std::string &out, const VertexRecord &p, int digits)
+{
+    // Number texts hold no blanks, so the text is built as it stands.
+    char text[2 * RealTextCapacity + 3];
+    char *end = text;
+    *end++ = '(';
+    end = WriteReal(p.x, digits, end);
+    *end++ = ',';
+    end = WriteReal(p.y, digits, end);
+    *end++ = ')';
+    out.append(text, end);
 }
 
 } // namespace quorvel

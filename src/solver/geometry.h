@@ -36,26 +36,34 @@ bool CompareWithTolerance(Real value, std::uint8_t relation, Real reference, boo
 bool IsFeasible(const ProblemState &state, const VertexRecord &p);
 bool IsStrictlyInside(const ProblemState &state, const VertexRecord &p);
 
-// The same tests with what they need of each constraint worked out once: whether its
-// line is vertical, the slope dirY / dirX, and the side that is kept (+1 for y, or x
-// for a vertical line, at most the line's, -1 for at least). The search tests hundreds
-// of points against the same lines; the answers are those of IsFeasible and
-// IsStrictlyInside to the last bit, as long as the lines and constraints stay as they
-// were when the tests were made.
+// The same tests with what they need of each constraint worked out once: the slope
+// dirY / dirX of a line that is not vertical, and the side that is kept (+1 for y, or x
+// for a vertical line, at most the line's, -1 for at least). Lines that are not
+// vertical and vertical ones are kept in two lists, so that each test is one formula.
+// The search tests hundreds of points against the same lines; the answers are those
+// of IsFeasible and IsStrictlyInside to the last bit, as long as the lines and
+// constraints stay as they were when the tests were made.
 struct RegionTests {
-    int count = 0;   // entries 0 .. count - 1 stand for constraints 1 .. count
-    std::array<bool, MaxConstraints> vertical{};
+    int count = 0;      // the constraints tested
+    int sloped = 0;     // entries 0 .. sloped - 1 of the sloped lists are used
+    int vertical = 0;   // entries 0 .. vertical - 1 of the vertical lists are used
     std::array<Real, MaxConstraints> slope{};
-    std::array<Real, MaxConstraints> baseX{};
-    std::array<Real, MaxConstraints> baseY{};
-    std::array<Real, MaxConstraints> side{};
+    std::array<Real, MaxConstraints> slopedBaseX{};
+    std::array<Real, MaxConstraints> slopedBaseY{};
+    std::array<Real, MaxConstraints> slopedSide{};
+    std::array<Real, MaxConstraints> verticalX{};
+    std::array<Real, MaxConstraints> verticalSide{};
 };
 
 RegionTests MakeRegionTests(const ProblemState &state);
 bool IsFeasible(const RegionTests &tests, const VertexRecord &p);
 bool IsStrictlyInside(const RegionTests &tests, const VertexRecord &p);
+// IsFeasible for a run of points: `failed` (start it at -1) keeps which test refused
+// the last point refused; that test goes first.
+bool IsFeasible(const RegionTests &tests, const VertexRecord &p, int &failed);
 
 // "(x,y)" with each coordinate written by FormatReal with `digits` digits.
 std::string PointText(const VertexRecord &p, int digits);
+void AppendPointText(std::string &out, const VertexRecord &p, int digits);
 
 } // namespace quorvel

@@ -68,16 +68,14 @@ std::string VertexLetter(int k)
 
 std::string VertexResultText(const ProblemState &state, int k)
 {
-    const std::string point = PointText(state.vertices[At(k)], 3);
-    const std::string z = FormatReal(state.zValues[At(k)], 3);
     std::string text;
-    // Room for the marks BuildResultLines may append.
-    text.reserve(point.size() + z.size() + 40);
+    // Room for three numbers and the marks BuildResultLines may append.
+    text.reserve(3 * RealTextCapacity + 50);
     text += static_cast<char>(64 + k);
     text += ") ";
-    text += point;
+    AppendPointText(text, state.vertices[At(k)], 3);
     text += "    Z= ";
-    text += z;
+    AppendReal(text, state.zValues[At(k)], 3);
     return text;
 }
 

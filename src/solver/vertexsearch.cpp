@@ -105,9 +105,9 @@ namespace {
 // midpoint of p and q is that of q and p to the last bit.
 class NeighbourTable {
 public:
-    NeighbourTable(const ProblemState &state)
+    NeighbourTable(const ProblemState &state, const RegionTests &tests)
         : state_(state)
-        , tests_(MakeRegionTests(state))
+        , tests_(tests)
     {
         for (int k = 0; k <= MaxVertices; ++k)
             vertexAt_[At(k)] = k;
@@ -130,7 +130,7 @@ public:
 
 private:
     const ProblemState &state_;
-    RegionTests tests_;
+    const RegionTests &tests_;
     std::array<int, MaxVertices + 1> vertexAt_{};   // position -> vertex as first found
     std::array<std::array<std::int8_t, MaxVertices + 1>, MaxVertices + 1> answers_ = [] {
         std::array<std::array<std::int8_t, MaxVertices + 1>, MaxVertices + 1> unknown{};
@@ -142,10 +142,12 @@ private:
 
 } // namespace
 
-void OrderVertices(ProblemState &state, PlotWindow &window)
+namespace {
+
+void OrderVertices(ProblemState &state, PlotWindow &window, const RegionTests &tests)
 {
     const int n = state.vertexCount;
-    NeighbourTable table(state);
+    NeighbourTable table(state, tests);
     const auto swap = [&state, &table](int a, int b) {
         SwapVertices(state, a, b);
         table.Swap(a, b);
@@ -179,6 +181,13 @@ void OrderVertices(ProblemState &state, PlotWindow &window)
     }
 }
 
+} // namespace
+
+void OrderVertices(ProblemState &state, PlotWindow &window)
+{
+    OrderVertices(state, window, MakeRegionTests(state));
+}
+
 void FindVertices(ProblemState &state, PlotWindow &window)
 {
     RebuildLines(state);
@@ -192,12 +201,13 @@ void FindVertices(ProblemState &state, PlotWindow &window)
     state.vertexCount = 0;
 
     const RegionTests tests = MakeRegionTests(state);
+    int failed = -1;
     for (int i = 1; i <= state.constraintCount; ++i) {
         for (int j = i + 1; j <= state.constraintCount; ++j) {
             VertexRecord p;
             if (!IntersectLines(state.lines[At(i)], state.lines[At(j)], p))
                 continue;
-            if (!IsFeasible(tests, p) || IsKnownVertex(state, p))
+            if (!IsFeasible(tests, p, failed) || IsKnownVertex(state, p))
                 continue;
             if (state.vertexCount >= MaxZValues)
                 continue;
@@ -211,7 +221,7 @@ void FindVertices(ProblemState &state, PlotWindow &window)
     if (state.vertexCount == 0)
         return;
 
-    OrderVertices(state, window);
+    OrderVertices(state, window, tests);
     if (state.vertexCount < 3)
         state.regionClosed = false;
     DecideOptimumExistence(state);

@@ -118,6 +118,46 @@ void TestCli::runs_data()
     QTest::newRow("A and B zero")
         << QStringList{"-A", "0", "-B", "0", "x<=4", "y<=3"} << 3 << ""
         << "Objective function (Z) not defined\nA and B should be introduced\n";
+    // The search told step by step (worked in test_searchsteps): x>=0 and x<=3 are
+    // parallel, y=0 and x+y=4 cross at (4,0) beyond x<=3; the walk takes (3,1) before
+    // (3,0); Z = 2x + y is greatest at C and smallest at A.
+    QTest::newRow("steps")
+        << QStringList{"--steps", "-A", "2", "-B", "1", "x+y<=4", "x<=3"} << 0
+        << "A) (0,0)    Z= 0  <- Min.\nB) (0,4)    Z= 4\nC) (3,1)    Z= 7  <- Max.\nD) (3,0)    Z= 6\n"
+           "Steps:\n"
+           "1. x>=0 and y>=0 cross at (0,0), which keeps every constraint: kept, vertex 1 found.\n"
+           "2. x>=0 and x+y<=4 cross at (0,4), which keeps every constraint: kept, vertex 2 found.\n"
+           "3. x>=0 and x<=3: the lines are parallel and never cross; the pair is skipped.\n"
+           "4. y>=0 and x+y<=4 cross at (4,0), which breaks x<=3: rejected.\n"
+           "5. y>=0 and x<=3 cross at (3,0), which keeps every constraint: kept, vertex 3 found.\n"
+           "6. x+y<=4 and x<=3 cross at (3,1), which keeps every constraint: kept, vertex 4 found.\n"
+           "7. Boundary: no vertex is an end of the boundary, so it starts at the first vertex found, (0,0), which "
+           "gets the letter A.\n"
+           "8. Boundary: (0,4) is next to A (the midpoint between them is not inside the region) and gets the letter B.\n"
+           "9. Boundary: (3,1) is next to B (the midpoint between them is not inside the region) and gets the letter C.\n"
+           "10. Boundary: (3,0) is next to C (the midpoint between them is not inside the region) and gets the letter D.\n"
+           "11. Boundary: D is next to A again, so the region is closed.\n"
+           "12. Z at A (0,0): 2*0 + 1*0 = 0.\n"
+           "13. Z at B (0,4): 2*0 + 1*4 = 4.\n"
+           "14. Z at C (3,1): 2*3 + 1*1 = 7.\n"
+           "15. Z at D (3,0): 2*3 + 1*0 = 6.\n"
+           "16. Maximum at C: Z = 7 is the greatest, and the level line 2x+y = 7 through C leaves the region on both "
+           "sides.\n"
+           "17. Minimum at A: Z = 0 is the smallest, and the level line 2x+y = 0 through A leaves the region on both "
+           "sides.\n"
+        << "";
+    // Without a region the steps show every crossing rejected, then the message.
+    QTest::newRow("steps without a region")
+        << QStringList{"--steps", "-A", "1", "-B", "1", "x+y<=2", "x+y>=3"} << 3
+        << "Steps:\n"
+           "1. x>=0 and y>=0 cross at (0,0), which breaks x+y>=3: rejected.\n"
+           "2. x>=0 and x+y<=2 cross at (0,2), which breaks x+y>=3: rejected.\n"
+           "3. x>=0 and x+y>=3 cross at (0,3), which breaks x+y<=2: rejected.\n"
+           "4. y>=0 and x+y<=2 cross at (2,0), which breaks x+y>=3: rejected.\n"
+           "5. y>=0 and x+y>=3 cross at (3,0), which breaks x+y<=2: rejected.\n"
+           "6. x+y<=2 and x+y>=3: the lines are parallel and never cross; the pair is skipped.\n"
+           "7. No crossing keeps every constraint: there is no region.\n"
+        << "There is not region\nN vertexes = 0\nx+y<=2 and x+y>=3 cannot both hold\n";
     QTest::newRow("parallel lines only")
         << QStringList{"--no-defaults", "-A", "1", "-B", "1", "x>=0", "x<=5"} << 3 << ""
         << "There is not region\nN vertexes = 0\n";

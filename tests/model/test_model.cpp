@@ -46,6 +46,8 @@ private slots:
     void readObjectiveTexts();
     void canonicalLineIsTheLineOfTheText_data();
     void canonicalLineIsTheLineOfTheText();
+    void gateReadsItsTextAsTheParser_data();
+    void gateReadsItsTextAsTheParser();
 };
 
 void TestModel::parseConstraint_data()
@@ -187,6 +189,29 @@ void TestModel::nearIntegerAndDivisor()
     QVERIFY(!IsNearInteger(3000000000.0));
     QVERIFY(!IsNearInteger(-2147483648.0));
     QVERIFY(!IsNearInteger(1e300));
+    QVERIFY(!IsNearInteger(std::numeric_limits<double>::quiet_NaN()));
+    QVERIFY(!IsNearInteger(-std::numeric_limits<double>::infinity()));
+
+    // The rounding is done in integers; it must answer as std::round does, halfway
+    // cases (away from zero) and the 32-bit limit included.
+    const auto byRound = [](double value) {
+        if (!std::isfinite(value))
+            return false;
+        const double rounded = std::round(value);
+        return std::fabs(rounded) <= 2147483647.0 && std::fabs(rounded - value) < 0.000001;
+    };
+    const double edges[] = {0.5, -0.5, 1.5, -2.5, 0.4999999999999999, 2147483646.5, 2147483647.4999995,
+                            2147483647.5, -2147483647.4999995, -2147483647.5, 3999999999.9999995, 4e9,
+                            -0.0, 1e-300, 7.0000009999, 7.000001, -6.9999990001};
+    for (const double value : edges)
+        QVERIFY2(IsNearInteger(value) == byRound(value), qPrintable(QString::number(value, 'g', 17)));
+    std::mt19937_64 random(5);
+    for (int i = 0; i < 200000; ++i) {
+        const double whole = std::ldexp(static_cast<double>(random() % 4096), static_cast<int>(random() % 34));
+        const double offset = std::ldexp(static_cast<double>(random() % 2048) - 1024, -static_cast<int>(random() % 40));
+        const double value = (random() % 2 ? -1 : 1) * (whole + offset);
+        QVERIFY2(IsNearInteger(value) == byRound(value), qPrintable(QString::number(value, 'g', 17)));
+    }
 
     QCOMPARE(GreatestCommonDivisor(12, 18), 6);
     QCOMPARE(GreatestCommonDivisor(-12, 18), 6);
@@ -571,5 +596,75 @@ void TestModel::canonicalLineIsTheLineOfTheText()
     }
 }
 
+void TestModel::gateReadsItsTextAsTheParser_data()
+{
+    // The typed-constraint gate reads the numbers of the text it hands on, so that the
+    // text need not be parsed again; what it stores must be what the parser reads from
+    // that text, to the last bit.
+    QTest::addColumn<int>("kind");
+    QTest::newRow("whole numbers and bare letters") << 0;
+    QTest::newRow("decimals with a point or a comma") << 1;
+    QTest::newRow("exponents, tiny and huge magnitudes") << 2;
+    QTest::newRow("texts longer than the parser reads") << 3;
+}
+
+void TestModel::gateReadsItsTextAsTheParser()
+{
+    QFETCH(int, kind);
+    std::mt19937_64 random(static_cast<std::uint64_t>(kind) + 101);
+    const auto below = [&random](std::uint64_t n) { return random() % n; };
+    const auto number = [&]() -> std::string {
+        switch (kind) {
+        case 0:
+            return std::to_string(below(100000));
+        case 1: {
+            std::string text = std::to_string(below(10000)) + (below(2) ? "." : ",") + std::to_string(below(100000));
+            return below(4) == 0 ? text.substr(text.find_first_of(".,")) : text;
+        }
+        case 2:
+            return std::to_string(1 + below(999)) + (below(2) ? "e" : "E") + (below(2) ? "-" : "")
+                   + std::to_string(below(14));
+        default:
+            return std::to_string(1 + below(9)) + "." + std::string(120 + below(60), static_cast<char>('0' + below(10)));
+        }
+    };
+    const auto term = [&](char letter, bool first) {
+        std::string text = below(2) ? "-" : (first ? "" : "+");
+        if (below(4) != 0)
+            text += number() + (below(5) == 0 ? "*" : "");
+        return text + (below(6) == 0 ? static_cast<char>(letter - 32) : letter);
+    };
+    int checked = 0;
+    for (int i = 0; i < 20000; ++i) {
+        std::string typed;
+        switch (below(4)) {
+        case 0: typed = term('x', true); break;
+        case 1: typed = term('y', true); break;
+        case 2: typed = term('x', true) + term('y', false); break;
+        default: typed = term('y', true) + term('x', false); break;
+        }
+        typed += (below(2) ? "<=" : ">=") + std::string(below(3) == 0 ? "-" : "") + number();
+        const GateResult gate = CheckTypedConstraint(typed);
+        if (!gate.accepted)
+            continue;
+        ProblemState state = NewProblemState();
+        std::string reason;
+        const StoreConstraintResult stored = StoreTypedConstraint(state, typed, 0, reason);
+        ConstraintRecord parsed;
+        const bool parses = ParseConstraintText(gate.text, parsed);
+        QCOMPARE(stored == StoreConstraintResult::Appended, parses);
+        if (!parses)
+            continue;
+        const ConstraintRecord &kept = state.constraints[3];
+        const auto sameBits = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+        QVERIFY2(sameBits(kept.coefX, parsed.coefX) && sameBits(kept.coefY, parsed.coefY)
+                     && sameBits(kept.rhs, parsed.rhs) && kept.relation == parsed.relation,
+                 typed.c_str());
+        ++checked;
+    }
+    QVERIFY(checked > 10000);
+}
+
 QTEST_APPLESS_MAIN(TestModel)
 #include "test_model.moc"
+

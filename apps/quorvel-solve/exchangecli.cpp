@@ -4,6 +4,7 @@
 #include "storecli.h"
 
 #include "format/textcodec.h"
+#include "language/coretexts.h"
 #include "store/exercisefile.h"
 #include "store/exerciserecord.h"
 #include "store/statementfile.h"
@@ -31,7 +32,8 @@ int ExportStoreRecord(const std::string &storeFile, const std::string &recordTex
         PrintStoreMessage(err, exported);
         return ExitStoreError;
     }
-    out << "exported " << Windows1252ToUtf8(TitleEscaped(store.recordBuffer.title)) << " to " << exerciseFile << '\n';
+    out << FillText(CoreTextUtf8(TextId::CliExported), {Windows1252ToUtf8(TitleEscaped(store.recordBuffer.title)), exerciseFile})
+        << '\n';
     return ExitSolved;
 }
 

@@ -5,6 +5,8 @@
 
 #include "solvecli.h"
 
+#include "language/coretexts.h"
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -34,7 +36,9 @@ int RunFullProgram(char **argv)
     const std::string path = FullProgramPath().string();
     argv[0] = const_cast<char *>(path.c_str());
     ::execv(path.c_str(), argv);
-    std::cerr << "quorvel-solve: cannot start " << path << ": " << std::strerror(errno) << '\n';
+    using quorvel::TextId;
+    std::cerr << "quorvel-solve: "
+              << quorvel::FillText(quorvel::CoreTextUtf8(TextId::CliCannotStartFull), {path, std::strerror(errno)}) << '\n';
     return quorvel::ExitPlotNotWritten;
 }
 

@@ -6,6 +6,8 @@
 #include "exact/sensitivity.h"
 #include "format/numberformat.h"
 #include "format/textcodec.h"
+#include "language/coretexts.h"
+#include "language/language.h"
 #include "model/constraintgate.h"
 #include "model/editing.h"
 #include "model/expressionformat.h"
@@ -79,6 +81,9 @@ constexpr const char *UsageText =
     "  --key          with --worksheet or --booklet, add the answer keys: the plot\n"
     "                 of the solution, the vertices with Z and the optimum\n"
     "  --keys-at-end  with --booklet --key, all keys after the last exercise\n"
+    "  --lang CODE    the language of the results, reports and messages: ca\n"
+    "                 (Catalan), es (Spanish) or en (English); without it, the\n"
+    "                 locale's (LC_ALL, LC_MESSAGES, LANG). Numbers keep the point\n"
     "  --help         show this text\n"
     "\n"
     "Each CONSTRAINT is a text such as 2x+3y<=12. An argument that holds '<', '>' or\n"
@@ -131,6 +136,39 @@ void PrintMessage(std::ostream &err, const std::string &caption, const std::stri
     err << Windows1252ToUtf8(caption) << '\n' << Windows1252ToUtf8(text) << '\n';
 }
 
+// A message of the command line, in the program's language, for the terminal.
+std::string Say(TextId id, std::initializer_list<std::string_view> values = {})
+{
+    return FillText(CoreTextUtf8(id), values);
+}
+
+// The language of every text: --lang CODE (before any "--"), else the locale of the
+// environment. False, with the message on `err`, for a code that names no language.
+bool ChooseLanguage(const std::vector<std::string> &arguments, std::ostream &err)
+{
+    SetProgramLanguage(LanguageFromEnvironment());
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string &arg = arguments[i];
+        if (arg == "--")
+            break;
+        if (arg == "-A" || arg == "-B")
+            ++i;   // a value, even one that reads "--lang"
+        else if (arg == "--lang") {
+            if (i + 1 >= arguments.size()) {
+                err << "quorvel-solve: " << Say(TextId::CliMissingValue, {arg}) << '\n' << UsageText;
+                return false;
+            }
+            const std::optional<Language> language = LanguageFromCode(arguments[++i]);
+            if (!language) {
+                err << "quorvel-solve: " << Say(TextId::CliUnknownLanguage, {arguments[i]}) << '\n';
+                return false;
+            }
+            SetProgramLanguage(*language);
+        }
+    }
+    return true;
+}
+
 // The search replayed, a numbered line a step.
 void PrintSearchSteps(std::ostream &out, const ProblemState &state)
 {
@@ -145,6 +183,8 @@ void PrintSearchSteps(std::ostream &out, const ProblemState &state)
 int RunSolveCommandLine(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err,
                         const CommandLineParts &parts)
 {
+    if (!ChooseLanguage(arguments, err))
+        return ExitUsage;
     Options options;
     bool onlyConstraints = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -156,6 +196,8 @@ int RunSolveCommandLine(const std::vector<std::string> &arguments, std::ostream 
         } else if (arg == "--help" || arg == "-h") {
             out << UsageText;
             return ExitSolved;
+        } else if (arg == "--lang" && i + 1 < arguments.size()) {
+            ++i;   // read by ChooseLanguage
         } else if (arg == "--no-defaults") {
             options.noDefaults = true;
         } else if (arg == "--details") {
@@ -173,7 +215,7 @@ int RunSolveCommandLine(const std::vector<std::string> &arguments, std::ostream 
         } else if (arg == "--plot" && i + 1 < arguments.size()) {
             options.plotFile = arguments[++i];
             if (PlotFileFormatOf(options.plotFile) == PlotFileFormat::Unknown) {
-                err << "quorvel-solve: unknown plot file type: " << options.plotFile << " (use .png, .svg, .pdf or .tex)\n";
+                err << "quorvel-solve: " << Say(TextId::CliUnknownPlotType, {options.plotFile}) << '\n';
                 return ExitUsage;
             }
         } else if (arg == "--store" && i + 1 < arguments.size()) {
@@ -201,7 +243,7 @@ int RunSolveCommandLine(const std::vector<std::string> &arguments, std::ostream 
             options.reportFile = arguments[++i];
         } else if (arg == "--size" && i + 1 < arguments.size()) {
             if (!ParsePlotSize(arguments[++i], options.plotWidth, options.plotHeight)) {
-                err << "quorvel-solve: bad plot size: " << arguments[i] << " (WxH, 3 to 8192 a side)\n";
+                err << "quorvel-solve: " << Say(TextId::CliBadPlotSize, {arguments[i]}) << '\n';
                 return ExitUsage;
             }
         } else {
@@ -209,7 +251,7 @@ int RunSolveCommandLine(const std::vector<std::string> &arguments, std::ostream 
                                     || arg == "--store" || arg == "--record" || arg == "--report"
                                     || arg == "--export" || arg == "--import" || arg == "--worksheet"
                                     || arg == "--booklet";
-            err << "quorvel-solve: " << (takesValue ? "missing value for " : "unknown option ") << arg << '\n'
+            err << "quorvel-solve: " << Say(takesValue ? TextId::CliMissingValue : TextId::CliUnknownOption, {arg}) << '\n'
                 << UsageText;
             return ExitUsage;
         }
@@ -226,14 +268,14 @@ int RunSolveCommandLine(const std::vector<std::string> &arguments, std::ostream 
     if (paper) {
         const char *misuse = nullptr;
         if (options.storeFile.empty())
-            misuse = "--worksheet and --booklet need --store";
+            misuse = CoreTextUtf8(TextId::CliPaperNeedsStore);
         else if (!options.worksheetFile.empty() == !options.bookletFile.empty())
-            misuse = "give one of --worksheet and --booklet";
+            misuse = CoreTextUtf8(TextId::CliPaperOneOfTwo);
         else if (!options.worksheetFile.empty() == options.recordText.empty())
-            misuse = "--worksheet needs --record, --booklet takes every record";
+            misuse = CoreTextUtf8(TextId::CliWorksheetNeedsRecord);
         else if (options.list || exchange || !options.constraints.empty() || !options.plotFile.empty()
                  || !options.reportFile.empty() || !options.aText.empty() || !options.bText.empty())
-            misuse = "--worksheet and --booklet go with --store, --record, --key and --keys-at-end alone";
+            misuse = CoreTextUtf8(TextId::CliPaperAlone);
         if (misuse) {
             err << "quorvel-solve: " << misuse << '\n' << UsageText;
             return ExitUsage;
@@ -243,7 +285,7 @@ int RunSolveCommandLine(const std::vector<std::string> &arguments, std::ostream 
                                      options.key, options.keysAtEnd, out, err);
     }
     if (options.key || options.keysAtEnd) {
-        err << "quorvel-solve: --key and --keys-at-end go with --worksheet or --booklet\n" << UsageText;
+        err << "quorvel-solve: " << Say(TextId::CliKeyNeedsPaper) << '\n' << UsageText;
         return ExitUsage;
     }
 
@@ -251,21 +293,21 @@ int RunSolveCommandLine(const std::vector<std::string> &arguments, std::ostream 
     if (exchange && (options.storeFile.empty() || options.list || !options.recordText.empty()
                      || !options.exportFile.empty() == options.import || !options.constraints.empty()
                      || !options.plotFile.empty() || !options.reportFile.empty()))
-        storeMisuse = "--export and --import need --store and go alone";
+        storeMisuse = CoreTextUtf8(TextId::CliExchangeAlone);
     else if (exchange)
         return options.import ? parts.importIntoStore(options.storeFile, options.importFiles, out, err)
                               : parts.exportStoreRecord(options.storeFile, options.exportRecord, options.exportFile, out, err);
     else if ((options.list || !options.recordText.empty()) && options.storeFile.empty())
-        storeMisuse = "--list and --record need --store";
+        storeMisuse = CoreTextUtf8(TextId::CliListNeedsStore);
     else if (!options.storeFile.empty() && options.list == !options.recordText.empty())
-        storeMisuse = "--store needs either --list or --record";
+        storeMisuse = CoreTextUtf8(TextId::CliStoreNeedsListOrRecord);
     else if (!options.reportFile.empty() && options.recordText.empty())
-        storeMisuse = "--report needs --record";
+        storeMisuse = CoreTextUtf8(TextId::CliReportNeedsRecord);
     else if (options.reportFile == "-" && options.plotFile == "-")
-        storeMisuse = "only one of --report and --plot can write to standard output";
+        storeMisuse = CoreTextUtf8(TextId::CliOneStandardOutput);
     else if (!options.recordText.empty()
              && (options.noDefaults || !options.aText.empty() || !options.bText.empty() || !options.constraints.empty()))
-        storeMisuse = "--record takes the constraints and A and B from the store";
+        storeMisuse = CoreTextUtf8(TextId::CliRecordTakesStore);
     if (storeMisuse) {
         err << "quorvel-solve: " << storeMisuse << '\n' << UsageText;
         return ExitUsage;
@@ -287,10 +329,10 @@ int RunSolveCommandLine(const std::vector<std::string> &arguments, std::ostream 
         std::string reason;
         switch (StoreTypedConstraint(state, text, 0, reason)) {
         case StoreConstraintResult::Refused:
-            PrintMessage(err, IncorrectExpressionCaption, IncorrectExpressionText(text, reason));
+            PrintMessage(err, CoreText(TextId::IncorrectExpressionCaption), IncorrectExpressionText(text, reason));
             return ExitConstraintRefused;
         case StoreConstraintResult::TableFull:
-            PrintMessage(err, TableFullCaption, TableFullText);
+            PrintMessage(err, CoreText(TextId::TableFullCaption), CoreText(TextId::TableFullText));
             return ExitConstraintRefused;
         case StoreConstraintResult::Empty:
         case StoreConstraintResult::Appended:
@@ -300,7 +342,7 @@ int RunSolveCommandLine(const std::vector<std::string> &arguments, std::ostream 
     }
 
     if (state.constraintCount < 2) {
-        PrintMessage(err, NotEnoughConstraintsCaption, NotEnoughConstraintsText);
+        PrintMessage(err, CoreText(TextId::NotEnoughConstraintsCaption), CoreText(TextId::NotEnoughConstraintsText));
         return ExitSolveMessage;
     }
 
@@ -314,7 +356,7 @@ int RunSolveCommandLine(const std::vector<std::string> &arguments, std::ostream 
         if (result.status == SolveStatus::NoRegion) {
             const std::string conflict = ConflictText(state, FindConflictingConstraints(state));
             if (!conflict.empty())
-                err << conflict << '\n';
+                err << Windows1252ToUtf8(conflict) << '\n';
         }
         return ExitSolveMessage;
     }
@@ -346,7 +388,7 @@ int RunSolveCommandLine(const std::vector<std::string> &arguments, std::ostream 
     if (!options.plotFile.empty()) {
         std::string error;
         if (!parts.writePlotFile(options.plotFile, options.plotWidth, options.plotHeight, state, window, error)) {
-            err << "quorvel-solve: cannot write " << options.plotFile << ": " << error << '\n';
+            err << "quorvel-solve: " << Say(TextId::CliCannotWrite, {options.plotFile, error}) << '\n';
             return ExitPlotNotWritten;
         }
     }

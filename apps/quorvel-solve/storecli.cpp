@@ -6,6 +6,7 @@
 #include "format/numberformat.h"
 #include "format/numberread.h"
 #include "format/textcodec.h"
+#include "language/coretexts.h"
 #include "store/exerciserecord.h"
 #include "store/report.h"
 #include "store/statementfile.h"
@@ -31,7 +32,7 @@ bool StoreFileExists(const ExerciseStore &store, std::ostream &err)
 {
     std::error_code ignored;
     if (!std::filesystem::exists(store.fileName, ignored)) {
-        err << "quorvel-solve: cannot read " << store.fileName << ": no such file\n";
+        err << "quorvel-solve: " << FillText(CoreTextUtf8(TextId::CliNoSuchStore), {store.fileName}) << '\n';
         return false;
     }
     return true;
@@ -78,8 +79,10 @@ bool LoadStoreRecord(ExerciseStore &store, const std::string &recordText, Proble
         return false;
     }
     if (error || n < 1 || n > store.recordCount) {
-        err << "quorvel-solve: " << store.fileName << " has no record " << recordText << " (it holds "
-            << store.recordCount << ")\n";
+        err << "quorvel-solve: "
+            << FillText(CoreTextUtf8(TextId::CliNoSuchRecord),
+                        {store.fileName, recordText, std::to_string(store.recordCount)})
+            << '\n';
         return false;
     }
     const StoreResult read = ReadExercise(store, static_cast<std::uint16_t>(n));
@@ -108,13 +111,13 @@ bool WriteStoreReport(const ExerciseStore &store, const std::string &reportFile,
     if (reportFile == "-") {
         // Standard output: the same bytes the file would hold.
         if (!ResultsBelongToProblem(state)) {
-            PrintStoreMessage(err, Failure(ReportNotSavedCaption, ProblemChangedText));
+            PrintStoreMessage(err, Failure(CoreText(TextId::ReportNotSavedCaption), CoreText(TextId::ProblemChangedText)));
             return false;
         }
         std::string reason;
         if (!WriteWholeFileOrStandardOutput(reportFile, BuildReportText(store.recordBuffer.title, statement, state),
                                             reason)) {
-            err << "quorvel-solve: cannot write the report to standard output: " << reason << '\n';
+            err << "quorvel-solve: " << FillText(CoreTextUtf8(TextId::CliReportNotToStandardOutput), {reason}) << '\n';
             return false;
         }
         return true;

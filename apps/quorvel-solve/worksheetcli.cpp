@@ -5,6 +5,7 @@
 
 #include "format/numberread.h"
 #include "format/textcodec.h"
+#include "language/coretexts.h"
 #include "store/exercisestore.h"
 #include "store/statementfile.h"
 #include "worksheet/worksheet.h"
@@ -35,7 +36,7 @@ int WriteStoreWorksheets(const std::string &storeFile, const std::string &record
     store.fileName = storeFile;
     std::error_code missing;
     if (!std::filesystem::exists(storeFile, missing)) {
-        err << "quorvel-solve: cannot read " << storeFile << ": no such file\n";
+        err << "quorvel-solve: " << FillText(CoreTextUtf8(TextId::CliNoSuchStore), {storeFile}) << '\n';
         return ExitStoreError;
     }
     const StoreResult opened = OpenStore(store);
@@ -49,8 +50,10 @@ int WriteStoreWorksheets(const std::string &storeFile, const std::string &record
         bool error = false;
         const std::int32_t n = ReadIntegerText(recordText, error);
         if (error || n < 1 || n > store.recordCount) {
-            err << "quorvel-solve: " << storeFile << " has no record " << recordText << " (it holds "
-                << store.recordCount << ")\n";
+            err << "quorvel-solve: "
+                << FillText(CoreTextUtf8(TextId::CliNoSuchRecord),
+                            {storeFile, recordText, std::to_string(store.recordCount)})
+                << '\n';
             return ExitStoreError;
         }
         first = last = static_cast<std::uint16_t>(n);
@@ -58,7 +61,8 @@ int WriteStoreWorksheets(const std::string &storeFile, const std::string &record
     std::vector<WorksheetExercise> exercises;
     for (std::uint16_t n = first; n >= 1 && n <= last; ++n) {
         if (!ReadExercise(store, n).ok) {
-            err << "quorvel-solve: cannot read record " << n << " of " << storeFile << '\n';
+            err << "quorvel-solve: " << FillText(CoreTextUtf8(TextId::CliCannotReadRecord), {std::to_string(n), storeFile})
+                << '\n';
             return ExitStoreError;
         }
         std::string statement;
@@ -74,11 +78,12 @@ int WriteStoreWorksheets(const std::string &storeFile, const std::string &record
     options.pageSize = PageSizeForLocale(QLocale::system());
     std::string reason;
     if (!WriteWorksheetPdf(pdfFile, exercises, options, reason)) {
-        err << "quorvel-solve: cannot write " << pdfFile << ": " << reason << '\n';
+        err << "quorvel-solve: " << FillText(CoreTextUtf8(TextId::CliCannotWrite), {pdfFile, reason}) << '\n';
         return ExitStoreError;
     }
     if (pdfFile != "-")
-        out << "wrote " << exercises.size() << (exercises.size() == 1 ? " exercise" : " exercises") << " to " << pdfFile
+        out << FillText(CoreTextUtf8(exercises.size() == 1 ? TextId::CliWroteOneExercise : TextId::CliWroteExercises),
+                        {std::to_string(exercises.size()), pdfFile})
             << '\n';
     return ExitSolved;
 }

@@ -1,5 +1,6 @@
 #include "exact/conflict.h"
 
+#include "language/coretexts.h"
 #include "model/expressionformat.h"
 
 namespace quorvel {
@@ -66,10 +67,10 @@ std::string ConflictText(const ProblemState &state, const std::vector<int> &cons
     std::string text;
     for (std::size_t i = 0; i < constraints.size(); ++i) {
         if (i > 0)
-            text += i + 1 == constraints.size() ? " and " : ", ";
+            text += i + 1 == constraints.size() ? CoreText(TextId::ConflictAnd) : std::string(", ");
         text += FormatConstraint(state.constraints[At(constraints[i])]);
     }
-    text += constraints.size() == 2 ? " cannot both hold" : " cannot all hold";
+    text += CoreText(constraints.size() == 2 ? TextId::ConflictBothCannotHold : TextId::ConflictAllCannotHold);
     return text;
 }
 

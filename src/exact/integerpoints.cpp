@@ -1,5 +1,7 @@
 #include "exact/integerpoints.h"
 
+#include "language/coretexts.h"
+
 #include <algorithm>
 
 namespace quorvel {
@@ -202,12 +204,12 @@ std::vector<std::string> IntegerResultLines(const ProblemState &state)
         return lines;
     const IntegerOptimum best[2] = {FindIntegerOptimum(state, true), FindIntegerOptimum(state, false)};
     if (best[0].kind == IntegerOptimumKind::NoPoint || best[1].kind == IntegerOptimumKind::NoPoint) {
-        lines.emplace_back("Integer points: none in the region");
+        lines.push_back(CoreText(TextId::IntegerPointsNone));
         return lines;
     }
     for (int m = 0; m < 2; ++m) {
         const IntegerOptimum &o = best[m];
-        const std::string head = m == 0 ? "Integer max: " : "Integer min: ";
+        const std::string &head = CoreText(m == 0 ? TextId::IntegerMaximumHead : TextId::IntegerMinimumHead);
         switch (o.kind) {
         case IntegerOptimumKind::Found: {
             std::string text = head;
@@ -227,10 +229,10 @@ std::vector<std::string> IntegerResultLines(const ProblemState &state)
             break;
         }
         case IntegerOptimumKind::Unbounded:
-            lines.push_back(head + (m == 0 ? "none, Z grows without bound" : "none, Z decreases without bound"));
+            lines.push_back(head + CoreText(m == 0 ? TextId::IntegerNoMaximum : TextId::IntegerNoMinimum));
             break;
         case IntegerOptimumKind::NotSearched:
-            lines.push_back(head + "not searched, the region is too wide");
+            lines.push_back(head + CoreText(TextId::IntegerNotSearched));
             break;
         case IntegerOptimumKind::NoPoint:
             break;

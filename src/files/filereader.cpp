@@ -1,5 +1,7 @@
 #include "files/filereader.h"
 
+#include "language/coretexts.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <system_error>
@@ -36,10 +38,9 @@ int OpenRegularFile(const std::string &path, std::size_t limit, std::size_t &siz
     if (::fstat(fd, &info) != 0)
         return fail(std::generic_category().message(errno));
     if (!S_ISREG(info.st_mode))
-        return fail(S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a regular file");
+        return fail(CoreTextUtf8(S_ISDIR(info.st_mode) ? TextId::FileIsFolder : TextId::FileNotRegular));
     if (static_cast<unsigned long long>(info.st_size) > limit)
-        return fail("it holds " + std::to_string(info.st_size) + " bytes, more than the " + std::to_string(limit)
-                    + " this file can hold");
+        return fail(FillText(CoreTextUtf8(TextId::FileTooLarge), {std::to_string(info.st_size), std::to_string(limit)}));
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags >= 0)
         ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
@@ -79,7 +80,7 @@ RegularReadStatus ReadRegularFile(const std::string &path, std::size_t limit, st
         bytes.append(buffer, static_cast<std::size_t>(n));
         // The file grew while it was read.
         if (bytes.size() > limit)
-            return fail("it holds more than the " + std::to_string(limit) + " bytes this file can hold");
+            return fail(FillText(CoreTextUtf8(TextId::FileGrewTooLarge), {std::to_string(limit)}));
     }
     ::close(fd);
     return RegularReadStatus::Read;

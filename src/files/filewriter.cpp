@@ -1,5 +1,7 @@
 #include "files/filewriter.h"
 
+#include "language/coretexts.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -248,7 +250,7 @@ bool WriteInPlace(const std::string &path, const std::string &bytes, std::string
     reason = ErrorText(error);
     if (oldKnown && out.Valid() && WriteAll(out.Get(), old, 0) == 0
         && ::ftruncate(out.Get(), static_cast<off_t>(old.size())) == 0)
-        reason += " (the file was left as it was)";
+        reason += CoreTextUtf8(TextId::FileLeftAsItWas);
     return false;
 }
 
@@ -317,7 +319,7 @@ bool WriteWholeFile(const std::string &path, const std::string &bytes, bool crea
         if (!folder.empty() && !fs::is_directory(folder, error)) {
             fs::create_directories(folder, error);
             if (error) {
-                reason = "the folder " + folder.string() + " cannot be created: " + error.message();
+                reason = FillText(CoreTextUtf8(TextId::FolderNotCreated), {folder.string(), error.message()});
                 return false;
             }
         }

@@ -1,5 +1,9 @@
 #include "language/language.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
 namespace quorvel {
 
 namespace {
@@ -49,6 +53,32 @@ Language LanguageFromLocaleName(std::string_view name)
     if (language == "es")
         return Language::Spanish;
     return Language::English;
+}
+
+Language LanguageFromEnvironment()
+{
+    for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char *value = std::getenv(variable);
+        if (value && *value)
+            return LanguageFromLocaleName(value);
+    }
+    return Language::English;
+}
+
+std::string GuideFileName(Language language)
+{
+    if (language == Language::English)
+        return "Quorvel.pdf";
+    return "Quorvel_" + std::string(LanguageCode(language)) + ".pdf";
+}
+
+std::string GuideFileToOpen()
+{
+    const std::string guide = GuideFileName(ProgramLanguage());
+    std::error_code error;
+    if (std::filesystem::is_regular_file(guide, error))
+        return guide;
+    return GuideFileName(Language::English);
 }
 
 } // namespace quorvel

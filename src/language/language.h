@@ -4,6 +4,7 @@
 // shown in one language and written in another.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace quorvel {
@@ -20,5 +21,17 @@ std::string_view LanguageCode(Language language);
 // The language of a locale name such as "ca_ES.UTF-8", "es-MX" or "C": Catalan for
 // "ca", Spanish for "es", English for everything else.
 Language LanguageFromLocaleName(std::string_view name);
+
+// The language of the environment as C programs read it: the first of LC_ALL,
+// LC_MESSAGES and LANG that is set and not empty names the locale; none is English.
+Language LanguageFromEnvironment();
+
+// The user guide in `language`: "Quorvel.pdf" (English), "Quorvel_ca.pdf",
+// "Quorvel_es.pdf".
+std::string GuideFileName(Language language);
+
+// The guide "&Info" opens from the working folder: the one of the program's language,
+// or "Quorvel.pdf" when that file is not there.
+std::string GuideFileToOpen();
 
 } // namespace quorvel

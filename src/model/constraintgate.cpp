@@ -1,12 +1,14 @@
 #include "model/constraintgate.h"
 
 #include "format/numberread.h"
+#include "language/coretexts.h"
 #include "model/problem.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace quorvel {
 
@@ -138,10 +140,28 @@ struct Term {
     }
 };
 
+// The reasons above in the catalogue; a refusal gives its reason in the program's
+// language.
+constexpr std::pair<const char *, TextId> ReasonTexts[] = {
+    {NoRelationReason, TextId::NoRelationReason},   {RelationTwiceReason, TextId::RelationTwiceReason},
+    {StrictReason, TextId::StrictReason},           {SidesReason, TextId::SidesReason},
+    {LetterTwiceReason, TextId::LetterTwiceReason}, {MissingSignReason, TextId::MissingSignReason},
+    {DoubleSignReason, TextId::DoubleSignReason},   {UnknownLetterReason, TextId::UnknownLetterReason},
+    {StarReason, TextId::StarReason},               {NumberReason, TextId::NumberReason},
+    {RangeReason, TextId::RangeReason},             {NoLeftReason, TextId::NoLeftReason},
+    {NoRightReason, TextId::NoRightReason},         {RightNumberReason, TextId::RightNumberReason},
+};
+
 GateResult Refuse(const std::string &reason)
 {
     GateResult result;
     result.reason = reason;
+    for (const auto &[english, id] : ReasonTexts) {
+        if (reason == english) {
+            result.reason = CoreText(id);
+            break;
+        }
+    }
     return result;
 }
 
@@ -291,7 +311,7 @@ GateResult CheckTypedConstraint(const std::string &text)
     if (relation == "=") {
         const std::string l(left);
         const std::string r(right);
-        return Refuse("An equality is two constraints: " + l + "<=" + r + " and " + l + ">=" + r + ".");
+        return Refuse(FillText(CoreText(TextId::EqualityReason), {l, r}));
     }
     if (relation != "<=" && relation != ">=")
         return Refuse(RelationTwiceReason);

@@ -1,6 +1,7 @@
 #include "model/editing.h"
 
 #include "format/numberread.h"
+#include "language/coretexts.h"
 #include "model/constraintgate.h"
 #include "model/parser.h"
 
@@ -60,7 +61,7 @@ StoreConstraintResult StoreTypedConstraint(ProblemState &state, const std::strin
                             ? ConstraintFromCoefficients(gate.coefX, gate.coefY, gate.rhs, gate.relation, record)
                             : ParseConstraintText(gate.text, record);
     if (!parsed) {
-        reason = NoCoefficientReason;
+        reason = CoreText(TextId::NoCoefficientReason);
         return StoreConstraintResult::Refused;
     }
     return StoreConstraintRecord(state, record, selected);

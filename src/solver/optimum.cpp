@@ -1,6 +1,7 @@
 #include "solver/optimum.h"
 
 #include "format/numberformat.h"
+#include "language/coretexts.h"
 #include "model/constraintgate.h"
 #include "model/editing.h"
 #include "solver/geometry.h"
@@ -182,22 +183,22 @@ std::vector<std::string> BuildResultLines(const ProblemState &state)
     if (state.vertexCount > 1) {
         const int m = state.maxIndex;
         if (state.hasMaximum && isVertex(m) && IsOptimalVertex(state, tests, m))
-            item(m) += "  <- Max.";
+            item(m) += CoreText(TextId::MaximumMark);
         if (state.hasMaximum && isVertex(m) && m < state.vertexCount && state.zValues[At(m + 1)] == state.maxZ)
-            item(m + 1) += "  <- Max. (Segment" + VertexLetter(m) + " - " + VertexLetter(m + 1) + ")";
+            item(m + 1) += FillText(CoreText(TextId::SegmentMaximumMark), {VertexLetter(m), VertexLetter(m + 1)});
         if (state.hasMinimum && isVertex(state.minIndex) && IsOptimalVertex(state, tests, state.minIndex))
-            item(state.minIndex) += "  <- Min.";
+            item(state.minIndex) += CoreText(TextId::MinimumMark);
     } else if (state.vertexCount == 1) {
         // The only corner of a region is its optimum wherever one exists.
         if (state.hasMaximum)
-            item(1) += "  <- Max";
+            item(1) += CoreText(TextId::OnlyVertexMaximumMark);
         if (state.hasMinimum)
-            item(1) += "  <- Min";
+            item(1) += CoreText(TextId::OnlyVertexMinimumMark);
     }
     if (state.vertexCount > 0 && !state.hasMaximum)
-        lines.emplace_back(NoMaximumListText);
+        lines.push_back(CoreText(TextId::NoMaximumListText));
     if (state.vertexCount > 0 && !state.hasMinimum)
-        lines.emplace_back(NoMinimumListText);
+        lines.push_back(CoreText(TextId::NoMinimumListText));
     return lines;
 }
 
@@ -206,9 +207,9 @@ const char *SolveCaption(SolveStatus status)
     switch (status) {
     case SolveStatus::ObjectiveNotDefined:
     case SolveStatus::ObjectiveOutOfRange:
-        return ObjectiveNotDefinedCaption;
+        return CoreText(TextId::ObjectiveNotDefinedCaption).c_str();
     case SolveStatus::NoRegion:
-        return NoRegionCaption;
+        return CoreText(TextId::NoRegionCaption).c_str();
     case SolveStatus::Solved:
         break;
     }
@@ -219,11 +220,11 @@ const char *SolveText(SolveStatus status)
 {
     switch (status) {
     case SolveStatus::ObjectiveNotDefined:
-        return ObjectiveNotDefinedText;
+        return CoreText(TextId::ObjectiveNotDefinedText).c_str();
     case SolveStatus::ObjectiveOutOfRange:
-        return ObjectiveOutOfRangeText;
+        return CoreText(TextId::ObjectiveOutOfRangeText).c_str();
     case SolveStatus::NoRegion:
-        return NoRegionText;
+        return CoreText(TextId::NoRegionText).c_str();
     case SolveStatus::Solved:
         break;
     }

@@ -4,6 +4,7 @@
 #include "files/filewriter.h"
 #include "format/numberformat.h"
 #include "format/textcodec.h"
+#include "language/coretexts.h"
 #include "model/constraintgate.h"
 #include "model/editing.h"
 #include "model/expressionformat.h"
@@ -114,40 +115,40 @@ bool ReadExerciseFileText(const std::string &text, ExerciseFile &file, std::stri
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
     if (document.isNull()) {
-        reason = "it is not a complete exercise file (" + error.errorString().toStdString() + " at byte "
-                 + std::to_string(error.offset) + ")";
+        reason = FillText(CoreTextUtf8(TextId::ExerciseFileIncomplete),
+                          {error.errorString().toStdString(), std::to_string(error.offset)});
         return false;
     }
     const QJsonObject object = document.object();
     if (!document.isObject() || object.value(QStringLiteral("format")).toString() != QLatin1String(ExerciseFileFormat)) {
-        reason = "it is not a Quorvel exercise file";
+        reason = CoreTextUtf8(TextId::ExerciseFileNotOurs);
         return false;
     }
     const QJsonValue version = object.value(QStringLiteral("version"));
     if (version.isUndefined()) {
-        reason = "it has no version number";
+        reason = CoreTextUtf8(TextId::ExerciseFileNoVersion);
         return false;
     }
     if (!version.isDouble() || version.toDouble() != ExerciseFileVersion) {
-        reason = "its version " + version.toVariant().toString().toStdString()
-                 + " is not one this program reads (it reads version " + std::to_string(ExerciseFileVersion) + ")";
+        reason = FillText(CoreTextUtf8(TextId::ExerciseFileOtherVersion),
+                          {version.toVariant().toString().toStdString(), std::to_string(ExerciseFileVersion)});
         return false;
     }
     ExerciseFile read;
     const QJsonValue title = object.value(QStringLiteral("title"));
     if (!title.isString() || !ToWindows1252(title.toString(), read.title)) {
-        reason = "its title is missing or holds characters the exercise store cannot keep";
+        reason = CoreTextUtf8(TextId::ExerciseFileBadTitle);
         return false;
     }
     if (read.title.empty() || read.title.size() > MaxTitleLength) {
-        reason = "its title must have 1 to " + std::to_string(MaxTitleLength) + " characters";
+        reason = FillText(CoreTextUtf8(TextId::ExerciseFileTitleLength), {std::to_string(MaxTitleLength)});
         return false;
     }
     const QJsonValue code = object.value(QStringLiteral("code"));
     if (!code.isUndefined()) {
         const double value = code.toDouble(-1);
         if (!code.isDouble() || value < 0 || value > 65535 || value != std::floor(value)) {
-            reason = "its code is not a whole number from 0 to 65535";
+            reason = CoreTextUtf8(TextId::ExerciseFileBadCode);
             return false;
         }
         read.code = static_cast<std::uint16_t>(value);
@@ -155,21 +156,21 @@ bool ReadExerciseFileText(const std::string &text, ExerciseFile &file, std::stri
     const QJsonValue statement = object.value(QStringLiteral("statement"));
     std::string statementText;
     if (!statement.isUndefined() && (!statement.isString() || !ToWindows1252(statement.toString(), statementText))) {
-        reason = "its statement holds characters the statement file cannot keep";
+        reason = CoreTextUtf8(TextId::ExerciseFileBadStatement);
         return false;
     }
     read.statement = WithCrLf(WithoutCr(statementText));
     if (read.statement.size() > MaxStatementLength) {
-        reason = "its statement is longer than " + std::to_string(MaxStatementLength) + " characters";
+        reason = FillText(CoreTextUtf8(TextId::ExerciseFileStatementLength), {std::to_string(MaxStatementLength)});
         return false;
     }
     const QJsonValue constraints = object.value(QStringLiteral("constraints"));
     if (!constraints.isArray()) {
-        reason = "it has no list of constraints";
+        reason = CoreTextUtf8(TextId::ExerciseFileNoConstraints);
         return false;
     }
     if (constraints.toArray().size() > MaxConstraints) {
-        reason = "it has more than " + std::to_string(MaxConstraints) + " constraints";
+        reason = FillText(CoreTextUtf8(TextId::ExerciseFileTooManyConstraints), {std::to_string(MaxConstraints)});
         return false;
     }
     ProblemState state = NewProblemState();
@@ -179,17 +180,19 @@ bool ReadExerciseFileText(const std::string &text, ExerciseFile &file, std::stri
         ++index;
         std::string typed;
         if (!value.isString() || !ToWindows1252(value.toString(), typed) || typed.empty()) {
-            reason = "its constraint " + std::to_string(index) + " is not a text";
+            reason = FillText(CoreTextUtf8(TextId::ExerciseFileConstraintNotText), {std::to_string(index)});
             return false;
         }
         std::string refusal;
         if (StoreTypedConstraint(state, typed, 0, refusal) != StoreConstraintResult::Appended) {
-            reason = "its constraint " + std::to_string(index) + " \"" + typed + "\" is refused: " + refusal;
+            // The typed text and the refusal are Windows-1252; the reason is UTF-8.
+            reason = FillText(CoreTextUtf8(TextId::ExerciseFileConstraintRefused),
+                              {std::to_string(index), Windows1252ToUtf8(typed), Windows1252ToUtf8(refusal)});
             return false;
         }
     }
     if (!ConstraintListFits(state)) {
-        reason = ConstraintsDoNotFitText;
+        reason = CoreTextUtf8(TextId::ConstraintsDoNotFitText);
         return false;
     }
     for (int i = 1; i <= state.constraintCount; ++i)
@@ -197,7 +200,7 @@ bool ReadExerciseFileText(const std::string &text, ExerciseFile &file, std::stri
     for (const char *name : {"A", "B"}) {
         const QJsonValue value = object.value(QLatin1String(name));
         if (!value.isDouble() || !IsTypedNumberInRange(value.toDouble())) {
-            reason = std::string("its ") + name + " is not a number, or not 0 and outside 1E-15..1E15 in size";
+            reason = FillText(CoreTextUtf8(TextId::ExerciseFileBadCoefficient), {name});
             return false;
         }
         (name[0] == 'A' ? read.objective.coefA : read.objective.coefB) = value.toDouble();
@@ -226,8 +229,8 @@ StoreResult ExportExercise(const std::string &path, const ExerciseFile &file)
 {
     std::string reason;
     if (!WriteWholeFile(path, ExerciseFileText(file), false, reason))
-        return Failure(ExerciseNotExportedCaption, FileProblemText(path, reason));
-    return Success(ExerciseExportedCaption, DisplayFileName(path));
+        return Failure(CoreText(TextId::ExerciseNotExportedCaption), FileProblemText(path, reason));
+    return Success(CoreText(TextId::ExerciseExportedCaption), DisplayFileName(path));
 }
 
 StoreResult ImportExercise(const std::string &path, ExerciseFile &file)
@@ -236,14 +239,14 @@ StoreResult ImportExercise(const std::string &path, ExerciseFile &file)
     std::string reason;
     switch (ReadRegularFile(path, MaxExerciseFileBytes, bytes, reason)) {
     case RegularReadStatus::Absent:
-        return Failure(ExerciseNotImportedCaption, FileProblemText(path, "there is no such file"));
+        return Failure(CoreText(TextId::ExerciseNotImportedCaption), FileProblemText(path, CoreTextUtf8(TextId::NoSuchFile)));
     case RegularReadStatus::Failed:
-        return Failure(ExerciseNotImportedCaption, FileProblemText(path, reason));
+        return Failure(CoreText(TextId::ExerciseNotImportedCaption), FileProblemText(path, reason));
     case RegularReadStatus::Read:
         break;
     }
     if (!ReadExerciseFileText(bytes, file, reason))
-        return Failure(ExerciseNotImportedCaption, FileProblemText(path, reason));
+        return Failure(CoreText(TextId::ExerciseNotImportedCaption), FileProblemText(path, reason));
     return Success();
 }
 
@@ -257,7 +260,7 @@ StoreResult ReadStoreExercises(const std::string &storePath, std::vector<Exercis
     if (!listed.ok)
         return listed;
     if (!std::filesystem::exists(storePath))
-        return Failure(ExerciseNotImportedCaption, FileProblemText(storePath, "there is no such file"));
+        return Failure(CoreText(TextId::ExerciseNotImportedCaption), FileProblemText(storePath, CoreTextUtf8(TextId::NoSuchFile)));
     for (std::uint16_t n = 1; n <= other.recordCount; ++n) {
         const StoreResult read = ReadExercise(other, n);
         if (!read.ok)
@@ -342,8 +345,8 @@ StoreResult MergeExercises(ExerciseStore &store, const std::vector<ExerciseFile>
             continue;
         }
         if (held.size() + added.size() >= MaxStoreRecords)
-            return Failure(ExerciseNotImportedCaption,
-                           FileProblemText(store.fileName, "the store would hold more than 65535 exercises"));
+            return Failure(CoreText(TextId::ExerciseNotImportedCaption),
+                           FileProblemText(store.fileName, CoreTextUtf8(TextId::StoreWouldOverflow)));
         std::uint16_t code = NextFreeCode(taken);
         while (filesUse(code)) {
             taken.push_back(code);
@@ -355,7 +358,7 @@ StoreResult MergeExercises(ExerciseStore &store, const std::vector<ExerciseFile>
         addedFiles.push_back(&file);
     }
     if (added.empty())
-        return Success(ExercisesMergedCaption, MergeSummaryText(summary));
+        return Success(CoreText(TextId::ExercisesMergedCaption), MergeSummaryText(summary));
     const StoreResult appended = AppendRecords(store, added);
     if (!appended.ok)
         return appended;
@@ -370,22 +373,22 @@ StoreResult MergeExercises(ExerciseStore &store, const std::vector<ExerciseFile>
             failures += "\r\n" + saved.text;
     }
     if (!failures.empty())
-        return Failure(ExercisesMergedCaption, MergeSummaryText(summary) + "\r\nStatements not saved:" + failures);
-    return Success(ExercisesMergedCaption, MergeSummaryText(summary));
+        return Failure(CoreText(TextId::ExercisesMergedCaption), MergeSummaryText(summary) + "\r\n" + CoreText(TextId::StatementsNotSavedHeading) + failures);
+    return Success(CoreText(TextId::ExercisesMergedCaption), MergeSummaryText(summary));
 }
 
 std::string MergeSummaryText(const MergeSummary &summary)
 {
     std::string text;
     if (summary.added.empty())
-        text = "No exercise was added.";
+        text = CoreText(TextId::MergeNothingAdded);
     else
-        text = IntToText(static_cast<std::int64_t>(summary.added.size())) + (summary.added.size() == 1 ? " exercise" : " exercises")
-               + " added:";
+        text = FillText(CoreText(summary.added.size() == 1 ? TextId::MergeOneAdded : TextId::MergeManyAdded),
+                        {IntToText(static_cast<std::int64_t>(summary.added.size()))});
     for (const auto &[title, code] : summary.added)
-        text += "\r\n  " + title + " (code " + IntToText(code) + ")";
+        text += "\r\n  " + FillText(CoreText(TextId::MergeAddedLine), {title, IntToText(code)});
     if (!summary.alreadyThere.empty()) {
-        text += "\r\nAlready in the store, not added again:";
+        text += "\r\n" + CoreText(TextId::MergeAlreadyThere);
         for (const std::string &title : summary.alreadyThere)
             text += "\r\n  " + title;
     }

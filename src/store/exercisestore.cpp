@@ -4,6 +4,7 @@
 #include "files/filewriter.h"
 #include "format/numberformat.h"
 #include "format/numberread.h"
+#include "language/coretexts.h"
 
 #include <algorithm>
 
@@ -22,7 +23,7 @@ std::uint16_t CountForState(std::size_t wholeRecords)
 }
 
 // Reads the store file and sets recordCount. An absent file gives no bytes.
-StoreResult LoadStore(ExerciseStore &store, std::string &bytes, const char *failureCaption)
+StoreResult LoadStore(ExerciseStore &store, std::string &bytes, const std::string &failureCaption)
 {
     store.recordCount = 0;
     std::string reason;
@@ -40,7 +41,8 @@ StoreResult LoadStore(ExerciseStore &store, std::string &bytes, const char *fail
 
 // The size of the store file and, for n from 1, the bytes of record n alone: one
 // read of ExerciseRecordSize bytes. Sets recordCount; an absent file is empty.
-StoreResult LoadRecordBytes(ExerciseStore &store, std::size_t n, std::string &record, const char *failureCaption)
+StoreResult LoadRecordBytes(ExerciseStore &store, std::size_t n, std::string &record,
+                            const std::string &failureCaption)
 {
     store.recordCount = 0;
     std::size_t size = 0;
@@ -91,13 +93,12 @@ bool SameExercise(const ExerciseRecord &a, const ExerciseRecord &b)
 }
 
 // Record n of the file is no longer the exercise read from it.
-StoreResult StoreChanged(const ExerciseStore &store, const char *caption, std::size_t n, const char *nothingDone)
+StoreResult StoreChanged(const ExerciseStore &store, const std::string &caption, std::size_t n,
+                         const std::string &nothingDone)
 {
-    StoreResult result =
-        Failure(caption, DisplayFileName(store.fileName) + "\r\nExercise number " + IntToText(static_cast<std::int64_t>(n))
-                             + " of the store is no longer \"" + store.onScreen.title + "\" (code "
-                             + IntToText(store.onScreen.code) + "): another program has changed the store. "
-                             + nothingDone + "; the list of titles was read again from the file.");
+    StoreResult result = Failure(caption, FillText(CoreText(TextId::StoreChangedText),
+                                                   {DisplayFileName(store.fileName), IntToText(static_cast<std::int64_t>(n)),
+                                                    store.onScreen.title, IntToText(store.onScreen.code), nothingDone}));
     result.storeChanged = true;
     return result;
 }
@@ -112,13 +113,13 @@ bool StillOnScreen(const ExerciseStore &store, const std::string &bytes, std::si
 StoreResult OpenStore(ExerciseStore &store)
 {
     std::string none;
-    return LoadRecordBytes(store, 0, none, StoreNotReadCaption);
+    return LoadRecordBytes(store, 0, none, CoreText(TextId::StoreNotReadCaption));
 }
 
 StoreResult ListRecords(ExerciseStore &store, std::vector<ExerciseRecord> &records)
 {
     std::string bytes;
-    const StoreResult opened = LoadStore(store, bytes, StoreNotReadCaption);
+    const StoreResult opened = LoadStore(store, bytes, CoreText(TextId::StoreNotReadCaption));
     if (!opened.ok)
         return opened;
     records.clear();
@@ -133,14 +134,14 @@ StoreResult ListRecords(ExerciseStore &store, std::vector<ExerciseRecord> &recor
     const std::size_t whole = WholeRecords(bytes);
     const std::size_t trailing = bytes.size() - whole * ExerciseRecordSize;
     if (whole > MaxStoreRecords) {
-        return Success(IncompleteStoreCaption,
-                       FileProblemText(store.fileName, "the file holds " + IntToText(static_cast<std::int64_t>(whole))
-                                                           + " exercises; only the first 65535 are shown"));
+        return Success(CoreText(TextId::IncompleteStoreCaption),
+                       FileProblemText(store.fileName, FillText(CoreTextUtf8(TextId::StoreTooManyRecords),
+                                                                {IntToText(static_cast<std::int64_t>(whole))})));
     }
     if (trailing > 0) {
-        return Success(IncompleteStoreCaption,
-                       FileProblemText(store.fileName, "the last " + IntToText(static_cast<std::int64_t>(trailing))
-                                                           + " bytes are not a whole exercise and are left out"));
+        return Success(CoreText(TextId::IncompleteStoreCaption),
+                       FileProblemText(store.fileName, FillText(CoreTextUtf8(TextId::StoreTrailingBytes),
+                                                                {IntToText(static_cast<std::int64_t>(trailing))})));
     }
     return Success();
 }
@@ -161,7 +162,7 @@ StoreResult FillTitleList(ExerciseStore &store, std::vector<std::string> &titles
 StoreResult ReadExercise(ExerciseStore &store, std::uint16_t n)
 {
     std::string bytes;
-    const StoreResult opened = LoadRecordBytes(store, n, bytes, StoreNotReadCaption);
+    const StoreResult opened = LoadRecordBytes(store, n, bytes, CoreText(TextId::StoreNotReadCaption));
     if (!opened.ok)
         return opened;
     // A file cut short between taking its size and reading has no record n either.
@@ -177,15 +178,15 @@ StoreResult WriteExercise(ExerciseStore &store, const ProblemState &state, const
 {
     // A list cut at 255 characters would load back with its last constraints lost.
     if (!ConstraintListFits(state))
-        return Failure(ExerciseNotSavedCaption, ConstraintsDoNotFitText);
+        return Failure(CoreText(TextId::ExerciseNotSavedCaption), CoreText(TextId::ConstraintsDoNotFitText));
     std::string bytes;
-    const StoreResult opened = LoadStore(store, bytes, ExerciseNotSavedCaption);
+    const StoreResult opened = LoadStore(store, bytes, CoreText(TextId::ExerciseNotSavedCaption));
     if (!opened.ok)
         return opened;
 
     const std::size_t whole = WholeRecords(bytes);
     if (n != 0 && !StillOnScreen(store, bytes, n))
-        return StoreChanged(store, ExerciseNotSavedCaption, n, "Nothing was saved");
+        return StoreChanged(store, CoreText(TextId::ExerciseNotSavedCaption), n, CoreText(TextId::NothingSavedText));
 
     // One code, one exercise: a code that another record holds goes to the next free
     // one. A record keeps its own code even when an older store gave it to others too.
@@ -209,8 +210,8 @@ StoreResult WriteExercise(ExerciseStore &store, const ProblemState &state, const
     std::size_t target = n;
     if (target == 0) {
         if (whole >= MaxStoreRecords)
-            return Failure(ExerciseNotSavedCaption,
-                           FileProblemText(store.fileName, "the store holds 65535 exercises, as many as it can"));
+            return Failure(CoreText(TextId::ExerciseNotSavedCaption),
+                           FileProblemText(store.fileName, CoreTextUtf8(TextId::StoreFull)));
         target = whole + 1;
         bytes.resize(target * ExerciseRecordSize);
     }
@@ -218,7 +219,7 @@ StoreResult WriteExercise(ExerciseStore &store, const ProblemState &state, const
 
     std::string reason;
     if (!WriteWholeFile(store.fileName, bytes, false, reason))
-        return Failure(ExerciseNotSavedCaption, FileProblemText(store.fileName, reason));
+        return Failure(CoreText(TextId::ExerciseNotSavedCaption), FileProblemText(store.fileName, reason));
 
     n = static_cast<std::uint16_t>(target);
     store.currentCode = code;
@@ -226,25 +227,25 @@ StoreResult WriteExercise(ExerciseStore &store, const ProblemState &state, const
     store.recordBuffer = record;
     store.onScreen = record;
     store.highestCode = std::max(store.highestCode, code);
-    return Success(CaseSavedCaption, exerciseTitle + "\r\n( code: " + IntToText(code) + " )");
+    return Success(CoreText(TextId::CaseSavedCaption), FillText(CoreText(TextId::CaseSavedText), {exerciseTitle, IntToText(code)}));
 }
 
 StoreResult DeleteExercise(ExerciseStore &store, std::uint16_t n, std::vector<std::string> &titles)
 {
     std::string bytes;
-    const StoreResult opened = LoadStore(store, bytes, ExerciseNotEliminatedCaption);
+    const StoreResult opened = LoadStore(store, bytes, CoreText(TextId::ExerciseNotEliminatedCaption));
     if (!opened.ok)
         return opened;
     const std::size_t whole = WholeRecords(bytes);
     if (!StillOnScreen(store, bytes, n))
-        return StoreChanged(store, ExerciseNotEliminatedCaption, n, "Nothing was eliminated");
+        return StoreChanged(store, CoreText(TextId::ExerciseNotEliminatedCaption), n, CoreText(TextId::NothingEliminatedText));
     // Records after n move up by one; bytes after the last whole record go.
     bytes.resize(whole * ExerciseRecordSize);
     bytes.erase((n - 1) * ExerciseRecordSize, ExerciseRecordSize);
 
     std::string reason;
     if (!WriteWholeFile(store.fileName, bytes, false, reason))
-        return Failure(ExerciseNotEliminatedCaption, FileProblemText(store.fileName, reason));
+        return Failure(CoreText(TextId::ExerciseNotEliminatedCaption), FileProblemText(store.fileName, reason));
 
     store.recordCount = CountForState(WholeRecords(bytes));
     ListTitles(store, bytes, titles);
@@ -254,19 +255,19 @@ StoreResult DeleteExercise(ExerciseStore &store, std::uint16_t n, std::vector<st
 StoreResult AppendRecords(ExerciseStore &store, const std::vector<ExerciseRecord> &records)
 {
     std::string bytes;
-    const StoreResult opened = LoadStore(store, bytes, ExerciseNotSavedCaption);
+    const StoreResult opened = LoadStore(store, bytes, CoreText(TextId::ExerciseNotSavedCaption));
     if (!opened.ok)
         return opened;
     const std::size_t whole = WholeRecords(bytes);
     if (whole + records.size() > MaxStoreRecords)
-        return Failure(ExerciseNotSavedCaption,
-                       FileProblemText(store.fileName, "the store would hold more than 65535 exercises"));
+        return Failure(CoreText(TextId::ExerciseNotSavedCaption),
+                       FileProblemText(store.fileName, CoreTextUtf8(TextId::StoreWouldOverflow)));
     bytes.resize(whole * ExerciseRecordSize);
     for (const ExerciseRecord &record : records)
         bytes += EncodeExerciseRecord(record);
     std::string reason;
     if (!WriteWholeFile(store.fileName, bytes, false, reason))
-        return Failure(ExerciseNotSavedCaption, FileProblemText(store.fileName, reason));
+        return Failure(CoreText(TextId::ExerciseNotSavedCaption), FileProblemText(store.fileName, reason));
     store.recordCount = CountForState(WholeRecords(bytes));
     for (const ExerciseRecord &record : records)
         store.highestCode = std::max(store.highestCode, record.code);
@@ -278,7 +279,7 @@ StoreResult ReadCodeText(const std::string &text, std::uint16_t &code)
     bool error = false;
     const std::int32_t value = ReadIntegerText(text, error);
     if (error || !IsWholeNumberText(text) || value < 0 || value > 65535)
-        return Failure(IncorrectCodeCaption, IncorrectCodeText);
+        return Failure(CoreText(TextId::IncorrectCodeCaption), CoreText(TextId::IncorrectCodeText));
     code = static_cast<std::uint16_t>(value);
     return Success();
 }

@@ -2,6 +2,7 @@
 
 #include "files/filewriter.h"
 #include "format/numberformat.h"
+#include "language/coretexts.h"
 #include "model/expressionformat.h"
 #include "solver/geometry.h"
 #include "solver/optimum.h"
@@ -19,16 +20,17 @@ std::size_t At(int index)
 }
 
 // "Max: C) (4,3);   Z = 7", or for two neighbouring vertices with the same Z
-// "Max: segmentB - C;   Z = 12" ("mín: segmentB-C" for the minimum).
+// "Max: segmentB - C;   Z = 12" ("mín: segmentB-C" for the minimum); the words in the
+// program's language ("Máx: segmentoB - C" in Spanish).
 std::string OptimumLine(const ProblemState &state, int m, bool maximum)
 {
     if (maximum ? !state.hasMaximum : !state.hasMinimum)
-        return maximum ? NoMaximumReportText : NoMinimumReportText;
-    std::string line = maximum ? "Max: " : "m\xEDn: ";
+        return CoreText(maximum ? TextId::NoMaximumReportText : TextId::NoMinimumReportText);
+    std::string line = CoreText(maximum ? TextId::ReportMaximumHead : TextId::ReportMinimumHead);
     if (m < 1 || m > state.vertexCount)
         return line;   // every Z lay beyond +-1e30: no vertex was marked
     if (m < state.vertexCount && state.zValues[At(m + 1)] == state.zValues[At(m)])
-        line += "segment" + VertexLetter(m) + (maximum ? " - " : "-") + VertexLetter(m + 1);
+        line += CoreText(TextId::ReportSegment) + VertexLetter(m) + (maximum ? " - " : "-") + VertexLetter(m + 1);
     else
         line += VertexLetter(m) + ") " + PointText(state.vertices[At(m)], 3);
     return line + ";   Z = " + FormatReal(state.zValues[At(m)], 3);
@@ -36,16 +38,21 @@ std::string OptimumLine(const ProblemState &state, int m, bool maximum)
 
 } // namespace
 
+std::vector<std::string> ReportOptimumLines(const ProblemState &state)
+{
+    return {OptimumLine(state, state.maxIndex, true), OptimumLine(state, state.minIndex, false)};
+}
+
 std::string BuildReportText(const std::string &title, const std::string &statementText, const ProblemState &state)
 {
     std::string out = title + LineEnd + LineEnd;
     WriteStatementText(out, statementText);
-    out += std::string(LineEnd) + "Constraints:" + LineEnd + LineEnd;
+    out += std::string(LineEnd) + CoreText(TextId::ReportConstraintsHeading) + LineEnd + LineEnd;
     for (int i = 1; i <= state.constraintCount; ++i)
         out += FormatConstraint(state.constraints[At(i)]) + LineEnd;
-    out += std::string(LineEnd) + "Objective function: Z = "
+    out += std::string(LineEnd) + CoreText(TextId::ReportObjectiveHeading)
            + FormatLinear(state.objective.coefA, state.objective.coefB) + LineEnd;
-    out += std::string(LineEnd) + "Vertexes:" + LineEnd + LineEnd;
+    out += std::string(LineEnd) + CoreText(TextId::ReportVerticesHeading) + LineEnd + LineEnd;
     for (int k = 1; k <= state.vertexCount; ++k)
         out += VertexResultText(state, k) + LineEnd;
     out += LineEnd + OptimumLine(state, state.maxIndex, true) + LineEnd;
@@ -57,11 +64,11 @@ StoreResult WriteReport(const std::string &path, const std::string &title, const
                         const ProblemState &state)
 {
     if (!ResultsBelongToProblem(state))
-        return Failure(ReportNotSavedCaption, ProblemChangedText);
+        return Failure(CoreText(TextId::ReportNotSavedCaption), CoreText(TextId::ProblemChangedText));
     std::string reason;
     if (!WriteWholeFile(path, BuildReportText(title, statementText, state), true, reason))
-        return Failure(ReportNotSavedCaption, FileProblemText(path, reason));
-    return Success(ReportSavedCaption, std::string(10, ' ') + DisplayFileName(path) + std::string(12, ' '));
+        return Failure(CoreText(TextId::ReportNotSavedCaption), FileProblemText(path, reason));
+    return Success(CoreText(TextId::ReportSavedCaption), std::string(10, ' ') + DisplayFileName(path) + std::string(12, ' '));
 }
 
 } // namespace quorvel

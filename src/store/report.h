@@ -9,6 +9,7 @@
 #include "store/storefile.h"
 
 #include <string>
+#include <vector>
 
 namespace quorvel {
 
@@ -20,6 +21,11 @@ inline constexpr const char *ProblemChangedText =
 // The report of the problem as the last Solve left it. The objective line shows the
 // objective of `state`, which must be the one the Z values were computed with.
 std::string BuildReportText(const std::string &title, const std::string &statementText, const ProblemState &state);
+
+// The report's lines of the maximum and the minimum, in the program's language, for
+// whoever shows them without the rest of the report (their first word is translated, so
+// they are not to be found in the report by their text).
+std::vector<std::string> ReportOptimumLines(const ProblemState &state);
 
 // Writes the report to `path`, creating the folder "Prbls" when it is missing. The
 // message is "Exercise saved" with the file name, or why it was not written (also

@@ -3,6 +3,7 @@
 #include "files/filewriter.h"
 #include "format/numberformat.h"
 #include "format/textcodec.h"
+#include "language/coretexts.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -123,8 +124,8 @@ StoreResult SaveStatement(const std::string &path, const std::string &statementT
     WriteStatementText(bytes, statementText);
     std::string reason;
     if (!WriteWholeFile(path, bytes, true, reason))
-        return Failure(StatementNotSavedCaption, FileProblemText(path, reason));
-    return Success(StatementSavedCaption, DisplayFileName(path));
+        return Failure(CoreText(TextId::StatementNotSavedCaption), FileProblemText(path, reason));
+    return Success(CoreText(TextId::StatementSavedCaption), DisplayFileName(path));
 }
 
 StoreResult LoadStatement(const std::string &path, std::string &statementText)
@@ -135,7 +136,7 @@ StoreResult LoadStatement(const std::string &path, std::string &statementText)
     case FileReadStatus::Absent:
         return Failure({}, {});
     case FileReadStatus::Failed:
-        return Failure(StatementNotLoadedCaption, FileProblemText(path, reason));
+        return Failure(CoreText(TextId::StatementNotLoadedCaption), FileProblemText(path, reason));
     case FileReadStatus::Read:
         break;
     }
@@ -147,11 +148,9 @@ StoreResult LoadStatement(const std::string &path, std::string &statementText)
     if (bytes.size() <= MaxStatementLength) {
         statementText = bytes;
         if (lost > 0) {
-            return Success(StatementCharactersCaption,
-                           FileProblemText(path, IntToText(static_cast<std::int64_t>(lost))
-                                                     + " characters of the file have no Windows-1252 form and show "
-                                                       "as \"?\"; the file is written again only when the "
-                                                       "statement is changed."));
+            return Success(CoreText(TextId::StatementCharactersCaption),
+                           FileProblemText(path, FillText(CoreTextUtf8(TextId::StatementCharactersText),
+                                                          {IntToText(static_cast<std::int64_t>(lost))})));
         }
         return Success();
     }
@@ -160,15 +159,23 @@ StoreResult LoadStatement(const std::string &path, std::string &statementText)
     if (bytes[keep - 1] == '\r')   // never keep half a line end
         --keep;
     statementText = bytes.substr(0, keep);
-    return Success(StatementCutCaption,
-                   FileProblemText(path, "The statement has " + IntToText(static_cast<std::int64_t>(length))
-                                             + " characters; only its first " + IntToText(static_cast<std::int64_t>(keep))
-                                             + " were loaded."));
+    return Success(CoreText(TextId::StatementCutCaption),
+                   FileProblemText(path, FillText(CoreTextUtf8(TextId::StatementCutText),
+                                                  {IntToText(static_cast<std::int64_t>(length)),
+                                                   IntToText(static_cast<std::int64_t>(keep))})));
 }
 
 bool StatementLoadedInPart(const StoreResult &loaded)
 {
-    return loaded.ok && (loaded.caption == StatementCutCaption || loaded.caption == StatementCharactersCaption);
+    // The caption is compared in every language: the program's language may have changed
+    // since the statement was loaded.
+    for (const Language language : {Language::English, Language::Catalan, Language::Spanish}) {
+        if (loaded.ok
+            && (loaded.caption == CoreText(TextId::StatementCutCaption, language)
+                || loaded.caption == CoreText(TextId::StatementCharactersCaption, language)))
+            return true;
+    }
+    return false;
 }
 
 StoreResult IdentifyExerciseFiles(const std::string &codeText, const std::string &screenTitle,

@@ -2,6 +2,7 @@
 
 #include "files/filereader.h"
 #include "files/filewriter.h"
+#include "language/coretexts.h"
 
 namespace quorvel {
 
@@ -113,9 +114,9 @@ std::string ToolsFileText(const std::vector<ToolEntry> &entries)
 std::string SaveToolsFile(const std::vector<ToolEntry> &entries, const std::string &fileName)
 {
     if (const int bad = FirstIncompleteToolEntry(entries); bad != 0)
-        return "entry " + std::to_string(bad) + " has no caption or no target";
+        return FillText(CoreTextUtf8(TextId::ToolsEntryIncomplete), {std::to_string(bad)});
     if (entries.size() > static_cast<std::size_t>(MaxToolEntries))
-        return "more than " + std::to_string(MaxToolEntries) + " entries";
+        return FillText(CoreTextUtf8(TextId::ToolsTooManyEntries), {std::to_string(MaxToolEntries)});
     std::string reason;
     if (!WriteWholeFile(fileName, ToolsFileText(entries), false, reason))
         return reason;

@@ -10,9 +10,10 @@ struct Run {
     QString err;
 };
 
-Run Solve(const QStringList &arguments)
+Run Solve(const QStringList &arguments, const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(QUORVEL_SOLVE), arguments);
     if (!process.waitForFinished(60000))
         qFatal("quorvel-solve did not finish");
@@ -29,6 +30,9 @@ private slots:
     void runs_data();
     void runs();
     void usage();
+    void languages_data();
+    void languages();
+    void languageReachesTheFullProgram();
 };
 
 void TestCli::runs_data()
@@ -187,6 +191,117 @@ void TestCli::usage()
         QVERIFY(run.out.isEmpty());
         QVERIFY(run.err.contains("Usage: quorvel-solve"));
     }
+}
+
+// --lang, or else the locale, chooses the language of the result lines and messages;
+// numbers keep the decimal point in every language.
+void TestCli::languages_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    // The guide's first example: 2x+3y=12 and 2x+y=8 cross at (3,2) (subtracting,
+    // 2y = 4); Z = 3x + 2y is 0, 8, 13 and 12 at the four corners.
+    QTest::newRow("Spanish, worked example")
+        << QStringList{"--lang", "es", "-A", "3", "-B", "2", "2x+3y<=12", "2x+y<=8"} << QStringList{} << 0
+        << QString::fromUtf8("A) (0,0)    Z= 0  <- Mín.\nB) (0,4)    Z= 8\nC) (3,2)    Z= 13  <- Máx.\n"
+                             "D) (4,0)    Z= 12\n")
+        << "";
+    // x+y<=4 with Z = x + y: B and C both give 4, the maximum is the side between them.
+    QTest::newRow("Catalan, segment")
+        << QStringList{"-A", "1", "-B", "1", "x+y<=4", "--lang", "ca"} << QStringList{} << 0
+        << QString::fromUtf8("A) (0,0)    Z= 0  <- Mín.\nB) (0,4)    Z= 4  <- Màx.\n"
+                             "C) (4,0)    Z= 4  <- Màx. (SegmentB - C)\n")
+        << "";
+    QTest::newRow("Spanish, segment and a decimal Z")
+        << QStringList{"--lang", "es", "-A", "0,5", "-B", "0.5", "x+y<=3"} << QStringList{} << 0
+        << QString::fromUtf8("A) (0,0)    Z= 0  <- Mín.\nB) (0,3)    Z= 1.5  <- Máx.\n"
+                             "C) (3,0)    Z= 1.5  <- Máx. (SegmentoB - C)\n")
+        << "";
+    QTest::newRow("Catalan, no maximum")
+        << QStringList{"--lang", "ca", "-A", "1", "-B", "1", "x+y>=2"} << QStringList{} << 0
+        << QString::fromUtf8("A) (0,2)    Z= 2  <- Mín.\nB) (2,0)    Z= 2\nMàx.: cap, Z creix sense límit\n") << "";
+    // 3x+2y=12 and x+3y=8 cross at (20/7,12/7), Z = 3x + 4y = 108/7; the best
+    // whole-number point is (2,2) with Z 14.
+    QTest::newRow("Spanish, fractions and integer points")
+        << QStringList{"--lang", "es", "--fractions", "--integer", "-A", "3", "-B", "4", "3x+2y<=12", "x+3y<=8"}
+        << QStringList{} << 0
+        << QString::fromUtf8("A) (0,0)    Z= 0  <- Mín.\nB) (0,8/3)    Z= 32/3\nC) (20/7,12/7)    Z= 108/7  <- Máx.\n"
+                             "D) (4,0)    Z= 12\nMáx. entero: (2,2)    Z= 14\nMín. entero: (0,0)    Z= 0\n")
+        << "";
+    QTest::newRow("Catalan, empty region")
+        << QStringList{"--lang", "ca", "-A", "1", "-B", "1", "x+y<=2", "x+y>=3"} << QStringList{} << 3 << ""
+        << QString::fromUtf8("No hi ha regió factible\nN vèrtexs = 0\nx+y<=2 i x+y>=3 no es poden complir totes dues "
+                             "alhora\n");
+    QTest::newRow("Spanish, equality refused")
+        << QStringList{"--lang", "es", "-A", "1", "-B", "1", "x+y=4"} << QStringList{} << 2 << ""
+        << QString::fromUtf8("Expresión incorrecta\nx+y=4\nUna igualdad son dos restricciones: x+y<=4 y x+y>=4.\n");
+    QTest::newRow("Catalan, objective missing")
+        << QStringList{"--lang", "ca", "-A", "3", "x<=1"} << QStringList{} << 3 << ""
+        << QString::fromUtf8("Funció objectiu (Z) no definida\nCal introduir A i B\n");
+    // Without --lang the locale speaks: LC_ALL, then LC_MESSAGES, then LANG.
+    QTest::newRow("LANG Catalan")
+        << QStringList{"-A", "1", "-B", "1", "x<=4", "y<=3"} << QStringList{"LANG=ca_ES.UTF-8"} << 0
+        << QString::fromUtf8("A) (0,0)    Z= 0  <- Mín.\nB) (0,3)    Z= 3\nC) (4,3)    Z= 7  <- Màx.\nD) (4,0)    Z= 4\n")
+        << "";
+    QTest::newRow("LC_MESSAGES over LANG")
+        << QStringList{"-A", "1", "-B", "1", "x<=4", "y<=3"} << QStringList{"LANG=ca_ES.UTF-8", "LC_MESSAGES=es_ES.UTF-8"}
+        << 0
+        << QString::fromUtf8("A) (0,0)    Z= 0  <- Mín.\nB) (0,3)    Z= 3\nC) (4,3)    Z= 7  <- Máx.\nD) (4,0)    Z= 4\n")
+        << "";
+    QTest::newRow("--lang en over the locale")
+        << QStringList{"--lang", "en", "-A", "1", "-B", "1", "x<=4", "y<=3"} << QStringList{"LANG=es_ES.UTF-8"} << 0
+        << "A) (0,0)    Z= 0  <- Min.\nB) (0,3)    Z= 3\nC) (4,3)    Z= 7  <- Max.\nD) (4,0)    Z= 4\n" << "";
+    QTest::newRow("another language is English")
+        << QStringList{"-A", "1", "-B", "1", "x<=4", "y<=3"} << QStringList{"LANG=fr_FR.UTF-8"} << 0
+        << "A) (0,0)    Z= 0  <- Min.\nB) (0,3)    Z= 3\nC) (4,3)    Z= 7  <- Max.\nD) (4,0)    Z= 4\n" << "";
+    QTest::newRow("unknown code")
+        << QStringList{"--lang", "fr", "x<=4"} << QStringList{} << 64 << ""
+        << "quorvel-solve: unknown language fr (use ca, es or en)\n";
+    QTest::newRow("unknown code, said in the locale's language")
+        << QStringList{"--lang", "de", "x<=4"} << QStringList{"LANG=es_ES.UTF-8"} << 64 << ""
+        << "quorvel-solve: idioma desconocido de (use ca, es o en)\n";
+    // After --, "--lang" is a constraint like any other argument.
+    QTest::newRow("--lang after -- is a constraint")
+        << QStringList{"-A", "1", "-B", "1", "--lang", "es", "--", "--lang"} << QStringList{} << 2 << ""
+        << QString::fromUtf8("Expresión incorrecta\n--lang\nEscriba <= o >= y un solo número a la derecha.\n");
+}
+
+void TestCli::languages()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        variables.remove(QString::fromLatin1(name));
+    for (const QString &setting : environment)
+        variables.insert(setting.section('=', 0, 0), setting.section('=', 1));
+    const Run run = Solve(arguments, variables);
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.exitCode, exitCode);
+}
+
+// A command line with a plot goes whole to quorvel-solve-full, --lang with it.
+void TestCli::languageReachesTheFullProgram()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString plot = dir.filePath("plot.svg");
+    const Run run = Solve({"--lang", "ca", "-A", "1", "-B", "1", "x<=4", "y<=3", "--plot", plot});
+    // Qt may add a word of its own on standard error; the program says nothing there.
+    QVERIFY2(!run.err.contains("quorvel-solve"), qPrintable(run.err));
+    QCOMPARE(run.out, QString::fromUtf8("A) (0,0)    Z= 0  <- Mín.\nB) (0,3)    Z= 3\nC) (4,3)    Z= 7  <- Màx.\n"
+                                        "D) (4,0)    Z= 4\n"));
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(QFileInfo(plot).size() > 0);
 }
 
 QTEST_GUILESS_MAIN(TestCli)

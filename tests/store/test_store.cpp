@@ -2,6 +2,7 @@
 // saving and deleting records, and what the user is told when a file fails.
 
 #include "../common/testfiles.h"
+#include "language/language.h"
 #include "model/editing.h"
 #include "model/expressionformat.h"
 #include "solver/optimum.h"
@@ -106,6 +107,8 @@ private slots:
     void reportOfOpenRegionSaysWhatHasNoOptimum();
     void reportRefusesChangesAfterSolve_data();
     void reportRefusesChangesAfterSolve();
+    void reportInTheProgramsLanguage_data();
+    void reportInTheProgramsLanguage();
 };
 
 void TestStore::recordLayoutByteByByte()
@@ -981,6 +984,97 @@ void TestStore::reportRefusesChangesAfterSolve()
     QCOMPARE(result.caption, std::string(ReportNotSavedCaption));
     QCOMPARE(result.text, std::string(ProblemChangedText));
     QVERIFY(!QFile::exists(QString::fromStdString(path)));
+}
+
+// The report is written in the language the program runs in: its headings, the words
+// of the maximum and the minimum and the message. Numbers keep the decimal point and the
+// lines are those of the English report otherwise.
+void TestStore::reportInTheProgramsLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("constraints");
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QByteArray>("caption");
+    QTest::addColumn<QByteArray>("report");
+
+    // Tables and chairs: x+y<=9 and 3x+y<=15 cross at (3,6); Z = 30x + 20y gives
+    // 0, 180, 210 and 150 at the four corners: the maximum at C, the minimum at A.
+    QTest::newRow("Spanish, closed region")
+        << int(Language::Spanish) << QStringList{"x>=0", "y>=0", "x+y<=9", "3x+y<=15"} << "30" << "20"
+        << QByteArray("Ejercicio guardado")
+        << QByteArray("Tables and chairs\r\n\r\nHow many?\r\n\r\n"
+                      "Restricciones:\r\n\r\nx>=0\r\ny>=0\r\nx+y<=9\r\n3x+y<=15\r\n\r\n"
+                      "Funci\xF3n objetivo: Z = 30x+20y\r\n\r\n"
+                      "V\xE9rtices:\r\n\r\n"
+                      "A) (0,0)    Z= 0\r\nB) (0,9)    Z= 180\r\nC) (3,6)    Z= 210\r\nD) (5,0)    Z= 150\r\n\r\n"
+                      "M\xE1x: C) (3,6);   Z = 210\r\n\r\n"
+                      "m\xEDn: A) (0,0);   Z = 0\r\n");
+    // x+y<=4 with Z = x + y: B (0,4) and C (4,0) both give 4, the maximum is the side
+    // between them; Z = 0.5x + y gives 0, 4 and 2, the maximum 4 at B alone.
+    QTest::newRow("Catalan, maximum on a segment")
+        << int(Language::Catalan) << QStringList{"x>=0", "y>=0", "x+y<=4"} << "1" << "1"
+        << QByteArray("Exercici desat")
+        << QByteArray("Tables and chairs\r\n\r\nHow many?\r\n\r\n"
+                      "Restriccions:\r\n\r\nx>=0\r\ny>=0\r\nx+y<=4\r\n\r\n"
+                      "Funci\xF3 objectiu: Z = x+y\r\n\r\n"
+                      "V\xE8rtexs:\r\n\r\n"
+                      "A) (0,0)    Z= 0\r\nB) (0,4)    Z= 4\r\nC) (4,0)    Z= 4\r\n\r\n"
+                      "M\xE0x: segmentB - C;   Z = 4\r\n\r\n"
+                      "m\xEDn: A) (0,0);   Z = 0\r\n");
+    QTest::newRow("Spanish, decimal point kept")
+        << int(Language::Spanish) << QStringList{"x>=0", "y>=0", "x+y<=4"} << "0.5" << "1"
+        << QByteArray("Ejercicio guardado")
+        << QByteArray("Tables and chairs\r\n\r\nHow many?\r\n\r\n"
+                      "Restricciones:\r\n\r\nx>=0\r\ny>=0\r\nx+y<=4\r\n\r\n"
+                      "Funci\xF3n objetivo: Z = 0.5x+y\r\n\r\n"
+                      "V\xE9rtices:\r\n\r\n"
+                      "A) (0,0)    Z= 0\r\nB) (0,4)    Z= 4\r\nC) (4,0)    Z= 2\r\n\r\n"
+                      "M\xE1x: B) (0,4);   Z = 4\r\n\r\n"
+                      "m\xEDn: A) (0,0);   Z = 0\r\n");
+    // The quadrant: Z = x - y has neither a maximum nor a minimum.
+    QTest::newRow("Spanish, open region")
+        << int(Language::Spanish) << QStringList{"x>=0", "y>=0"} << "1" << "-1"
+        << QByteArray("Ejercicio guardado")
+        << QByteArray("Tables and chairs\r\n\r\nHow many?\r\n\r\n"
+                      "Restricciones:\r\n\r\nx>=0\r\ny>=0\r\n\r\n"
+                      "Funci\xF3n objetivo: Z = x-y\r\n\r\n"
+                      "V\xE9rtices:\r\n\r\n"
+                      "A) (0,0)    Z= 0\r\n\r\n"
+                      "M\xE1x: no hay, Z crece sin l\xEDmite\r\n\r\n"
+                      "m\xEDn: no hay, Z decrece sin l\xEDmite\r\n");
+}
+
+void TestStore::reportInTheProgramsLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QStringList, constraints);
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QByteArray, caption);
+    QFETCH(QByteArray, report);
+
+    struct EnglishAgain {
+        ~EnglishAgain() { SetProgramLanguage(Language::English); }
+    } englishAgain;
+    SetProgramLanguage(static_cast<Language>(language));
+    ProblemState state = Problem(constraints);
+    PlotWindow window;
+    QCOMPARE(SolveProblem(state, window, Std(a), Std(b), true).status, SolveStatus::Solved);
+
+    QTemporaryDir dir;
+    const std::string path = Std(dir.filePath("Prbls/1.prb"));
+    const StoreResult result = WriteReport(path, "Tables and chairs", "How many?", state);
+    QVERIFY(result.ok);
+    QCOMPARE(QByteArray::fromStdString(result.caption), caption);
+    QCOMPARE(QByteArray::fromStdString(ReadBytes(QString::fromStdString(path))), report);
+
+    // A constraint added after Solve: the report is refused in the same language.
+    QCOMPARE(StoreConstraintText(state, "x<=9", 0), StoreConstraintResult::Appended);
+    const StoreResult refused = WriteReport(path, "Tables and chairs", "", state);
+    QVERIFY(!refused.ok);
+    QCOMPARE(refused.caption, language == int(Language::Spanish) ? std::string("Informe no guardado")
+                                                                  : std::string("Informe no desat"));
 }
 
 QTEST_APPLESS_MAIN(TestStore)

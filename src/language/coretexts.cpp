@@ -1,0 +1,411 @@
+#include "language/coretexts.h"
+
+#include "format/textcodec.h"
+
+#include <array>
+#include <vector>
+
+namespace quorvel {
+
+namespace {
+
+#define QUORVEL_TEXT(id) TextId::id, #id
+
+// English, Catalan, Spanish. The Catalan and Spanish texts are worded as a teacher of
+// the graphical method words them: "vèrtex"/"vértice", "regió factible"/"región
+// factible", "restricció"/"restricción", "funció objectiu"/"función objetivo". Numbers
+// keep the decimal point; the widths of the aligned texts (the list header) are kept.
+constexpr CoreTextEntry Entries[] = {
+    // Typing a constraint.
+    {QUORVEL_TEXT(IncorrectExpressionCaption), false, "Incorrect expression", "Expressió incorrecta",
+     "Expresión incorrecta"},
+    {QUORVEL_TEXT(TableFullCaption), false, "Too many constraints", "Massa restriccions", "Demasiadas restricciones"},
+    {QUORVEL_TEXT(TableFullText), false,
+     "An exercise holds at most 10 constraints. Pick one to replace it, or eliminate one first.",
+     "Un exercici admet com a màxim 10 restriccions. Trieu-ne una per substituir-la, o elimineu-ne una abans.",
+     "Un ejercicio admite como máximo 10 restricciones. Elija una para sustituirla, o elimine una antes."},
+    {QUORVEL_TEXT(NoCoefficientReason), false, "x and y cannot both have the coefficient 0.",
+     "x i y no poden tenir totes dues el coeficient 0.", "x e y no pueden tener ambas el coeficiente 0."},
+    {QUORVEL_TEXT(NoRelationReason), false, "Write <= or >= and one number on the right.",
+     "Escriviu <= o >= i un sol nombre a la dreta.", "Escriba <= o >= y un solo número a la derecha."},
+    {QUORVEL_TEXT(RelationTwiceReason), false, "Write <= or >= once.", "Escriviu <= o >= una sola vegada.",
+     "Escriba <= o >= una sola vez."},
+    {QUORVEL_TEXT(StrictReason), false, "Strict inequalities cannot be used; use <= or >=.",
+     "No es poden fer servir desigualtats estrictes; feu servir <= o >=.",
+     "No se pueden usar desigualdades estrictas; use <= o >=."},
+    {QUORVEL_TEXT(SidesReason), false, "Keep x and y on the left and one number on the right.",
+     "Deixeu x i y a l'esquerra i un sol nombre a la dreta.",
+     "Deje x e y a la izquierda y un solo número a la derecha."},
+    {QUORVEL_TEXT(LetterTwiceReason), false, "Write the x term and the y term once each.",
+     "Escriviu el terme en x i el terme en y una sola vegada cadascun.",
+     "Escriba el término en x y el término en y una sola vez cada uno."},
+    {QUORVEL_TEXT(MissingSignReason), false, "Write + or - between two terms.", "Escriviu + o - entre dos termes.",
+     "Escriba + o - entre dos términos."},
+    {QUORVEL_TEXT(DoubleSignReason), false, "Write one sign between two terms.",
+     "Escriviu un sol signe entre dos termes.", "Escriba un solo signo entre dos términos."},
+    {QUORVEL_TEXT(UnknownLetterReason), false, "The only unknowns are x and y.", "Les úniques incògnites són x i y.",
+     "Las únicas incógnitas son x e y."},
+    {QUORVEL_TEXT(StarReason), false, "Write * only between a number and x or y.",
+     "Escriviu * només entre un nombre i x o y.", "Escriba * solo entre un número y x o y."},
+    {QUORVEL_TEXT(NumberReason), false, "Write numbers as 2, 0.5 (or 0,5), .5 or 5E-2.",
+     "Escriviu els nombres com 2, 0.5 (o 0,5), .5 o 5E-2.", "Escriba los números como 2, 0.5 (o 0,5), .5 o 5E-2."},
+    {QUORVEL_TEXT(RangeReason), false, "Numbers must be 0 or lie between 1E-15 and 1E15 in size.",
+     "Els nombres han de ser 0 o estar entre 1E-15 i 1E15 en valor absolut.",
+     "Los números deben ser 0 o estar entre 1E-15 y 1E15 en valor absoluto."},
+    {QUORVEL_TEXT(NoLeftReason), false, "Write a term in x or y before <= or >=.",
+     "Escriviu un terme en x o en y abans de <= o >=.", "Escriba un término en x o en y antes de <= o >=."},
+    {QUORVEL_TEXT(NoRightReason), false, "Write a number after <= or >=.", "Escriviu un nombre després de <= o >=.",
+     "Escriba un número después de <= o >=."},
+    {QUORVEL_TEXT(RightNumberReason), false, "The right-hand side must be a number.",
+     "El segon membre ha de ser un nombre.", "El segundo miembro debe ser un número."},
+    {QUORVEL_TEXT(EqualityReason), false, "An equality is two constraints: %1<=%2 and %1>=%2.",
+     "Una igualtat són dues restriccions: %1<=%2 i %1>=%2.", "Una igualdad son dos restricciones: %1<=%2 y %1>=%2."},
+
+    // Solve and the result list.
+    {QUORVEL_TEXT(NotEnoughConstraintsCaption), false, " Case ?", " Cas ?", " Caso ?"},
+    {QUORVEL_TEXT(NotEnoughConstraintsText), false, "Not enough constraints", "No hi ha prou restriccions",
+     "No hay suficientes restricciones"},
+    {QUORVEL_TEXT(ObjectiveNotDefinedCaption), false, "Objective function (Z) not defined",
+     "Funció objectiu (Z) no definida", "Función objetivo (Z) no definida"},
+    {QUORVEL_TEXT(ObjectiveNotDefinedText), false, "A and B should be introduced", "Cal introduir A i B",
+     "Hay que introducir A y B"},
+    {QUORVEL_TEXT(ObjectiveOutOfRangeText), false, "A and B must lie between 1E-15 and 1E15 in size.",
+     "A i B han d'estar entre 1E-15 i 1E15 en valor absolut.",
+     "A y B deben estar entre 1E-15 y 1E15 en valor absoluto."},
+    {QUORVEL_TEXT(NoRegionCaption), false, "There is not region", "No hi ha regió factible",
+     "No hay región factible"},
+    {QUORVEL_TEXT(NoRegionText), false, "N vertexes = 0", "N vèrtexs = 0", "N vértices = 0"},
+    // The columns of the result list: the vertex, Z and the marks, 47 characters.
+    {QUORVEL_TEXT(ResultListHeader), false, "  vertex   Z    maximum / minimum              ",
+     "  vèrtex   Z    màxim / mínim                  ", "  vértice  Z    máximo / mínimo                "},
+    {QUORVEL_TEXT(NoMaximumListText), false, "Max.: none, Z grows without bound", "Màx.: cap, Z creix sense límit",
+     "Máx.: no hay, Z crece sin límite"},
+    {QUORVEL_TEXT(NoMinimumListText), false, "Min.: none, Z decreases without bound",
+     "Mín.: cap, Z decreix sense límit", "Mín.: no hay, Z decrece sin límite"},
+    {QUORVEL_TEXT(NoMaximumReportText), false, "Max: none, Z grows without bound", "Màx: cap, Z creix sense límit",
+     "Máx: no hay, Z crece sin límite"},
+    {QUORVEL_TEXT(NoMinimumReportText), false, "mín: none, Z decreases without bound",
+     "mín: cap, Z decreix sense límit", "mín: no hay, Z decrece sin límite"},
+    {QUORVEL_TEXT(MaximumMark), false, "  <- Max.", "  <- Màx.", "  <- Máx."},
+    {QUORVEL_TEXT(SegmentMaximumMark), false, "  <- Max. (Segment%1 - %2)", "  <- Màx. (Segment%1 - %2)",
+     "  <- Máx. (Segmento%1 - %2)"},
+    {QUORVEL_TEXT(MinimumMark), false, "  <- Min.", "  <- Mín.", "  <- Mín."},
+    {QUORVEL_TEXT(OnlyVertexMaximumMark), false, "  <- Max", "  <- Màx", "  <- Máx"},
+    {QUORVEL_TEXT(OnlyVertexMinimumMark), false, "  <- Min", "  <- Mín", "  <- Mín"},
+
+    // Exact answers.
+    {QUORVEL_TEXT(ConflictAnd), false, " and ", " i ", " y "},
+    {QUORVEL_TEXT(ConflictBothCannotHold), false, " cannot both hold", " no es poden complir totes dues alhora",
+     " no se pueden cumplir ambas a la vez"},
+    {QUORVEL_TEXT(ConflictAllCannotHold), false, " cannot all hold", " no es poden complir totes alhora",
+     " no se pueden cumplir todas a la vez"},
+    {QUORVEL_TEXT(IntegerPointsNone), false, "Integer points: none in the region",
+     "Punts de coordenades enteres: cap a la regió", "Puntos de coordenadas enteras: ninguno en la región"},
+    {QUORVEL_TEXT(IntegerMaximumHead), false, "Integer max: ", "Màx. enter: ", "Máx. entero: "},
+    {QUORVEL_TEXT(IntegerMinimumHead), false, "Integer min: ", "Mín. enter: ", "Mín. entero: "},
+    {QUORVEL_TEXT(IntegerNoMaximum), false, "none, Z grows without bound", "cap, Z creix sense límit",
+     "no hay, Z crece sin límite"},
+    {QUORVEL_TEXT(IntegerNoMinimum), false, "none, Z decreases without bound", "cap, Z decreix sense límit",
+     "no hay, Z decrece sin límite"},
+    {QUORVEL_TEXT(IntegerNotSearched), false, "not searched, the region is too wide",
+     "no s'ha cercat, la regió és massa àmplia", "no se ha buscado, la región es demasiado amplia"},
+    {QUORVEL_TEXT(TooManyLatticePointsText), false, "More than 20000 integer points: none drawn",
+     "Més de 20000 punts enters: no se'n dibuixa cap", "Más de 20000 puntos enteros: no se dibuja ninguno"},
+
+    // The report. "mín" and "segment" are already the Catalan words.
+    {QUORVEL_TEXT(ReportMaximumHead), false, "Max: ", "Màx: ", "Máx: "},
+    {QUORVEL_TEXT(ReportMinimumHead), true, "mín: ", "mín: ", "mín: "},
+    {QUORVEL_TEXT(ReportSegment), true, "segment", "segment", "segmento"},
+    {QUORVEL_TEXT(ReportConstraintsHeading), false, "Constraints:", "Restriccions:", "Restricciones:"},
+    {QUORVEL_TEXT(ReportObjectiveHeading), false, "Objective function: Z = ", "Funció objectiu: Z = ",
+     "Función objetivo: Z = "},
+    {QUORVEL_TEXT(ReportVerticesHeading), false, "Vertexes:", "Vèrtexs:", "Vértices:"},
+    {QUORVEL_TEXT(ReportSavedCaption), false, "Exercise saved", "Exercici desat", "Ejercicio guardado"},
+    {QUORVEL_TEXT(ReportNotSavedCaption), false, "Report not saved", "Informe no desat", "Informe no guardado"},
+    {QUORVEL_TEXT(ProblemChangedText), false,
+     "The constraints, A or B were changed after the last Solve. Press Solve again before saving the report.",
+     "Les restriccions, A o B han canviat després de l'última resolució. Torneu a prémer Resol abans de desar "
+     "l'informe.",
+     "Las restricciones, A o B han cambiado después de la última resolución. Vuelva a pulsar Resolver antes de "
+     "guardar el informe."},
+
+    // The exercise store and the statements.
+    {QUORVEL_TEXT(CaseSavedCaption), false, "Case saved", "Exercici desat", "Ejercicio guardado"},
+    {QUORVEL_TEXT(CaseSavedText), false, "%1\r\n( code: %2 )", "%1\r\n( codi: %2 )", "%1\r\n( código: %2 )"},
+    {QUORVEL_TEXT(StoreNotReadCaption), false, "Exercise store not read", "Col·lecció d'exercicis no llegida",
+     "Colección de ejercicios no leída"},
+    {QUORVEL_TEXT(IncompleteStoreCaption), false, "Incomplete exercise store", "Col·lecció d'exercicis incompleta",
+     "Colección de ejercicios incompleta"},
+    {QUORVEL_TEXT(ExerciseNotSavedCaption), false, "Exercise not saved", "Exercici no desat",
+     "Ejercicio no guardado"},
+    {QUORVEL_TEXT(ExerciseNotEliminatedCaption), false, "Exercise not eliminated", "Exercici no eliminat",
+     "Ejercicio no eliminado"},
+    {QUORVEL_TEXT(IncorrectCodeCaption), false, "Incorrect code", "Codi incorrecte", "Código incorrecto"},
+    {QUORVEL_TEXT(IncorrectCodeText), false, "The code of an exercise is a whole number from 0 to 65535.",
+     "El codi d'un exercici és un nombre enter de 0 a 65535.",
+     "El código de un ejercicio es un número entero de 0 a 65535."},
+    {QUORVEL_TEXT(ConstraintsDoNotFitText), false,
+     "The constraints do not fit the exercise store, which keeps 255 characters of them, commas included. "
+     "Shorten numbers or remove a constraint.",
+     "Les restriccions no caben a la col·lecció d'exercicis, que en guarda 255 caràcters, comes incloses. "
+     "Escurceu els nombres o traieu una restricció.",
+     "Las restricciones no caben en la colección de ejercicios, que guarda 255 caracteres de ellas, comas "
+     "incluidas. Acorte los números o quite una restricción."},
+    {QUORVEL_TEXT(StoreChangedText), false,
+     "%1\r\nExercise number %2 of the store is no longer \"%3\" (code %4): another program has changed the store. "
+     "%5; the list of titles was read again from the file.",
+     "%1\r\nL'exercici número %2 de la col·lecció ja no és \"%3\" (codi %4): un altre programa ha canviat la "
+     "col·lecció. %5; s'ha tornat a llegir la llista de títols del fitxer.",
+     "%1\r\nEl ejercicio número %2 de la colección ya no es \"%3\" (código %4): otro programa ha cambiado la "
+     "colección. %5; se ha vuelto a leer la lista de títulos del archivo."},
+    {QUORVEL_TEXT(NothingSavedText), false, "Nothing was saved", "No s'ha desat res", "No se ha guardado nada"},
+    {QUORVEL_TEXT(NothingEliminatedText), false, "Nothing was eliminated", "No s'ha eliminat res",
+     "No se ha eliminado nada"},
+    {QUORVEL_TEXT(StoreTooManyRecords), false, "the file holds %1 exercises; only the first 65535 are shown",
+     "el fitxer té %1 exercicis; només es mostren els primers 65535",
+     "el archivo tiene %1 ejercicios; solo se muestran los primeros 65535"},
+    {QUORVEL_TEXT(StoreTrailingBytes), false, "the last %1 bytes are not a whole exercise and are left out",
+     "els últims %1 bytes no formen un exercici sencer i es deixen de banda",
+     "los últimos %1 bytes no forman un ejercicio completo y se dejan de lado"},
+    {QUORVEL_TEXT(StoreFull), false, "the store holds 65535 exercises, as many as it can",
+     "la col·lecció té 65535 exercicis, tants com en pot guardar",
+     "la colección tiene 65535 ejercicios, tantos como puede guardar"},
+    {QUORVEL_TEXT(StoreWouldOverflow), false, "the store would hold more than 65535 exercises",
+     "la col·lecció tindria més de 65535 exercicis", "la colección tendría más de 65535 ejercicios"},
+    {QUORVEL_TEXT(StatementSavedCaption), false, "Statement saved", "Enunciat desat", "Enunciado guardado"},
+    {QUORVEL_TEXT(StatementNotSavedCaption), false, "Statement not saved", "Enunciat no desat",
+     "Enunciado no guardado"},
+    {QUORVEL_TEXT(StatementNotLoadedCaption), false, "Statement not loaded", "Enunciat no carregat",
+     "Enunciado no cargado"},
+    {QUORVEL_TEXT(StatementCutCaption), false, "Statement cut", "Enunciat retallat", "Enunciado recortado"},
+    {QUORVEL_TEXT(StatementCharactersCaption), false, "Statement characters replaced",
+     "Caràcters de l'enunciat substituïts", "Caracteres del enunciado sustituidos"},
+    {QUORVEL_TEXT(StatementKeptText), false,
+     "The file holds more than the statement field shows, and the statement was not changed: the file is left as "
+     "it is.",
+     "El fitxer conté més del que mostra el camp de l'enunciat, i l'enunciat no ha canviat: el fitxer es deixa tal "
+     "com és.",
+     "El archivo contiene más de lo que muestra el campo del enunciado, y el enunciado no ha cambiado: el archivo "
+     "se deja como está."},
+    {QUORVEL_TEXT(StatementCharactersText), false,
+     "%1 characters of the file have no Windows-1252 form and show as \"?\"; the file is written again only when "
+     "the statement is changed.",
+     "%1 caràcters del fitxer no tenen forma en Windows-1252 i es mostren com a \"?\"; el fitxer només es torna a "
+     "escriure quan es canvia l'enunciat.",
+     "%1 caracteres del archivo no tienen forma en Windows-1252 y se muestran como \"?\"; el archivo solo se "
+     "vuelve a escribir cuando se cambia el enunciado."},
+    {QUORVEL_TEXT(StatementCutText), false, "The statement has %1 characters; only its first %2 were loaded.",
+     "L'enunciat té %1 caràcters; només se n'han carregat els primers %2.",
+     "El enunciado tiene %1 caracteres; solo se han cargado los primeros %2."},
+
+    // Exercise files and merging.
+    {QUORVEL_TEXT(ExerciseExportedCaption), false, "Exercise exported", "Exercici exportat", "Ejercicio exportado"},
+    {QUORVEL_TEXT(ExerciseNotExportedCaption), false, "Exercise not exported", "Exercici no exportat",
+     "Ejercicio no exportado"},
+    {QUORVEL_TEXT(ExerciseNotImportedCaption), false, "Exercise not imported", "Exercici no importat",
+     "Ejercicio no importado"},
+    {QUORVEL_TEXT(ExercisesMergedCaption), false, "Exercises merged", "Exercicis incorporats",
+     "Ejercicios incorporados"},
+    {QUORVEL_TEXT(NoSuchFile), false, "there is no such file", "aquest fitxer no existeix", "ese archivo no existe"},
+    {QUORVEL_TEXT(ExerciseFileIncomplete), false, "it is not a complete exercise file (%1 at byte %2)",
+     "no és un fitxer d'exercici complet (%1 al byte %2)", "no es un archivo de ejercicio completo (%1 en el byte %2)"},
+    {QUORVEL_TEXT(ExerciseFileNotOurs), false, "it is not a Quorvel exercise file",
+     "no és un fitxer d'exercici de Quorvel", "no es un archivo de ejercicio de Quorvel"},
+    {QUORVEL_TEXT(ExerciseFileNoVersion), false, "it has no version number", "no té número de versió",
+     "no tiene número de versión"},
+    {QUORVEL_TEXT(ExerciseFileOtherVersion), false, "its version %1 is not one this program reads (it reads version %2)",
+     "la seva versió, %1, no és una que aquest programa sàpiga llegir (llegeix la versió %2)",
+     "su versión, %1, no es una que este programa sepa leer (lee la versión %2)"},
+    {QUORVEL_TEXT(ExerciseFileBadTitle), false,
+     "its title is missing or holds characters the exercise store cannot keep",
+     "no té títol o el títol té caràcters que la col·lecció d'exercicis no pot guardar",
+     "no tiene título o el título tiene caracteres que la colección de ejercicios no puede guardar"},
+    {QUORVEL_TEXT(ExerciseFileTitleLength), false, "its title must have 1 to %1 characters",
+     "el títol ha de tenir d'1 a %1 caràcters", "el título debe tener de 1 a %1 caracteres"},
+    {QUORVEL_TEXT(ExerciseFileBadCode), false, "its code is not a whole number from 0 to 65535",
+     "el codi no és un nombre enter de 0 a 65535", "el código no es un número entero de 0 a 65535"},
+    {QUORVEL_TEXT(ExerciseFileBadStatement), false, "its statement holds characters the statement file cannot keep",
+     "l'enunciat té caràcters que el fitxer de l'enunciat no pot guardar",
+     "el enunciado tiene caracteres que el archivo del enunciado no puede guardar"},
+    {QUORVEL_TEXT(ExerciseFileStatementLength), false, "its statement is longer than %1 characters",
+     "l'enunciat té més de %1 caràcters", "el enunciado tiene más de %1 caracteres"},
+    {QUORVEL_TEXT(ExerciseFileNoConstraints), false, "it has no list of constraints", "no té llista de restriccions",
+     "no tiene lista de restricciones"},
+    {QUORVEL_TEXT(ExerciseFileTooManyConstraints), false, "it has more than %1 constraints",
+     "té més de %1 restriccions", "tiene más de %1 restricciones"},
+    {QUORVEL_TEXT(ExerciseFileConstraintNotText), false, "its constraint %1 is not a text",
+     "la restricció %1 no és un text", "la restricción %1 no es un texto"},
+    {QUORVEL_TEXT(ExerciseFileConstraintRefused), false, "its constraint %1 \"%2\" is refused: %3",
+     "la restricció %1 \"%2\" no s'accepta: %3", "la restricción %1 \"%2\" no se acepta: %3"},
+    {QUORVEL_TEXT(ExerciseFileBadCoefficient), false,
+     "its %1 is not a number, or not 0 and outside 1E-15..1E15 in size",
+     "%1 no és un nombre, o no és 0 i és fora de 1E-15..1E15 en valor absolut",
+     "%1 no es un número, o no es 0 y está fuera de 1E-15..1E15 en valor absoluto"},
+    {QUORVEL_TEXT(StatementsNotSavedHeading), false, "Statements not saved:", "Enunciats no desats:",
+     "Enunciados no guardados:"},
+    {QUORVEL_TEXT(MergeNothingAdded), false, "No exercise was added.", "No s'ha afegit cap exercici.",
+     "No se ha añadido ningún ejercicio."},
+    {QUORVEL_TEXT(MergeOneAdded), false, "%1 exercise added:", "S'ha afegit %1 exercici:",
+     "Se ha añadido %1 ejercicio:"},
+    {QUORVEL_TEXT(MergeManyAdded), false, "%1 exercises added:", "S'han afegit %1 exercicis:",
+     "Se han añadido %1 ejercicios:"},
+    {QUORVEL_TEXT(MergeAddedLine), false, "%1 (code %2)", "%1 (codi %2)", "%1 (código %2)"},
+    {QUORVEL_TEXT(MergeAlreadyThere), false, "Already in the store, not added again:",
+     "Ja eren a la col·lecció; no s'han tornat a afegir:", "Ya estaban en la colección; no se han vuelto a añadir:"},
+
+    // Reading and writing files.
+    {QUORVEL_TEXT(FileIsFolder), false, "it is a folder", "és una carpeta", "es una carpeta"},
+    {QUORVEL_TEXT(FileNotRegular), false, "it is not a regular file", "no és un fitxer normal",
+     "no es un archivo normal"},
+    {QUORVEL_TEXT(FileTooLarge), false, "it holds %1 bytes, more than the %2 this file can hold",
+     "té %1 bytes, més dels %2 que pot tenir aquest fitxer", "tiene %1 bytes, más de los %2 que puede tener este archivo"},
+    {QUORVEL_TEXT(FileGrewTooLarge), false, "it holds more than the %1 bytes this file can hold",
+     "té més dels %1 bytes que pot tenir aquest fitxer", "tiene más de los %1 bytes que puede tener este archivo"},
+    {QUORVEL_TEXT(FileLeftAsItWas), false, " (the file was left as it was)", " (el fitxer s'ha deixat tal com era)",
+     " (el archivo se ha dejado como estaba)"},
+    {QUORVEL_TEXT(FolderNotCreated), false, "the folder %1 cannot be created: %2", "no es pot crear la carpeta %1: %2",
+     "no se puede crear la carpeta %1: %2"},
+
+    // The Tools list file.
+    {QUORVEL_TEXT(ToolsEntryIncomplete), false, "entry %1 has no caption or no target",
+     "l'entrada %1 no té text del menú o no té programa", "la entrada %1 no tiene texto del menú o no tiene programa"},
+    {QUORVEL_TEXT(ToolsTooManyEntries), false, "more than %1 entries", "més de %1 entrades", "más de %1 entradas"},
+
+    // The command-line solver. Option names stay as they are typed.
+    {QUORVEL_TEXT(CliUnknownPlotType), false, "unknown plot file type: %1 (use .png, .svg, .pdf or .tex)",
+     "tipus de fitxer de gràfic desconegut: %1 (feu servir .png, .svg, .pdf o .tex)",
+     "tipo de archivo de gráfico desconocido: %1 (use .png, .svg, .pdf o .tex)"},
+    {QUORVEL_TEXT(CliBadPlotSize), false, "bad plot size: %1 (WxH, 3 to 8192 a side)",
+     "mida de gràfic incorrecta: %1 (WxH, de 3 a 8192 per costat)",
+     "tamaño de gráfico incorrecto: %1 (WxH, de 3 a 8192 por lado)"},
+    {QUORVEL_TEXT(CliMissingValue), false, "missing value for %1", "falta el valor de %1", "falta el valor de %1"},
+    {QUORVEL_TEXT(CliUnknownOption), false, "unknown option %1", "opció desconeguda %1", "opción desconocida %1"},
+    {QUORVEL_TEXT(CliUnknownLanguage), false, "unknown language %1 (use ca, es or en)",
+     "llengua desconeguda %1 (feu servir ca, es o en)", "idioma desconocido %1 (use ca, es o en)"},
+    {QUORVEL_TEXT(CliPaperNeedsStore), false, "--worksheet and --booklet need --store",
+     "--worksheet i --booklet necessiten --store", "--worksheet y --booklet necesitan --store"},
+    {QUORVEL_TEXT(CliPaperOneOfTwo), false, "give one of --worksheet and --booklet",
+     "indiqueu només un de --worksheet i --booklet", "indique solo uno de --worksheet y --booklet"},
+    {QUORVEL_TEXT(CliWorksheetNeedsRecord), false, "--worksheet needs --record, --booklet takes every record",
+     "--worksheet necessita --record, --booklet agafa tots els registres",
+     "--worksheet necesita --record, --booklet toma todos los registros"},
+    {QUORVEL_TEXT(CliPaperAlone), false,
+     "--worksheet and --booklet go with --store, --record, --key and --keys-at-end alone",
+     "--worksheet i --booklet només van amb --store, --record, --key i --keys-at-end",
+     "--worksheet y --booklet solo van con --store, --record, --key y --keys-at-end"},
+    {QUORVEL_TEXT(CliKeyNeedsPaper), false, "--key and --keys-at-end go with --worksheet or --booklet",
+     "--key i --keys-at-end van amb --worksheet o --booklet", "--key y --keys-at-end van con --worksheet o --booklet"},
+    {QUORVEL_TEXT(CliExchangeAlone), false, "--export and --import need --store and go alone",
+     "--export i --import necessiten --store i van sols", "--export y --import necesitan --store y van solos"},
+    {QUORVEL_TEXT(CliListNeedsStore), false, "--list and --record need --store", "--list i --record necessiten --store",
+     "--list y --record necesitan --store"},
+    {QUORVEL_TEXT(CliStoreNeedsListOrRecord), false, "--store needs either --list or --record",
+     "--store necessita --list o bé --record", "--store necesita --list o bien --record"},
+    {QUORVEL_TEXT(CliReportNeedsRecord), false, "--report needs --record", "--report necessita --record",
+     "--report necesita --record"},
+    {QUORVEL_TEXT(CliOneStandardOutput), false, "only one of --report and --plot can write to standard output",
+     "només un de --report i --plot pot escriure a la sortida estàndard",
+     "solo uno de --report y --plot puede escribir en la salida estándar"},
+    {QUORVEL_TEXT(CliRecordTakesStore), false, "--record takes the constraints and A and B from the store",
+     "--record agafa les restriccions i A i B de la col·lecció",
+     "--record toma las restricciones y A y B de la colección"},
+    {QUORVEL_TEXT(CliCannotWrite), false, "cannot write %1: %2", "no es pot escriure %1: %2",
+     "no se puede escribir %1: %2"},
+    {QUORVEL_TEXT(CliNoSuchStore), false, "cannot read %1: no such file", "no es pot llegir %1: el fitxer no existeix",
+     "no se puede leer %1: el archivo no existe"},
+    {QUORVEL_TEXT(CliNoSuchRecord), false, "%1 has no record %2 (it holds %3)", "%1 no té el registre %2 (en té %3)",
+     "%1 no tiene el registro %2 (tiene %3)"},
+    {QUORVEL_TEXT(CliReportNotToStandardOutput), false, "cannot write the report to standard output: %1",
+     "no es pot escriure l'informe a la sortida estàndard: %1",
+     "no se puede escribir el informe en la salida estándar: %1"},
+    {QUORVEL_TEXT(CliCannotStartFull), false, "cannot start %1: %2", "no es pot iniciar %1: %2",
+     "no se puede iniciar %1: %2"},
+    {QUORVEL_TEXT(CliCannotReadRecord), false, "cannot read record %1 of %2", "no es pot llegir el registre %1 de %2",
+     "no se puede leer el registro %1 de %2"},
+    {QUORVEL_TEXT(CliExported), false, "exported %1 to %2", "s'ha exportat %1 a %2", "se ha exportado %1 a %2"},
+    {QUORVEL_TEXT(CliWroteOneExercise), false, "wrote %1 exercise to %2", "s'ha escrit %1 exercici a %2",
+     "se ha escrito %1 ejercicio en %2"},
+    {QUORVEL_TEXT(CliWroteExercises), false, "wrote %1 exercises to %2", "s'han escrit %1 exercicis a %2",
+     "se han escrito %1 ejercicios en %2"},
+};
+
+#undef QUORVEL_TEXT
+
+constexpr bool EntriesInIdOrder()
+{
+    for (std::size_t i = 0; i < std::size(Entries); ++i) {
+        if (Entries[i].id != static_cast<TextId>(i))
+            return false;
+    }
+    return std::size(Entries) == static_cast<std::size_t>(TextId::Count);
+}
+static_assert(EntriesInIdOrder(), "one entry for every TextId, in the order of the ids");
+
+constexpr std::size_t LanguageCount = 3;
+
+std::size_t LanguageIndex(Language language)
+{
+    return static_cast<std::size_t>(language);
+}
+
+// The Windows-1252 form of every entry in every language, made on the first lookup.
+const std::vector<std::array<std::string, LanguageCount>> &ConvertedTexts()
+{
+    static const std::vector<std::array<std::string, LanguageCount>> texts = [] {
+        std::vector<std::array<std::string, LanguageCount>> converted(std::size(Entries));
+        for (std::size_t i = 0; i < std::size(Entries); ++i) {
+            for (const Language language : {Language::English, Language::Catalan, Language::Spanish})
+                converted[i][LanguageIndex(language)] = Utf8ToWindows1252(Entries[i].In(language));
+        }
+        return converted;
+    }();
+    return texts;
+}
+
+} // namespace
+
+std::span<const CoreTextEntry> CoreTextCatalogue()
+{
+    return Entries;
+}
+
+const std::string &CoreText(TextId id, Language language)
+{
+    return ConvertedTexts()[static_cast<std::size_t>(id)][LanguageIndex(language)];
+}
+
+const std::string &CoreText(TextId id)
+{
+    return CoreText(id, ProgramLanguage());
+}
+
+const char *CoreTextUtf8(TextId id, Language language)
+{
+    return Entries[static_cast<std::size_t>(id)].In(language);
+}
+
+const char *CoreTextUtf8(TextId id)
+{
+    return CoreTextUtf8(id, ProgramLanguage());
+}
+
+std::string FillText(std::string_view pattern, std::initializer_list<std::string_view> values)
+{
+    std::string text;
+    text.reserve(pattern.size() + 16 * values.size());
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char c = pattern[i];
+        if (c == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
+            const std::size_t n = static_cast<std::size_t>(pattern[i + 1] - '1');
+            if (n < values.size()) {
+                text += values.begin()[n];
+                ++i;
+                continue;
+            }
+        }
+        text += c;
+    }
+    return text;
+}
+
+} // namespace quorvel

@@ -22,13 +22,15 @@ quorvel_seed_working_folder() {
   echo "Quorvel: the starter collection of exercises was put into $folder"
 }
 
-# Puts the user guide that "&Info" opens into the working folder; a newer build
-# replaces it.
+# Puts the user guides that "&Info" opens (English, Catalan, Spanish) into the working
+# folder; a newer build replaces them.
 quorvel_copy_guide() {
-  local folder=$1
-  if [ -f "$build/help/Quorvel.pdf" ]; then
-    cp -u "$build/help/Quorvel.pdf" "$folder/Quorvel.pdf"
-  fi
+  local folder=$1 name
+  for name in Quorvel.pdf Quorvel_ca.pdf Quorvel_es.pdf; do
+    if [ -f "$build/help/$name" ]; then
+      cp -u "$build/help/$name" "$folder/$name"
+    fi
+  done
 }
 
 source "$top/scripts/deps.sh"

@@ -1,5 +1,6 @@
 #include "shell/dispatch.h"
 
+#include "language/language.h"
 #include "model/problem.h"
 #include "plot/viewport.h"
 #include "shell/constraintcommands.h"
@@ -112,7 +113,7 @@ void DispatchCommand(MainProgram &program, int id, int code)
         ShowAbout("Linear programming", program.state.languageIndex, program.dialog);
         break;
     case CommandId::Info:
-        OpenDocument("Quorvel.pdf");
+        OpenDocument(GuideFileToOpen());
         break;
     default:
         if (IsKeypadCommand(id))

@@ -32,7 +32,8 @@ void TestStartScript::startsInTheWorkingFolder()
     QVERIFY(store.isFile());
     QVERIFY(store.size() > 0 && store.size() % 315 == 0);
     QVERIFY(!QDir(folder + "/Prbls").entryList({"*.enu"}).isEmpty());
-    QVERIFY(QFileInfo(folder + "/Quorvel.pdf").isFile());
+    for (const char *guide : {"Quorvel.pdf", "Quorvel_ca.pdf", "Quorvel_es.pdf"})
+        QVERIFY2(QFileInfo(folder + "/" + guide).isFile(), guide);
 
     // The user's own store stays as it is.
     QFile own(folder + "/Quorvel.exc");

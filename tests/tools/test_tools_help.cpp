@@ -1,5 +1,6 @@
-// The user guide "Quorvel.pdf" made by the build: a whole PDF file with several pages
-// and the pictures of the worked examples in it.
+// The user guides "Quorvel.pdf", "Quorvel_ca.pdf" and "Quorvel_es.pdf" made by the
+// build: each a whole PDF file with several pages and the pictures of the worked
+// examples in it.
 
 #include <QFile>
 #include <QRegularExpression>
@@ -9,12 +10,22 @@ class TestToolsHelp : public QObject {
     Q_OBJECT
 
 private slots:
+    void guideIsACompletePdf_data();
     void guideIsACompletePdf();
 };
 
+void TestToolsHelp::guideIsACompletePdf_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("English") << "Quorvel.pdf";
+    QTest::newRow("Catalan") << "Quorvel_ca.pdf";
+    QTest::newRow("Spanish") << "Quorvel_es.pdf";
+}
+
 void TestToolsHelp::guideIsACompletePdf()
 {
-    QFile file(QStringLiteral(QUORVEL_HELP_PDF));
+    QFETCH(QString, name);
+    QFile file(QStringLiteral(QUORVEL_HELP_FOLDER) + "/" + name);
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
     const QByteArray pdf = file.readAll();
 

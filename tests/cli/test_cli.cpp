@@ -33,6 +33,8 @@ private slots:
     void languages_data();
     void languages();
     void languageReachesTheFullProgram();
+    void guideShowsWhatTheProgramPrints_data();
+    void guideShowsWhatTheProgramPrints();
 };
 
 void TestCli::runs_data()
@@ -302,6 +304,45 @@ void TestCli::languageReachesTheFullProgram()
                                         "D) (4,0)    Z= 4\n"));
     QCOMPARE(run.exitCode, 0);
     QVERIFY(QFileInfo(plot).size() > 0);
+}
+
+// The worked examples of each guide show the result list quorvel-solve prints for them in
+// that language: the n-th <pre> block that starts with a vertex line is example n.
+void TestCli::guideShowsWhatTheProgramPrints_data()
+{
+    QTest::addColumn<QString>("guide");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("example");
+    QTest::addColumn<QStringList>("arguments");
+    const QList<QStringList> examples{{"-A", "3", "-B", "2", "2x+3y<=12", "2x+y<=8"},
+                                      {"-A", "1", "-B", "1", "x+y<=4"},
+                                      {"-A", "2", "-B", "3", "x+2y>=4", "3x+y>=6"}};
+    for (const auto &[guide, language] : {std::pair{"guide.html", "en"}, {"guide_ca.html", "ca"}, {"guide_es.html", "es"}}) {
+        for (int n = 0; n < examples.size(); ++n)
+            QTest::addRow("%s, example %d", language, n + 1) << guide << language << n << examples[n];
+    }
+}
+
+void TestCli::guideShowsWhatTheProgramPrints()
+{
+    QFETCH(QString, guide);
+    QFETCH(QString, language);
+    QFETCH(int, example);
+    QFETCH(QStringList, arguments);
+
+    QFile file(QStringLiteral(QUORVEL_GUIDE_DIR) + "/" + guide);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    const QString html = QString::fromUtf8(file.readAll());
+    QStringList blocks;
+    static const QRegularExpression pre(QStringLiteral("<pre>(A\\).*?)</pre>"),
+                                        QRegularExpression::DotMatchesEverythingOption);
+    for (auto match = pre.globalMatch(html); match.hasNext();)
+        blocks << match.next().captured(1).replace("&lt;", "<").replace("&gt;", ">").replace("&amp;", "&");
+    QVERIFY2(example < blocks.size(), qPrintable(QString::number(blocks.size()) + " examples"));
+
+    const Run run = Solve(QStringList{"--lang", language} + arguments);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(blocks[example] + "\n", run.out);
 }
 
 QTEST_GUILESS_MAIN(TestCli)

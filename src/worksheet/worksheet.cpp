@@ -38,22 +38,10 @@ QString Html(const std::string &windows1252)
     return text;
 }
 
-// The report's lines of the maximum and the minimum.
+// The report's lines of the maximum and the minimum, in the program's language.
 std::vector<std::string> OptimumLines(const WorksheetExercise &exercise)
 {
-    std::vector<std::string> lines;
-    const std::string report = BuildReportText(exercise.title, "", exercise.problem);
-    std::size_t start = 0;
-    while (start < report.size()) {
-        std::size_t end = report.find("\r\n", start);
-        if (end == std::string::npos)
-            end = report.size();
-        const std::string line = report.substr(start, end - start);
-        if (line.rfind("Max:", 0) == 0 || line.rfind("m\xEDn:", 0) == 0)
-            lines.push_back(line);
-        start = end + 2;
-    }
-    return lines;
+    return ReportOptimumLines(exercise.problem);
 }
 
 // A nice step for the grid: 1, 2 or 5 times a power of ten, about `cells` cells across.

@@ -513,13 +513,19 @@ std::vector<std::string> OptimumSensitivityLines(const ProblemState &state, cons
                     + RangeEndText(row.rhsRange.low, fractions) + SensitivityToText
                     + RangeEndText(row.rhsRange.high, fractions);
         } else {
-            line += row.priceUp ? SensitivityNumberText(*row.priceUp, fractions) + SensitivityForRiseText
-                                      + RangeEndText(row.rhsRange.high, fractions) + ")"
-                                : std::string(SensitivityRiseEmptiesText);
+            const auto side = [fractions](const std::optional<Rational> &price, const RangeEnd &end, const char *as,
+                                          const char *until, const char *empties) {
+                if (!price)
+                    return std::string(empties);
+                return SensitivityNumberText(*price, fractions) + as
+                       + (end ? until + SensitivityNumberText(*end, fractions) : std::string(SensitivityNoLimitText))
+                       + ")";
+            };
+            line += side(row.priceUp, row.rhsRange.high, SensitivityForRiseText, SensitivityUpToText,
+                         SensitivityRiseEmptiesText);
             line += ", ";
-            line += row.priceDown ? SensitivityNumberText(*row.priceDown, fractions) + SensitivityForFallText
-                                        + RangeEndText(row.rhsRange.low, fractions) + ")"
-                                  : std::string(SensitivityFallEmptiesText);
+            line += side(row.priceDown, row.rhsRange.low, SensitivityForFallText, SensitivityDownToText,
+                         SensitivityFallEmptiesText);
         }
         lines.push_back(std::move(line));
     }

@@ -57,8 +57,10 @@ inline constexpr const char *SensitivityDegenerateText = "  Degenerate vertex: %
 inline constexpr const char *SensitivityBindingText = ": binding, shadow price ";
 inline constexpr const char *SensitivityNotBindingText = ": not binding, shadow price ";
 inline constexpr const char *SensitivityRhsText = ", right-hand side";
-inline constexpr const char *SensitivityForRiseText = " for a rise (up to ";
-inline constexpr const char *SensitivityForFallText = " for a fall (down to ";
+inline constexpr const char *SensitivityForRiseText = " for a rise (";
+inline constexpr const char *SensitivityForFallText = " for a fall (";
+inline constexpr const char *SensitivityUpToText = "up to ";
+inline constexpr const char *SensitivityDownToText = "down to ";
 inline constexpr const char *SensitivityRiseEmptiesText = "none for a rise (the region vanishes)";
 inline constexpr const char *SensitivityFallEmptiesText = "none for a fall (the region vanishes)";
 // Column titles of the table the window shows.

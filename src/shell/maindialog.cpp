@@ -11,6 +11,7 @@
 #include "shell/messages.h"
 #include "shell/objectivetext.h"
 #include "shell/plotcommands.h"
+#include "shell/sensitivitywindow.h"
 #include "shell/storecommands.h"
 #include "shell/viewoptions.h"
 #include "shell/widgets.h"
@@ -628,6 +629,7 @@ void InitMainDialog(MainProgram &program)
     SetupPlot(*widgets.plotControl, program.plotWindow);
     DrawEmptyPlot(program.plotCanvas);
     InstallPlotCommands(program);
+    InstallSensitivityCommands(program);
     InstallExchangeCommands(program);
 
     NewExercise(program);

@@ -25,73 +25,12 @@ namespace {
 // An edit field gives at most this many characters.
 constexpr std::size_t MaxFieldText = 254;
 
-constexpr const char *UsageText =
-    "Usage: quorvel-solve [--no-defaults] [-A TEXT] [-B TEXT] [--details]\n"
-    "                     [--fractions] [--integer] [--sensitivity]\n"
-    "                     [--steps] [--plot FILE [--size WxH]] [--] [CONSTRAINT ...]\n"
-    "       quorvel-solve --store FILE --list\n"
-    "       quorvel-solve --store FILE --record N [--report FILE] [--details]\n"
-    "                     [--plot FILE [--size WxH]]\n"
-    "       quorvel-solve --store FILE --export N OUT.quorvel\n"
-    "       quorvel-solve --store FILE --import IN.quorvel|FOLDER|OTHER.exc ...\n"
-    "\n"
-    "Solves a linear programme in x and y by the graphical method and prints the\n"
-    "vertices of the feasible region with Z = A x + B y, marking the maximum and the\n"
-    "minimum.\n"
-    "\n"
-    "  --no-defaults  start from an empty table instead of x>=0 and y>=0\n"
-    "  -A TEXT        coefficient A of the objective (empty when absent)\n"
-    "  -B TEXT        coefficient B of the objective (empty when absent)\n"
-    "  --details      also print the constraints, the plot window and whether the\n"
-    "                 region is closed\n"
-    "  --fractions    write coordinates and Z as exact fractions: (14/5,6/5)\n"
-    "  --integer      also print the best whole-number points for the maximum and\n"
-    "                 the minimum\n"
-    "  --sensitivity  also print the sensitivity of the optimum: the ranges of A\n"
-    "                 and of B that keep it optimal, and for every constraint its\n"
-    "                 shadow price and the range of its right-hand side over which\n"
-    "                 that price holds (exact fractions with --fractions)\n"
-    "  --steps        also print the search step by step: each pair of lines and\n"
-    "                 their crossing, kept or rejected, the boundary order and the\n"
-    "                 letters, Z at each vertex and why the maximum and minimum\n"
-    "                 are marked\n"
-    "  --plot FILE    also draw the plot as the program shows it after Solve, into\n"
-    "                 FILE: a PNG image (.png), an SVG or PDF drawing (.svg, .pdf)\n"
-    "                 or a LaTeX document with a TikZ picture (.tex)\n"
-    "  --size WxH     client size of the plot in pixels, 3 to 8192 a side\n"
-    "                 (default 318x216, the program's plot)\n"
-    "  --store FILE   an exercise store such as Quorvel.exc; the statements of its\n"
-    "                 exercises are in the folder Prbls beside it\n"
-    "  --list         print every record of the store: number, code and title,\n"
-    "                 separated by tabs\n"
-    "  --record N     solve record N of the store as the program does after picking\n"
-    "                 its title and pressing Solve (no CONSTRAINT, -A or -B)\n"
-    "  --report FILE  with --record, also write the solved-exercise report to FILE\n"
-    "                 (FILE - is standard output, for --plot too, as PNG; the result\n"
-    "                 list is then not printed)\n"
-    "  --export N OUT write record N with its statement as the exercise file OUT\n"
-    "  --import IN... add the exercises of exercise files, folders of them and other\n"
-    "                 stores to the store, under free codes, with their statements;\n"
-    "                 nothing is added when one of them is refused\n"
-    "  --worksheet OUT.pdf\n"
-    "                 with --record, write the exercise as a worksheet to draw on\n"
-    "  --booklet OUT.pdf\n"
-    "                 write every exercise of the store as worksheets in one PDF,\n"
-    "                 with a contents page\n"
-    "  --key          with --worksheet or --booklet, add the answer keys: the plot\n"
-    "                 of the solution, the vertices with Z and the optimum\n"
-    "  --keys-at-end  with --booklet --key, all keys after the last exercise\n"
-    "  --lang CODE    the language of the results, reports and messages: ca\n"
-    "                 (Catalan), es (Spanish) or en (English); without it, the\n"
-    "                 locale's (LC_ALL, LC_MESSAGES, LANG). Numbers keep the point\n"
-    "  --help         show this text\n"
-    "\n"
-    "Each CONSTRAINT is a text such as 2x+3y<=12. An argument that holds '<', '>' or\n"
-    "'=' is always a constraint, so -x+y>=-2 needs no '--'.\n"
-    "\n"
-    "Exit status: 0 solved, 2 a constraint refused, 3 Solve showed a message,\n"
-    "4 the plot file could not be written, 5 the store could not be read, has no\n"
-    "such record, or the report could not be written, 64 wrong usage.\n";
+// The --help text in the program's language (UTF-8); it lives, in all three languages,
+// in the core's text catalogue (language/coretexts.cpp).
+const char *UsageText()
+{
+    return CoreTextUtf8(TextId::CliUsage);
+}
 
 struct Options {
     bool noDefaults = false;
@@ -155,7 +94,7 @@ bool ChooseLanguage(const std::vector<std::string> &arguments, std::ostream &err
             ++i;   // a value, even one that reads "--lang"
         else if (arg == "--lang") {
             if (i + 1 >= arguments.size()) {
-                err << "quorvel-solve: " << Say(TextId::CliMissingValue, {arg}) << '\n' << UsageText;
+                err << "quorvel-solve: " << Say(TextId::CliMissingValue, {arg}) << '\n' << UsageText();
                 return false;
             }
             const std::optional<Language> language = LanguageFromCode(arguments[++i]);
@@ -194,7 +133,7 @@ int RunSolveCommandLine(const std::vector<std::string> &arguments, std::ostream 
         } else if (arg == "--") {
             onlyConstraints = true;
         } else if (arg == "--help" || arg == "-h") {
-            out << UsageText;
+            out << UsageText();
             return ExitSolved;
         } else if (arg == "--lang" && i + 1 < arguments.size()) {
             ++i;   // read by ChooseLanguage
@@ -252,7 +191,7 @@ int RunSolveCommandLine(const std::vector<std::string> &arguments, std::ostream 
                                     || arg == "--export" || arg == "--import" || arg == "--worksheet"
                                     || arg == "--booklet";
             err << "quorvel-solve: " << Say(takesValue ? TextId::CliMissingValue : TextId::CliUnknownOption, {arg}) << '\n'
-                << UsageText;
+                << UsageText();
             return ExitUsage;
         }
     }
@@ -277,7 +216,7 @@ int RunSolveCommandLine(const std::vector<std::string> &arguments, std::ostream 
                  || !options.reportFile.empty() || !options.aText.empty() || !options.bText.empty())
             misuse = CoreTextUtf8(TextId::CliPaperAlone);
         if (misuse) {
-            err << "quorvel-solve: " << misuse << '\n' << UsageText;
+            err << "quorvel-solve: " << misuse << '\n' << UsageText();
             return ExitUsage;
         }
         return parts.writeWorksheets(options.storeFile, options.recordText,
@@ -285,7 +224,7 @@ int RunSolveCommandLine(const std::vector<std::string> &arguments, std::ostream 
                                      options.key, options.keysAtEnd, out, err);
     }
     if (options.key || options.keysAtEnd) {
-        err << "quorvel-solve: " << Say(TextId::CliKeyNeedsPaper) << '\n' << UsageText;
+        err << "quorvel-solve: " << Say(TextId::CliKeyNeedsPaper) << '\n' << UsageText();
         return ExitUsage;
     }
 
@@ -309,7 +248,7 @@ int RunSolveCommandLine(const std::vector<std::string> &arguments, std::ostream 
              && (options.noDefaults || !options.aText.empty() || !options.bText.empty() || !options.constraints.empty()))
         storeMisuse = CoreTextUtf8(TextId::CliRecordTakesStore);
     if (storeMisuse) {
-        err << "quorvel-solve: " << storeMisuse << '\n' << UsageText;
+        err << "quorvel-solve: " << storeMisuse << '\n' << UsageText();
         return ExitUsage;
     }
     if (options.list)

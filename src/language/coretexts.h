@@ -176,6 +176,7 @@ enum class TextId {
     CliExported,             // %1 title, %2 file
     CliWroteOneExercise,     // %1 count (1), %2 file
     CliWroteExercises,       // %1 count, %2 file
+    CliUsage,                // --help
 
     Count
 };

@@ -193,6 +193,15 @@ void TestCli::usage()
         QVERIFY(run.out.isEmpty());
         QVERIFY(run.err.contains("Usage: quorvel-solve"));
     }
+
+    // The usage in the language asked for; the option names stay as they are typed.
+    const Run spanish = Solve({"--lang", "es", "--help"});
+    QCOMPARE(spanish.exitCode, 0);
+    QVERIFY(spanish.out.startsWith("Uso: quorvel-solve [--no-defaults]"));
+    QVERIFY(spanish.out.contains(QString::fromUtf8("  --lang CÓDIGO  el idioma de los resultados")));
+    const Run catalan = Solve({"--bogus", "--lang", "ca"});
+    QCOMPARE(catalan.exitCode, 64);
+    QVERIFY(catalan.err.startsWith(QString::fromUtf8("quorvel-solve: opció desconeguda --bogus\nÚs: quorvel-solve")));
 }
 
 // --lang, or else the locale, chooses the language of the result lines and messages;

@@ -273,7 +273,126 @@ bool IsStoredNumberInRange(double value)
     return magnitude == 0 || (magnitude >= SmallestStoredNumber && magnitude < LargestStoredNumber);
 }
 
+namespace {
+
+// The common shape of a typed constraint, read in one pass: no blanks, one or two terms
+// [sign][digits[.digits]][*]letter with the second term signed, "<=" or ">=", and
+// [sign]digits[.digits]. Such a text is accepted by the full check, which rewrites it
+// into the same text with the same numbers; every other text (blanks, a comma, an
+// exponent, a number out of range, anything refused) is left to the full check.
+bool QuickCheck(std::string_view s, GateResult &result)
+{
+    struct QuickTerm {
+        bool present = false;
+        bool negative = false;
+        std::string_view number;   // empty for a bare letter
+        Real value = 1;
+    };
+    QuickTerm terms[2];   // x, y
+    const std::size_t n = s.size();
+    std::size_t i = 0;
+    const auto scanNumber = [&s, &i, n](std::string_view &number, Real &value) {
+        const std::size_t start = i;
+        std::size_t digits = 0;
+        while (i < n && IsDigit(s[i])) {
+            ++i;
+            ++digits;
+        }
+        if (i < n && s[i] == '.') {
+            ++i;
+            while (i < n && IsDigit(s[i])) {
+                ++i;
+                ++digits;
+            }
+        }
+        number = s.substr(start, i - start);
+        return digits > 0 && ParseDecimal(number, value) && IsTypedNumberInRange(value);
+    };
+
+    for (int t = 0;; ++t) {
+        QuickTerm term;
+        term.present = true;
+        if (i < n && IsSign(s[i]))
+            term.negative = s[i++] == '-';
+        else if (t > 0)
+            return false;
+        if (i < n && (IsDigit(s[i]) || s[i] == '.')) {
+            if (!scanNumber(term.number, term.value))
+                return false;
+            if (i < n && s[i] == '*')
+                ++i;
+        }
+        if (i >= n || !IsUnknown(s[i]))
+            return false;
+        QuickTerm &slot = terms[s[i] == 'x' || s[i] == 'X' ? 0 : 1];
+        if (slot.present)
+            return false;
+        slot = term;
+        ++i;
+        if (i < n && (s[i] == '<' || s[i] == '>'))
+            break;
+        if (t == 1)
+            return false;
+    }
+    if (i + 1 >= n || s[i + 1] != '=')
+        return false;
+    const bool lessEqual = s[i] == '<';
+    i += 2;
+    bool negativeRight = false;
+    if (i < n && IsSign(s[i]))
+        negativeRight = s[i++] == '-';
+    std::string_view rightNumber;
+    Real rightValue = 0;
+    if (!scanNumber(rightNumber, rightValue) || i != n)
+        return false;
+
+    // The text for the parser: x term, y term, relation, right-hand side. It is at most
+    // one character longer than the typed text ("y-x<=1" becomes "-x+y<=1").
+    result.text.resize(n + 1);
+    char *out = result.text.data();
+    bool first = true;
+    for (const QuickTerm &term : terms) {
+        if (!term.present)
+            continue;
+        if (term.negative)
+            *out++ = '-';
+        else if (!first)
+            *out++ = '+';
+        out = std::copy(term.number.begin(), term.number.end(), out);
+        *out++ = &term == &terms[0] ? 'x' : 'y';
+        first = false;
+    }
+    *out++ = lessEqual ? '<' : '>';
+    *out++ = '=';
+    if (negativeRight)
+        *out++ = '-';
+    out = std::copy(rightNumber.begin(), rightNumber.end(), out);
+    result.text.resize(static_cast<std::size_t>(out - result.text.data()));
+
+    const auto coefficient = [](const QuickTerm &term) -> Real {
+        if (!term.present)
+            return 0;
+        return term.negative ? -term.value : term.value;
+    };
+    result.accepted = true;
+    result.coefX = coefficient(terms[0]);
+    result.coefY = coefficient(terms[1]);
+    result.rhs = negativeRight ? -rightValue : rightValue;
+    result.relation = lessEqual ? RelationLessEqual : RelationGreaterEqual;
+    return true;
+}
+
+} // namespace
+
 GateResult CheckTypedConstraint(const std::string &text)
+{
+    GateResult result;
+    if (QuickCheck(text, result))
+        return result;
+    return CheckTypedConstraintInFull(text);
+}
+
+GateResult CheckTypedConstraintInFull(const std::string &text)
 {
     std::string s(text.size(), '\0');
     std::size_t kept = 0;

@@ -48,6 +48,9 @@ struct GateResult {
 // Checks a typed constraint (Windows-1252, not empty) and rewrites it for the parser:
 // x term first, then the y term, "+x" as "x", "3*x" as "3x", a comma as a point.
 GateResult CheckTypedConstraint(const std::string &text);
+// The same answer worked out step by step for every text. CheckTypedConstraint reads
+// the common shapes in one quicker pass and hands the rest to this.
+GateResult CheckTypedConstraintInFull(const std::string &text);
 
 // The characters "≤" and "≥" of a UTF-8 text as "<=" and ">=", before the text is
 // turned into Windows-1252, which has no room for them.

@@ -86,13 +86,17 @@ bool IsNearInteger(Real value)
 
 std::int32_t GreatestCommonDivisor(std::int32_t m, std::int32_t n)
 {
-    // Callers pass magnitudes that fit; widening keeps |INT32_MIN| harmless.
-    std::int64_t a = std::llabs(static_cast<std::int64_t>(m));
-    std::int64_t b = std::llabs(static_cast<std::int64_t>(n));
+    // The magnitudes fit 32 unsigned bits, |INT32_MIN| too; 32-bit division is the
+    // quicker one.
+    const auto magnitude = [](std::int32_t v) {
+        return v < 0 ? 0u - static_cast<std::uint32_t>(v) : static_cast<std::uint32_t>(v);
+    };
+    std::uint32_t a = magnitude(m);
+    std::uint32_t b = magnitude(n);
     if (a < b)
         std::swap(a, b);
     while (b != 0) {
-        const std::int64_t r = a % b;
+        const std::uint32_t r = a % b;
         a = b;
         b = r;
     }

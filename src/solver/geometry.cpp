@@ -115,6 +115,7 @@ RegionTests MakeRegionTests(const ProblemState &state)
         const LineRecord &line = state.lines[static_cast<std::size_t>(i)];
         const ConstraintRecord &constraint = state.constraints[static_cast<std::size_t>(i)];
         if (line.dirX != 0) {
+            tests.testOf[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(tests.sloped);
             const auto k = static_cast<std::size_t>(tests.sloped++);
             // LineYAt computes (dirY / dirX) * (x - baseX) + baseY: the same quotient.
             tests.slope[k] = line.dirY / line.dirX;
@@ -123,9 +124,16 @@ RegionTests MakeRegionTests(const ProblemState &state)
             tests.slopedSide[k] = EffectiveRelation(constraint.relation, constraint.coefY) == RelationLessEqual ? 1 : -1;
         } else {
             const auto k = static_cast<std::size_t>(tests.vertical++);
+            tests.testOf[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(MaxConstraints + k);
             tests.verticalX[k] = line.baseX;
             tests.verticalSide[k] = EffectiveRelation(constraint.relation, constraint.coefX) == RelationLessEqual ? 1 : -1;
         }
+    }
+    // The vertical tests come after the sloped ones.
+    for (int i = 1; i <= state.constraintCount; ++i) {
+        std::uint8_t &test = tests.testOf[static_cast<std::size_t>(i)];
+        if (test >= MaxConstraints)
+            test = static_cast<std::uint8_t>(test - MaxConstraints + tests.sloped);
     }
     return tests;
 }
@@ -140,17 +148,29 @@ bool IsStrictlyInside(const RegionTests &tests, const VertexRecord &p)
     return SatisfiesAll(tests, p, -0.001);
 }
 
+bool IsStrictlyInside(const RegionTests &tests, const VertexRecord &p, int first)
+{
+    if (first >= 0 && !Satisfies(tests, static_cast<std::size_t>(first), p, -0.001))
+        return false;
+    return SatisfiesAll(tests, p, -0.001);
+}
+
 bool IsFeasible(const RegionTests &tests, const VertexRecord &p, int &failed)
 {
     // Each test stands alone, so their order does not change the answer; the test
     // that failed last time is the likeliest to fail again.
-    const auto count = static_cast<std::size_t>(tests.count);
-    const auto first = static_cast<std::size_t>(failed);
-    if (failed >= 0 && first < count && !Satisfies(tests, first, p, 0.01))
+    if (failed >= 0 && !Satisfies(tests, static_cast<std::size_t>(failed), p, 0.01))
         return false;
-    for (std::size_t t = 0; t < count; ++t) {
-        if (t != first && !Satisfies(tests, t, p, 0.01)) {
-            failed = static_cast<int>(t);
+    const auto sloped = static_cast<std::size_t>(tests.sloped);
+    for (std::size_t i = 0; i < sloped; ++i) {
+        if (!SatisfiesSloped(tests, i, p, 0.01)) {
+            failed = static_cast<int>(i);
+            return false;
+        }
+    }
+    for (std::size_t i = 0; i < static_cast<std::size_t>(tests.vertical); ++i) {
+        if (!SatisfiesVertical(tests, i, p, 0.01)) {
+            failed = static_cast<int>(sloped + i);
             return false;
         }
     }

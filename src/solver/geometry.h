@@ -53,11 +53,17 @@ struct RegionTests {
     std::array<Real, MaxConstraints> slopedSide{};
     std::array<Real, MaxConstraints> verticalX{};
     std::array<Real, MaxConstraints> verticalSide{};
+    // Which test stands for constraint i (1-based): sloped entries first, then the
+    // vertical ones after them.
+    std::array<std::uint8_t, MaxConstraints + 1> testOf{};
 };
 
 RegionTests MakeRegionTests(const ProblemState &state);
 bool IsFeasible(const RegionTests &tests, const VertexRecord &p);
 bool IsStrictlyInside(const RegionTests &tests, const VertexRecord &p);
+// IsStrictlyInside with test `first` tried before the others (the answer is the same):
+// a midpoint on the line of a constraint both ends lie on fails that test at once.
+bool IsStrictlyInside(const RegionTests &tests, const VertexRecord &p, int first);
 // IsFeasible for a run of points: `failed` (start it at -1) keeps which test refused
 // the last point refused; that test goes first.
 bool IsFeasible(const RegionTests &tests, const VertexRecord &p, int &failed);

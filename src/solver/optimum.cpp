@@ -69,15 +69,21 @@ std::string VertexLetter(int k)
 
 std::string VertexResultText(const ProblemState &state, int k)
 {
-    std::string text;
-    // Room for three numbers and the marks BuildResultLines may append.
-    text.reserve(3 * RealTextCapacity + 50);
-    text += static_cast<char>(64 + k);
-    text += ") ";
-    AppendPointText(text, state.vertices[At(k)], 3);
-    text += "    Z= ";
-    AppendReal(text, state.zValues[At(k)], 3);
-    return text;
+    // "A) (x,y)    Z= z", written in one buffer and copied once.
+    char text[3 * RealTextCapacity + 16];
+    char *out = text;
+    *out++ = static_cast<char>(64 + k);
+    *out++ = ')';
+    *out++ = ' ';
+    *out++ = '(';
+    out = WriteReal(state.vertices[At(k)].x, 3, out);
+    *out++ = ',';
+    out = WriteReal(state.vertices[At(k)].y, 3, out);
+    *out++ = ')';
+    for (const char c : {' ', ' ', ' ', ' ', 'Z', '=', ' '})
+        *out++ = c;
+    out = WriteReal(state.zValues[At(k)], 3, out);
+    return std::string(text, out);
 }
 
 void DecideOptimumExistence(ProblemState &state)

@@ -119,7 +119,16 @@ public:
         const int v = vertexAt_[At(b)];
         std::int8_t &known = answers_[At(u)][At(v)];
         if (known < 0) {
-            known = !IsStrictlyInside(tests_, Midpoint(state_.vertices[At(a)], state_.vertices[At(b)]));
+            // Ends on the line of one constraint: its test is the likeliest to fail.
+            const VertexSource &p = state_.vertexSources[At(a)];
+            const VertexSource &q = state_.vertexSources[At(b)];
+            int shared = 0;
+            if (p.firstConstraint == q.firstConstraint || p.firstConstraint == q.secondConstraint)
+                shared = p.firstConstraint;
+            else if (p.secondConstraint == q.firstConstraint || p.secondConstraint == q.secondConstraint)
+                shared = p.secondConstraint;
+            const int first = shared > 0 ? tests_.testOf[At(shared)] : -1;
+            known = !IsStrictlyInside(tests_, Midpoint(state_.vertices[At(a)], state_.vertices[At(b)]), first);
             answers_[At(v)][At(u)] = known;
         }
         return known != 0;

@@ -48,6 +48,8 @@ private slots:
     void canonicalLineIsTheLineOfTheText();
     void gateReadsItsTextAsTheParser_data();
     void gateReadsItsTextAsTheParser();
+    void quickGateAnswersAsTheFullGate_data();
+    void quickGateAnswersAsTheFullGate();
 };
 
 void TestModel::parseConstraint_data()
@@ -663,6 +665,66 @@ void TestModel::gateReadsItsTextAsTheParser()
         ++checked;
     }
     QVERIFY(checked > 10000);
+}
+
+void TestModel::quickGateAnswersAsTheFullGate_data()
+{
+    // The gate reads common texts in a quick pass; for every text, common or not, the
+    // answer must be the full check's: acceptance, rewritten text, reason, numbers.
+    QTest::addColumn<QString>("alphabet");
+    QTest::newRow("the common shapes") << "xy+-0123456789.*<=";
+    QTest::newRow("with capitals, commas, exponents and blanks") << "xXyY+-019.,eE* <=>";
+    QTest::newRow("with other letters and relations") << "xyz+-19.*<>=aE\t";
+}
+
+void TestModel::quickGateAnswersAsTheFullGate()
+{
+    QFETCH(QString, alphabet);
+    const std::string letters = alphabet.replace("\\t", "\t").toStdString();
+    std::mt19937_64 random(static_cast<std::uint64_t>(letters.size()));
+    const auto below = [&random](std::uint64_t n) { return random() % n; };
+    // Constraints of the common shape, half of them with a character put in, left out
+    // or swapped, so that many are near misses of the shape.
+    const char *numbers[] = {"2", "3.5", ".25", "10", "0", "7.", "1e3", "0,5", "123456789012345678", "1e-20"};
+    const auto number = [&] { return std::string(numbers[below(sizeof numbers / sizeof *numbers)]); };
+    const auto term = [&](char letter, bool first) {
+        std::string text = below(3) == 0 ? "-" : (!first || below(4) == 0 ? "+" : "");
+        if (below(3) != 0)
+            text += number() + (below(5) == 0 ? "*" : "");
+        return text + (below(6) == 0 ? static_cast<char>(letter - 32) : letter);
+    };
+    int accepted = 0;
+    for (int i = 0; i < 60000; ++i) {
+        std::string text;
+        switch (below(3)) {
+        case 0: text = term(below(2) ? 'x' : 'y', true); break;
+        case 1: text = term('x', true) + term('y', false); break;
+        default: text = term('y', true) + term('x', false); break;
+        }
+        text += std::string(below(2) ? "<=" : ">=") + (below(3) == 0 ? "-" : below(5) == 0 ? "+" : "") + number();
+        for (std::size_t k = below(2) * (1 + below(2)); k > 0 && !text.empty(); --k) {
+            const std::size_t at = below(text.size());
+            switch (below(3)) {
+            case 0: text.insert(at, 1, letters[below(letters.size())]); break;
+            case 1: text.erase(at, 1); break;
+            default: text[at] = letters[below(letters.size())]; break;
+            }
+        }
+        if (text.empty())
+            continue;
+        const GateResult quick = CheckTypedConstraint(text);
+        const GateResult full = CheckTypedConstraintInFull(text);
+        const auto sameBits = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+        QVERIFY2(quick.accepted == full.accepted && quick.text == full.text && quick.reason == full.reason,
+                 text.c_str());
+        if (full.accepted) {
+            QVERIFY2(sameBits(quick.coefX, full.coefX) && sameBits(quick.coefY, full.coefY)
+                         && sameBits(quick.rhs, full.rhs) && quick.relation == full.relation,
+                     text.c_str());
+            ++accepted;
+        }
+    }
+    QVERIFY(accepted > 1000);
 }
 
 QTEST_APPLESS_MAIN(TestModel)

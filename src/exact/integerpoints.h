@@ -48,6 +48,7 @@ std::vector<VertexRecord> LatticePointsInWindow(const ProblemState &state, const
                                                 std::size_t limit, bool &tooMany);
 
 inline constexpr std::size_t MaxDrawnLatticePoints = 20000;
+// The English words; the program shows CoreText(TextId::<the same name>), in its language.
 inline constexpr const char *TooManyLatticePointsText = "More than 20000 integer points: none drawn";
 
 } // namespace quorvel

@@ -10,6 +10,7 @@ namespace quorvel {
 
 // The message shown when a constraint is refused by the parser: this caption and the
 // typed text.
+// The English words; the program shows CoreText(TextId::<the same name>), in its language.
 inline constexpr const char *IncorrectExpressionCaption = "Incorrect expression";
 // The message shown when an eleventh constraint would be appended.
 inline constexpr const char *TableFullCaption = "Too many constraints";

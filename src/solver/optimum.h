@@ -13,6 +13,7 @@
 
 namespace quorvel {
 
+// The English words; the program shows CoreText(TextId::<the same name>), in its language.
 inline constexpr const char *NotEnoughConstraintsCaption = " Case ?";
 inline constexpr const char *NotEnoughConstraintsText = "Not enough constraints";
 inline constexpr const char *ObjectiveNotDefinedCaption = "Objective function (Z) not defined";

@@ -25,6 +25,7 @@ inline constexpr const char *ExerciseFileExtension = ".quorvel";
 inline constexpr const char *ExerciseFileFormat = "quorvel-exercise";
 inline constexpr int ExerciseFileVersion = 1;
 
+// The English words; the program shows CoreText(TextId::<the same name>), in its language.
 inline constexpr const char *ExerciseExportedCaption = "Exercise exported";
 inline constexpr const char *ExerciseNotExportedCaption = "Exercise not exported";
 inline constexpr const char *ExerciseNotImportedCaption = "Exercise not imported";

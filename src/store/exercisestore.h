@@ -24,6 +24,7 @@ namespace quorvel {
 inline constexpr const char *StoreFileName = "Quorvel.exc";
 inline constexpr std::size_t MaxStoreRecords = 65535;
 
+// The English words; the program shows CoreText(TextId::<the same name>), in its language.
 inline constexpr const char *CaseSavedCaption = "Case saved";
 inline constexpr const char *StoreNotReadCaption = "Exercise store not read";
 inline constexpr const char *IncompleteStoreCaption = "Incomplete exercise store";

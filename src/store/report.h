@@ -13,6 +13,7 @@
 
 namespace quorvel {
 
+// The English words; the program shows CoreText(TextId::<the same name>), in its language.
 inline constexpr const char *ReportSavedCaption = "Exercise saved";
 inline constexpr const char *ReportNotSavedCaption = "Report not saved";
 inline constexpr const char *ProblemChangedText =

@@ -20,6 +20,7 @@ inline constexpr std::size_t MaxStatementLength = 32767;
 // UTF-8 with lone line ends.
 inline constexpr std::size_t MaxStatementFileBytes = 1 << 20;
 
+// The English words; the program shows CoreText(TextId::<the same name>), in its language.
 inline constexpr const char *StatementSavedCaption = "Statement saved";
 inline constexpr const char *StatementNotSavedCaption = "Statement not saved";
 inline constexpr const char *StatementNotLoadedCaption = "Statement not loaded";

@@ -3,6 +3,7 @@
 // without overwriting anything.
 
 #include "../common/testfiles.h"
+#include "language/language.h"
 #include "model/editing.h"
 #include "store/exercisefile.h"
 #include "store/exerciserecord.h"
@@ -56,6 +57,8 @@ private slots:
     void refusedFiles();
     void mergeOverwritesNothing();
     void mergeASecondStore();
+    void messagesInTheProgramsLanguage_data();
+    void messagesInTheProgramsLanguage();
 };
 
 void TestExchange::everyStarterExerciseMakesTheRoundTrip()
@@ -215,6 +218,63 @@ void TestExchange::mergeASecondStore()
     const StoreResult missing = ReadStoreExercises(dir.filePath("none.exc").toStdString(), files);
     QVERIFY(!missing.ok);
     QVERIFY(missing.text.find("none.exc") != std::string::npos);
+}
+
+// A refused file and a merge are told in the program's language, in Windows-1252 like
+// every message (the reasons are built in UTF-8 and converted once).
+void TestExchange::messagesInTheProgramsLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("caption");
+    QTest::addColumn<QByteArray>("reason");   // the message after the file's name
+    const QByteArray good = R"({"format": "quorvel-exercise", "version": 1, "title": "T", "code": 3,
+        "statement": "S", "constraints": ["x>=0", "y>=0", "x+y<=4"], "A": 1, "B": 2})";
+    const auto with = [&good](const char *from, const char *to) { return QByteArray(good).replace(from, to); };
+    QTest::newRow("Spanish, a later version")
+        << int(Language::Spanish) << with("\"version\": 1", "\"version\": 2") << QByteArray("Ejercicio no importado")
+        << QByteArray("su versi\xF3n, 2, no es una que este programa sepa leer (lee la versi\xF3n 1)");
+    QTest::newRow("Catalan, a constraint refused")
+        << int(Language::Catalan) << with("x+y<=4", "x+y<4") << QByteArray("Exercici no importat")
+        << QByteArray("la restricci\xF3 3 \"x+y<4\" no s'accepta: No es poden fer servir desigualtats estrictes; "
+                      "feu servir <= o >=.");
+    QTest::newRow("Catalan, a title the store cannot keep")
+        << int(Language::Catalan) << with("\"T\"", "\"\\u03b1\"") << QByteArray("Exercici no importat")
+        << QByteArray("no t\xE9 t\xEDtol o el t\xEDtol t\xE9 car\xE0""cters que la col\xB7lecci\xF3 d'exercicis no pot "
+                      "guardar");
+}
+
+void TestExchange::messagesInTheProgramsLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, caption);
+    QFETCH(QByteArray, reason);
+    struct EnglishAgain {
+        ~EnglishAgain() { SetProgramLanguage(Language::English); }
+    } englishAgain;
+    SetProgramLanguage(static_cast<Language>(language));
+
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("bad.quorvel").toStdString();
+    WriteBytes(QString::fromStdString(path), text.toStdString());
+    ExerciseFile file;
+    const StoreResult imported = ImportExercise(path, file);
+    QVERIFY(!imported.ok);
+    QCOMPARE(QByteArray::fromStdString(imported.caption), caption);
+    QCOMPARE(QByteArray::fromStdString(imported.text), QByteArray::fromStdString(path + "\r\n") + reason);
+
+    // A merge into an empty store says what it added in the same language; the first
+    // free code is 1.
+    ExerciseStore store;
+    store.fileName = dir.filePath("Quorvel.exc").toStdString();
+    MergeSummary summary;
+    const StoreResult merged =
+        MergeExercises(store, {Exercise("Two", 2, {"x>=0", "y>=0", "x+y<=2"}, 1, 1)}, summary);
+    QVERIFY(merged.ok);
+    QCOMPARE(QByteArray::fromStdString(merged.text),
+             language == int(Language::Spanish) ? QByteArray("Se ha a\xF1""adido 1 ejercicio:\r\n  Two (c\xF3""digo 1)")
+                                                : QByteArray("S'ha afegit 1 exercici:\r\n  Two (codi 1)"));
 }
 
 QTEST_APPLESS_MAIN(TestExchange)

@@ -244,7 +244,7 @@ void RecordFromLine(const LineRecord &line, std::uint8_t relation, ConstraintRec
     // place beside the typed whole number (x+98y<=7710867 gives 7710866.999999999);
     // a whole right-hand side is kept whole so that its text and its line stay put.
     if (IsNearInteger(record.rhs))
-        record.rhs = static_cast<Real>(std::lround(record.rhs));
+        record.rhs = static_cast<Real>(RoundToInteger(record.rhs));
     record.relation = relation;
 }
 

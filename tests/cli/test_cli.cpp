@@ -115,6 +115,27 @@ void TestCli::runs_data()
         << "A) (0,0)    Z= 0  <- Min.\nB) (0,8/3)    Z= 32/3\nC) (20/7,12/7)    Z= 108/7  <- Max.\n"
            "D) (4,0)    Z= 12\nInteger max: (2,2)    Z= 14\nInteger min: (0,0)    Z= 0\n"
         << "";
+    // Production, Z = 40x + 30y: the maximum (4,8) where x+y<=12 and 2x+y<=16 bind;
+    // (40,30) = 20 (1,1) + 10 (2,1) gives the shadow prices; x+y = t with 2x+y = 16 is
+    // feasible for 8 <= t <= 16; the minimum (0,0) as worked in test_sensitivity.
+    QTest::newRow("sensitivity")
+        << QStringList{"--sensitivity", "-A", "40", "-B", "30", "x+y<=12", "2x+y<=16"} << 0
+        << "A) (0,0)    Z= 0  <- Min.\nB) (0,12)    Z= 360\nC) (4,8)    Z= 400  <- Max.\nD) (8,0)    Z= 320\n"
+           "Max. at C) (4,8)    Z= 400\n"
+           "  A from 30 to 60 (B= 30 fixed) keeps the vertex optimal\n"
+           "  B from 20 to 40 (A= 40 fixed) keeps the vertex optimal\n"
+           "  x>=0: not binding, shadow price 0, right-hand side from no limit to 4\n"
+           "  y>=0: not binding, shadow price 0, right-hand side from no limit to 8\n"
+           "  x+y<=12: binding, shadow price 20, right-hand side from 8 to 16\n"
+           "  2x+y<=16: binding, shadow price 10, right-hand side from 12 to 24\n"
+           "Min. at A) (0,0)    Z= 0\n"
+           "  A from 0 to no limit (B= 30 fixed) keeps the vertex optimal\n"
+           "  B from 0 to no limit (A= 40 fixed) keeps the vertex optimal\n"
+           "  x>=0: binding, shadow price 40, right-hand side from no limit to 8\n"
+           "  y>=0: binding, shadow price 30, right-hand side from no limit to 12\n"
+           "  x+y<=12: not binding, shadow price 0, right-hand side from 0 to no limit\n"
+           "  2x+y<=16: not binding, shadow price 0, right-hand side from 0 to no limit\n"
+        << "";
     // Z = 30x: vertical level lines; C and D share the maximum.
     QTest::newRow("B zero")
         << QStringList{"-A", "30", "-B", "0", "x<=4", "y<=3"} << 0

@@ -27,7 +27,9 @@ struct DirectionTests {
     std::array<Real, MaxConstraints> a{};
     std::array<Real, MaxConstraints> b{};
     std::array<Real, MaxConstraints> scale{};
-    std::array<bool, MaxConstraints> lessEqual{};
+    // +1 for "at most", -1 for "at least": a direction leaves the constraint when
+    // side * along exceeds the tolerance (along > epsilon, or along < -epsilon).
+    std::array<Real, MaxConstraints> side{};
 };
 
 DirectionTests MakeDirectionTests(const ProblemState &state)
@@ -40,7 +42,7 @@ DirectionTests MakeDirectionTests(const ProblemState &state)
         tests.a[k] = line.dirY;
         tests.b[k] = -line.dirX;
         tests.scale[k] = DirectionTolerance * (std::fabs(tests.a[k]) + std::fabs(tests.b[k]));
-        tests.lessEqual[k] = state.constraints[At(i)].relation == RelationLessEqual;
+        tests.side[k] = state.constraints[At(i)].relation == RelationLessEqual ? 1 : -1;
     }
     return tests;
 }
@@ -54,7 +56,7 @@ bool IsDirectionOfRegion(const DirectionTests &tests, Real dx, Real dy)
     for (std::size_t k = 0; k < At(tests.count); ++k) {
         const Real along = tests.a[k] * dx + tests.b[k] * dy;
         const Real epsilon = tests.scale[k] * size;
-        if (tests.lessEqual[k] ? along > epsilon : along < -epsilon)
+        if (tests.side[k] * along > epsilon)
             return false;
     }
     return true;

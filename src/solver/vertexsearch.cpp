@@ -113,6 +113,18 @@ public:
             vertexAt_[At(k)] = k;
     }
 
+    // A constraint whose line both vertices were found on, 0 when none.
+    int SharedConstraint(int a, int b) const
+    {
+        const VertexSource &p = state_.vertexSources[At(a)];
+        const VertexSource &q = state_.vertexSources[At(b)];
+        if (p.firstConstraint == q.firstConstraint || p.firstConstraint == q.secondConstraint)
+            return p.firstConstraint;
+        if (p.secondConstraint == q.firstConstraint || p.secondConstraint == q.secondConstraint)
+            return p.secondConstraint;
+        return 0;
+    }
+
     bool AreNeighbours(int a, int b)
     {
         const int u = vertexAt_[At(a)];
@@ -120,13 +132,7 @@ public:
         std::int8_t &known = answers_[At(u)][At(v)];
         if (known < 0) {
             // Ends on the line of one constraint: its test is the likeliest to fail.
-            const VertexSource &p = state_.vertexSources[At(a)];
-            const VertexSource &q = state_.vertexSources[At(b)];
-            int shared = 0;
-            if (p.firstConstraint == q.firstConstraint || p.firstConstraint == q.secondConstraint)
-                shared = p.firstConstraint;
-            else if (p.secondConstraint == q.firstConstraint || p.secondConstraint == q.secondConstraint)
-                shared = p.secondConstraint;
+            const int shared = SharedConstraint(a, b);
             const int first = shared > 0 ? tests_.testOf[At(shared)] : -1;
             known = !IsStrictlyInside(tests_, Midpoint(state_.vertices[At(a)], state_.vertices[At(b)]), first);
             answers_[At(v)][At(u)] = known;
@@ -164,11 +170,15 @@ void OrderVertices(ProblemState &state, PlotWindow &window, const RegionTests &t
     state.regionClosed = true;
 
     // A vertex with exactly one neighbour is an end of an open chain: it goes first.
+    // Neighbours are counted up to two, so the order in which they are looked for does
+    // not matter: vertices on a line with this one come first, as neighbours mostly do.
     for (int a = 1; a <= n; ++a) {
         int neighbours = 0;
-        for (int b = 1; b <= n && neighbours < 2; ++b) {
-            if (b != a && table.AreNeighbours(a, b))
-                ++neighbours;
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int b = 1; b <= n && neighbours < 2; ++b) {
+                if (b != a && (table.SharedConstraint(a, b) > 0) == (pass == 0) && table.AreNeighbours(a, b))
+                    ++neighbours;
+            }
         }
         if (neighbours == 1) {
             swap(a, 1);

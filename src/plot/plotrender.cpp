@@ -1,6 +1,8 @@
 #include "plot/plotrender.h"
 
+#include "plot/exactoverlay.h"
 #include "plot/solutiondrawing.h"
+#include "plot/stepsoverlay.h"
 #include "plot/viewport.h"
 
 #include <QPainter>
@@ -20,9 +22,12 @@ void DrawPlot(QPainter &painter, QSize clientSize, const ProblemState &state, co
     painter.setRenderHint(QPainter::Antialiasing, options.smooth);
     painter.setRenderHint(QPainter::TextAntialiasing, options.smooth);
     canvas.painter = &painter;
+    canvas.integerPoints = scene.integerPoints;
 
     const PlotWindow &window = scene.window;
-    switch (scene.content) {
+    // The steps of the search take the place of the content.
+    const PlotContent content = scene.searchStep > 0 ? PlotContent::Frame : scene.content;
+    switch (content) {
     case PlotContent::Frame:
         DrawPlotFrame(canvas, window.xMin, window.yMin, window.xMax, window.yMax);
         break;
@@ -36,6 +41,10 @@ void DrawPlot(QPainter &painter, QSize clientSize, const ProblemState &state, co
             DrawLevelLine(canvas, state, window, *scene.levelAnchor, scene.levelVertex);
         break;
     }
+    if (scene.searchStep > 0)
+        DrawSearchStep(canvas, state, window, scene.searchStep);
+    if (scene.shadeConflict)
+        DrawConflictingSides(canvas, state, window);
 
     canvas.painter = nullptr;
     painter.restore();

@@ -11,7 +11,8 @@ bool PlotScene::operator==(const PlotScene &other) const
         return a.has_value() == b.has_value() && (!a || (a->x == b->x && a->y == b->y));
     };
     return content == other.content && sameWindow(window, other.window) && samePoint(levelAnchor, other.levelAnchor)
-           && levelVertex == other.levelVertex;
+           && levelVertex == other.levelVertex && integerPoints == other.integerPoints && noRegion == other.noRegion
+           && shadeConflict == other.shadeConflict && searchStep == other.searchStep;
 }
 
 } // namespace quorvel

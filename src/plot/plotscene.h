@@ -24,6 +24,16 @@ struct PlotScene {
     // where it crosses the region, with its Z beside it. Only with the solution.
     std::optional<VertexRecord> levelAnchor;
     int levelVertex = 0;   // the vertex the line has snapped to; 0 = none
+    // The whole-number points of the region drawn as dots, the best for the maximum
+    // and the minimum marked ("Integer points"). Only with the solution.
+    bool integerPoints = false;
+    // Solve found no region for the constraints drawn; the plot window then shades the
+    // allowed side of each constraint that cannot hold with the others (shadeConflict).
+    bool noRegion = false;
+    bool shadeConflict = false;
+    // The plot window's steps: step searchStep (from 1) of the search replayed, drawn
+    // instead of the content; 0 draws the content.
+    int searchStep = 0;
 
     bool operator==(const PlotScene &other) const;
 };

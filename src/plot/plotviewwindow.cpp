@@ -6,6 +6,7 @@
 #include "plot/plotrender.h"
 #include "plot/regiongeometry.h"
 #include "plot/solutiondrawing.h"
+#include "plot/stepsbar.h"
 #include "solver/geometry.h"
 #include "solver/optimum.h"
 
@@ -133,6 +134,18 @@ PlotViewWindow::PlotViewWindow(const ProblemState &problem, const PlotScene &sce
     tools->addAction(copyAction);
     tools->addAction(printAction);
 
+    stepsBar_ = new SearchStepsBar(this);
+    addToolBar(Qt::BottomToolBarArea, stepsBar_);
+    stepsBar_->hide();
+    viewMenu->addSeparator();
+    viewMenu->addAction(stepsBar_->ToggleAction());
+    tools->addSeparator();
+    tools->addAction(stepsBar_->ToggleAction());
+    connect(stepsBar_, &SearchStepsBar::stepsToggled, this, [this](bool on) { SetStepsShown(on); });
+    connect(stepsBar_, &SearchStepsBar::backRequested, this, [this] { StepBack(); });
+    connect(stepsBar_, &SearchStepsBar::forwardRequested, this, [this] { StepForward(); });
+    stepsBar_->ToggleAction()->setEnabled(StepsAvailable());
+
     pointerLabel_->setText(QString());
     infoLabel_->setText(QStringLiteral("Drag to move, wheel to zoom; drag a pink line of Z or press the arrow keys"));
     resize(800, 600);
@@ -150,6 +163,8 @@ PlotScene PlotViewWindow::SceneShown() const
         scene.levelAnchor.reset();
         scene.levelVertex = 0;
     }
+    scene.searchStep = stepsShown_ ? step_ : 0;
+    scene.shadeConflict = dialogScene_.noRegion && !stepsShown_;
     return scene;
 }
 
@@ -165,7 +180,61 @@ void PlotViewWindow::Follow(const PlotScene &dialogScene)
         levelVertex_ = 0;
     }
     hoveredVertex_ = 0;
+    stepsBar_->ToggleAction()->setEnabled(StepsAvailable());
+    if (stepsShown_ && !StepsAvailable())
+        SetStepsShown(false);
+    else if (stepsShown_)
+        ShowStep(newWindow || newContent ? 1 : step_);
     Repaint();
+}
+
+bool PlotViewWindow::StepsAvailable() const
+{
+    return (dialogScene_.content == PlotContent::Solution && DrawableVertexCount(problem_) > 0) || dialogScene_.noRegion;
+}
+
+void PlotViewWindow::SetStepsShown(bool on)
+{
+    on = on && StepsAvailable();
+    {
+        const QSignalBlocker block(stepsBar_->ToggleAction());
+        stepsBar_->ToggleAction()->setChecked(on);
+    }
+    stepsBar_->setVisible(on);
+    if (on == stepsShown_)
+        return;
+    stepsShown_ = on;
+    levelAnchor_.reset();
+    levelVertex_ = 0;
+    if (on)
+        ShowStep(1);
+    Repaint();
+}
+
+void PlotViewWindow::ShowStep(int index)
+{
+    steps_ = ReplaySearch(problem_);
+    step_ = std::clamp(index, 1, std::max(1, StepCount()));
+    const std::string caption = step_ <= StepCount() ? steps_.steps[static_cast<std::size_t>(step_ - 1)].caption : "";
+    stepsBar_->ShowStep(step_, StepCount(), caption);
+    canvas_->update();
+}
+
+void PlotViewWindow::StepForward()
+{
+    if (stepsShown_ && step_ < StepCount())
+        ShowStep(step_ + 1);
+}
+
+void PlotViewWindow::StepBack()
+{
+    if (stepsShown_ && step_ > 1)
+        ShowStep(step_ - 1);
+}
+
+QString PlotViewWindow::StepCaption() const
+{
+    return stepsBar_->CaptionText();
 }
 
 void PlotViewWindow::SetView(const PlotWindow &view)
@@ -206,7 +275,7 @@ PlotMapping PlotViewWindow::Mapping() const
 
 bool PlotViewWindow::LevelLineAvailable() const
 {
-    return dialogScene_.content == PlotContent::Solution && DrawableVertexCount(problem_) > 0
+    return !stepsShown_ && dialogScene_.content == PlotContent::Solution && DrawableVertexCount(problem_) > 0
            && LevelGeometryOf(problem_.objective).has_value();
 }
 
@@ -445,6 +514,25 @@ void PlotViewCanvas::wheelEvent(QWheelEvent *event)
 
 void PlotViewCanvas::keyPressEvent(QKeyEvent *event)
 {
+    // With the steps shown, the arrow keys move through them.
+    if (window_.StepsShown()) {
+        switch (event->key()) {
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+        case Qt::Key_Space:
+            window_.StepForward();
+            event->accept();
+            return;
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+        case Qt::Key_Backspace:
+            window_.StepBack();
+            event->accept();
+            return;
+        default:
+            break;
+        }
+    }
     switch (event->key()) {
     case Qt::Key_Up:
     case Qt::Key_Right:

@@ -7,10 +7,15 @@
 // region, and lets the user drag a level line of Z across the region.
 //
 // The view is the window's own: zooming or panning here leaves the dialog alone.
+//
+// "Steps of the search" replays the vertex search one step at a time, forward and
+// back, with a caption a step; when Solve found no region the window shades the allowed
+// sides of the constraints that cannot hold together.
 
 #include "model/problem.h"
 #include "plot/plotmapping.h"
 #include "plot/plotscene.h"
+#include "solver/searchsteps.h"
 
 #include <QMainWindow>
 #include <QWidget>
@@ -23,6 +28,7 @@ class QLabel;
 namespace quorvel {
 
 class PlotViewCanvas;
+class SearchStepsBar;
 
 class PlotViewWindow : public QMainWindow {
     Q_OBJECT
@@ -66,6 +72,17 @@ public:
     void PointerPressed(QPointF pixel);
     void PointerReleased();
 
+    // The steps of the search: shown (the solution, or the failed search, of the
+    // dialog), which one (from 1) and how many, moving one step at a time.
+    bool StepsAvailable() const;
+    bool StepsShown() const { return stepsShown_; }
+    void SetStepsShown(bool on);
+    int StepIndex() const { return step_; }
+    int StepCount() const { return static_cast<int>(steps_.steps.size()); }
+    void StepForward();
+    void StepBack();
+    QString StepCaption() const;
+
     QAction *FitAction() const { return fitAction_; }
     QAction *ResetAction() const { return resetAction_; }
 
@@ -75,6 +92,7 @@ private:
     void SetLevel(Real k, const VertexRecord &near);
     void ShowInfo(const QString &text);
     void Repaint();
+    void ShowStep(int index);
 
     const ProblemState &problem_;
     PlotScene dialogScene_;
@@ -90,6 +108,10 @@ private:
     PlotMapping mappingAtPress_;
     Real levelGrabOffset_ = 0;   // k minus Z under the pointer, kept while dragging
     int hoveredVertex_ = 0;
+    bool stepsShown_ = false;
+    int step_ = 1;
+    SearchSteps steps_;
+    SearchStepsBar *stepsBar_ = nullptr;
 
     PlotViewCanvas *canvas_ = nullptr;
     QLabel *pointerLabel_ = nullptr;

@@ -4,6 +4,7 @@
 #include "format/qtextcodec.h"
 #include "model/expressionformat.h"
 #include "plot/clipping.h"
+#include "plot/exactoverlay.h"
 #include "plot/regiongeometry.h"
 #include "plot/viewport.h"
 #include "solver/geometry.h"
@@ -142,6 +143,8 @@ void DrawSolution(PlotCanvas &canvas, const ProblemState &state, const PlotWindo
 
     // Over the fill.
     DrawConstraintLines(canvas, state, window);
+    if (canvas.integerPoints)
+        DrawIntegerPoints(canvas, state, window);
 
     canvas.currentFill = canvas.style.plotBackground;
     SelectPlotPen(canvas, PlotPen::Vertex);
@@ -157,6 +160,7 @@ void DrawSolution(PlotCanvas &canvas, const ProblemState &state, const PlotWindo
         DrawObjectiveLines(canvas, state, window);
     SelectPlotPen(canvas, PlotPen::Default);
     canvas.scene.content = PlotContent::Solution;
+    canvas.scene.integerPoints = canvas.integerPoints;
 }
 
 std::string LevelLineLabel(const ProblemState &state, const VertexRecord &anchor, int snappedVertex)

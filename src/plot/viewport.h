@@ -86,6 +86,8 @@ struct PlotCanvas {
     PlotPen currentPen = PlotPen::Default;
     QColor currentFill{255, 255, 224};
     RegionPolygon regionPolygon;
+    // "Integer points": DrawSolution adds the whole-number points of the region.
+    bool integerPoints = false;
     // Where drawing goes: nullptr means `image`. A file renderer points it at its own
     // device and opens one PlotPainting around the whole drawing.
     QPaintDevice *target = nullptr;

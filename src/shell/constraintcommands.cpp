@@ -188,6 +188,10 @@ void SolveCommand(MainProgram &program)
             const std::string conflict = ConflictText(program.problem, FindConflictingConstraints(program.problem));
             if (!conflict.empty())
                 text += "\n" + conflict;
+            // The plot window shades the sides of those constraints.
+            program.plotCanvas.scene.noRegion = true;
+            if (program.plotCanvas.changed)
+                program.plotCanvas.changed();
         }
         ShowMessage(SolveCaption(result.status), text);
         return;

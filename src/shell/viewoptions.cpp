@@ -61,6 +61,7 @@ void InstallViewMenu(MainProgram &program)
     integer->setObjectName(QStringLiteral("viewIntegerPoints"));
     integer->setCheckable(true);
     integer->setChecked(state.showIntegerPoints);
+    program.plotCanvas.integerPoints = state.showIntegerPoints;
     QObject::connect(integer, &QAction::toggled, view, [&program](bool on) { SetShowIntegerPoints(program, on); });
     if (widgets.infoMenu)
         widgets.menuBar->insertMenu(widgets.infoMenu->menuAction(), view);
@@ -94,6 +95,12 @@ void SetShowFractions(MainProgram &program, bool on)
 void SetShowIntegerPoints(MainProgram &program, bool on)
 {
     SetViewOption(program, &DialogState::showIntegerPoints, "viewIntegerPoints", IntegerPointsSettingKey, on);
+    // The plot shows the whole-number points too.
+    if (program.plotCanvas.integerPoints != on) {
+        program.plotCanvas.integerPoints = on;
+        if (ResultsAreCurrent(program))
+            RedrawPlot(program);
+    }
 }
 
 std::vector<std::string> ResultListLines(const MainProgram &program, std::vector<std::string> lines)

@@ -4,6 +4,7 @@
 quorvel_packages=(
   cmake make g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgmp-dev
   glpk-utils
   poppler-utils

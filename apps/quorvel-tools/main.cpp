@@ -4,6 +4,7 @@
 #include "toolseditorwindow.h"
 
 #include "tools/toolsedit.h"
+#include "translation/translation.h"
 
 #include <QApplication>
 
@@ -12,6 +13,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     const int language = quorvel::LanguageIndexFromCode(arguments.size() > 1 ? arguments.at(1).toStdString() : "");
+    // Qt's own texts (the file dialog, the buttons of the questions) in the same language.
+    quorvel::InstallProgramLanguage(quorvel::LanguageOfToolsIndex(language));
     quorvel::ToolsEditorWindow window(language);
     window.show();
     return app.exec();

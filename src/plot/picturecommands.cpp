@@ -1,11 +1,13 @@
 #include "plot/picturecommands.h"
 
+#include "format/qtextcodec.h"
 #include "plot/plotfile.h"
 #include "plot/plotrender.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -51,29 +53,49 @@ void Tell(QWidget *parent, const std::string &caption, const std::string &text)
         Messenger()(caption, text);
         return;
     }
-    QMessageBox::warning(parent, QString::fromStdString(caption), QString::fromStdString(text));
+    QMessageBox::warning(parent, TextToQString(caption), TextToQString(text));
 }
 
-const QString FileFilters = QStringLiteral(
-    "PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf);;LaTeX with TikZ (*.tex)");
+QString PlotText(const char *source)
+{
+    return QCoreApplication::translate("Plot", source);
+}
+
+// A message of the picture commands in the program's language: Windows-1252, as the
+// messenger takes it; `file` and `reason` (UTF-8) take the places of %1 and %2.
+std::string MessageText(const char *source, const std::string &file = {}, const std::string &reason = {})
+{
+    const QString text = PlotText(source);
+    if (!reason.empty())
+        return QStringToText(text.arg(QString::fromStdString(file), QString::fromStdString(reason)));
+    if (!file.empty())
+        return QStringToText(text.arg(QString::fromStdString(file)));
+    return QStringToText(text);
+}
+
+QString FileFilters()
+{
+    return PlotText(QT_TRANSLATE_NOOP(
+        "Plot", "PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf);;LaTeX with TikZ (*.tex)"));
+}
 
 // The dialog of "Export picture...": the file, its size in pixels (the vector formats
 // and TikZ take it as their exact size) and the black-and-white style.
 std::optional<PictureExportChoice> AskExportChoice(QWidget *parent, const PictureExportChoice &suggested)
 {
     QDialog dialog(parent);
-    dialog.setWindowTitle(QString::fromLatin1(ExportPictureCaption));
+    dialog.setWindowTitle(PlotText(ExportPictureCaption));
     auto *form = new QFormLayout(&dialog);
 
     auto *path = new QLineEdit(QString::fromStdString(suggested.path), &dialog);
-    auto *browse = new QPushButton(QStringLiteral("Browse..."), &dialog);
+    auto *browse = new QPushButton(PlotText(QT_TRANSLATE_NOOP("Plot", "Browse...")), &dialog);
     auto *fileRow = new QHBoxLayout;
     fileRow->addWidget(path, 1);
     fileRow->addWidget(browse);
-    form->addRow(QStringLiteral("File:"), fileRow);
+    form->addRow(PlotText(QT_TRANSLATE_NOOP("Plot", "File:")), fileRow);
     QObject::connect(browse, &QPushButton::clicked, &dialog, [&dialog, path] {
         const QString chosen =
-            QFileDialog::getSaveFileName(&dialog, QString::fromLatin1(ExportPictureCaption), path->text(), FileFilters);
+            QFileDialog::getSaveFileName(&dialog, PlotText(ExportPictureCaption), path->text(), FileFilters());
         if (!chosen.isEmpty())
             path->setText(chosen);
     });
@@ -86,9 +108,9 @@ std::optional<PictureExportChoice> AskExportChoice(QWidget *parent, const Pictur
     }
     width->setValue(suggested.width);
     height->setValue(suggested.height);
-    form->addRow(QStringLiteral("Width:"), width);
-    form->addRow(QStringLiteral("Height:"), height);
-    auto *blackAndWhite = new QCheckBox(QStringLiteral("Black and white, region hatched"), &dialog);
+    form->addRow(PlotText(QT_TRANSLATE_NOOP("Plot", "Width:")), width);
+    form->addRow(PlotText(QT_TRANSLATE_NOOP("Plot", "Height:")), height);
+    auto *blackAndWhite = new QCheckBox(PlotText(QT_TRANSLATE_NOOP("Plot", "Black and white, region hatched")), &dialog);
     blackAndWhite->setChecked(suggested.blackAndWhite);
     form->addRow(blackAndWhite);
 
@@ -105,7 +127,7 @@ std::optional<PictureExportChoice> AskExportChoice(QWidget *parent, const Pictur
 bool AskPrinter(QWidget *parent, QPrinter &printer)
 {
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QString::fromLatin1(PrintPictureCaption));
+    dialog.setWindowTitle(PlotText(PrintPictureCaption));
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -137,13 +159,16 @@ bool ExportPicture(QWidget *parent, const ProblemState &state, const PlotScene &
     if (!choice)
         return false;
     if (PlotFileFormatOf(choice->path) == PlotFileFormat::Unknown || choice->path == "-") {
-        Tell(parent, ExportPictureCaption,
-             "The picture was not written: name the file with .png, .svg, .pdf or .tex at the end.\n" + choice->path);
+        Tell(parent, MessageText(ExportPictureCaption),
+             MessageText(QT_TRANSLATE_NOOP("Plot", "The picture was not written: name the file with .png, .svg, .pdf or "
+                                                   ".tex at the end.\n%1"),
+                         choice->path));
         return false;
     }
     if (choice->width < MinPlotFileSide || choice->width > MaxPlotFileSide || choice->height < MinPlotFileSide
         || choice->height > MaxPlotFileSide) {
-        Tell(parent, ExportPictureCaption, "The picture was not written: each side must be 3 to 8192 pixels.");
+        Tell(parent, MessageText(ExportPictureCaption),
+             MessageText(QT_TRANSLATE_NOOP("Plot", "The picture was not written: each side must be 3 to 8192 pixels.")));
         return false;
     }
     PlotOptions fileOptions = options;
@@ -151,7 +176,8 @@ bool ExportPicture(QWidget *parent, const ProblemState &state, const PlotScene &
     fileOptions.blackAndWhite = choice->blackAndWhite;
     std::string error;
     if (!WritePictureFile(choice->path, choice->width, choice->height, state, scene, fileOptions, error)) {
-        Tell(parent, ExportPictureCaption, "The picture could not be written to " + choice->path + ":\n" + error);
+        Tell(parent, MessageText(ExportPictureCaption),
+             MessageText(QT_TRANSLATE_NOOP("Plot", "The picture could not be written to %1:\n%2"), choice->path, error));
         return false;
     }
     return true;
@@ -194,7 +220,7 @@ bool PrintPicture(QWidget *parent, const ProblemState &state, const PlotScene &s
                   const PlotOptions &options)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Quorvel plot"));
+    printer.setDocName(PlotText(QT_TRANSLATE_NOOP("Plot", "Quorvel plot")));
     printer.setPageOrientation(layoutSize.width() > layoutSize.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
     const bool accepted = PrinterAsker() ? PrinterAsker()(parent, printer) : AskPrinter(parent, printer);
     if (!accepted)

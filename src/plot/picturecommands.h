@@ -5,6 +5,7 @@
 // message boxes do, so tests script them and nothing waits for a person; a failure is
 // told through a replaceable messenger.
 
+#include <QtGlobal>
 #include "model/problem.h"
 #include "plot/plotscene.h"
 
@@ -32,7 +33,7 @@ using PictureExportAsker =
     std::function<std::optional<PictureExportChoice>(QWidget *parent, const PictureExportChoice &suggested)>;
 // Lets the user set the printer up; false when the user cancels.
 using PrintAsker = std::function<bool(QWidget *parent, QPrinter &printer)>;
-// Tells the user something went wrong: caption and text.
+// Tells the user something went wrong: caption and text, Windows-1252.
 using PictureMessenger = std::function<void(const std::string &caption, const std::string &text)>;
 
 // Empty functions put the real dialogs (and a plain warning box) back.
@@ -44,8 +45,8 @@ void SetPictureMessenger(PictureMessenger messenger);
 // test put its own); false when the user cancels. Anything the program prints uses it.
 bool AskToPrint(QWidget *parent, QPrinter &printer);
 
-inline constexpr const char *ExportPictureCaption = "Export picture";
-inline constexpr const char *PrintPictureCaption = "Print";
+inline constexpr const char *ExportPictureCaption = QT_TRANSLATE_NOOP("Plot", "Export picture");
+inline constexpr const char *PrintPictureCaption = QT_TRANSLATE_NOOP("Plot", "Print");
 
 // "Export picture...": asks for the file and its size, then writes it. False when the
 // user cancelled or the file could not be written (the user is told why).

@@ -11,6 +11,7 @@
 #include "solver/optimum.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -74,7 +75,7 @@ PlotViewWindow::PlotViewWindow(const ProblemState &problem, const PlotScene &sce
     : QMainWindow(parent, Qt::Window), problem_(problem), dialogScene_(scene), view_(scene.window)
 {
     setObjectName(QStringLiteral("plotWindow"));
-    setWindowTitle(QStringLiteral("Quorvel: Plot window"));
+    setWindowTitle(QCoreApplication::translate("Plot", "Quorvel: Plot window"));
     options_.smooth = true;
 
     canvas_ = new PlotViewCanvas(*this);
@@ -88,18 +89,18 @@ PlotViewWindow::PlotViewWindow(const ProblemState &problem, const PlotScene &sce
     statusBar()->addWidget(pointerLabel_);
     statusBar()->addWidget(infoLabel_, 1);
 
-    QMenu *picture = menuBar()->addMenu(QStringLiteral("&Picture"));
-    QAction *exportAction = picture->addAction(QStringLiteral("&Export picture..."), this, [this] { ExportPicture(); });
+    QMenu *picture = menuBar()->addMenu(QCoreApplication::translate("Plot", "&Picture"));
+    QAction *exportAction = picture->addAction(QCoreApplication::translate("Plot", "&Export picture..."), this, [this] { ExportPicture(); });
     exportAction->setObjectName(QStringLiteral("exportPicture"));
     exportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    QAction *copyAction = picture->addAction(QStringLiteral("&Copy picture"), this, [this] { CopyPicture(); });
+    QAction *copyAction = picture->addAction(QCoreApplication::translate("Plot", "&Copy picture"), this, [this] { CopyPicture(); });
     copyAction->setObjectName(QStringLiteral("copyPicture"));
     copyAction->setShortcut(QKeySequence::Copy);
-    QAction *printAction = picture->addAction(QStringLiteral("&Print..."), this, [this] { PrintPicture(); });
+    QAction *printAction = picture->addAction(QCoreApplication::translate("Plot", "&Print..."), this, [this] { PrintPicture(); });
     printAction->setObjectName(QStringLiteral("printPicture"));
     printAction->setShortcut(QKeySequence::Print);
     picture->addSeparator();
-    QAction *blackAndWhite = picture->addAction(QStringLiteral("&Black and white, region hatched"));
+    QAction *blackAndWhite = picture->addAction(QCoreApplication::translate("Plot", "&Black and white, region hatched"));
     blackAndWhite->setObjectName(QStringLiteral("blackAndWhite"));
     blackAndWhite->setCheckable(true);
     connect(blackAndWhite, &QAction::toggled, this, [this](bool on) {
@@ -108,22 +109,22 @@ PlotViewWindow::PlotViewWindow(const ProblemState &problem, const PlotScene &sce
         SetOptions(options);
     });
     picture->addSeparator();
-    picture->addAction(QStringLiteral("C&lose"), QKeySequence::Close, this, &QWidget::close);
+    picture->addAction(QCoreApplication::translate("Plot", "C&lose"), QKeySequence::Close, this, &QWidget::close);
 
-    QMenu *viewMenu = menuBar()->addMenu(QStringLiteral("&View"));
-    fitAction_ = viewMenu->addAction(QStringLiteral("&Fit to region"), this, [this] { FitToRegion(); });
+    QMenu *viewMenu = menuBar()->addMenu(QCoreApplication::translate("Plot", "&View"));
+    fitAction_ = viewMenu->addAction(QCoreApplication::translate("Plot", "&Fit to region"), this, [this] { FitToRegion(); });
     fitAction_->setObjectName(QStringLiteral("fitToRegion"));
     fitAction_->setShortcut(QKeySequence(Qt::Key_F));
-    resetAction_ = viewMenu->addAction(QStringLiteral("&Reset view"), this, [this] { ResetView(); });
+    resetAction_ = viewMenu->addAction(QCoreApplication::translate("Plot", "&Reset view"), this, [this] { ResetView(); });
     resetAction_->setObjectName(QStringLiteral("resetView"));
     resetAction_->setShortcut(QKeySequence(Qt::Key_Home));
     viewMenu->addSeparator();
-    viewMenu->addAction(QStringLiteral("Zoom &in"), QKeySequence::ZoomIn, this,
+    viewMenu->addAction(QCoreApplication::translate("Plot", "Zoom &in"), QKeySequence::ZoomIn, this,
                         [this] { ZoomAbout(QPointF(PlotSize().width() / 2.0, PlotSize().height() / 2.0), ZoomInFactor); });
-    viewMenu->addAction(QStringLiteral("Zoom &out"), QKeySequence::ZoomOut, this,
+    viewMenu->addAction(QCoreApplication::translate("Plot", "Zoom &out"), QKeySequence::ZoomOut, this,
                         [this] { ZoomAbout(QPointF(PlotSize().width() / 2.0, PlotSize().height() / 2.0), ZoomOutFactor); });
 
-    QToolBar *tools = addToolBar(QStringLiteral("Plot"));
+    QToolBar *tools = addToolBar(QCoreApplication::translate("Plot", "Plot", "the name of the tool bar"));
     tools->setObjectName(QStringLiteral("plotToolBar"));
     tools->setMovable(false);
     tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -147,7 +148,7 @@ PlotViewWindow::PlotViewWindow(const ProblemState &problem, const PlotScene &sce
     stepsBar_->ToggleAction()->setEnabled(StepsAvailable());
 
     pointerLabel_->setText(QString());
-    infoLabel_->setText(QStringLiteral("Drag to move, wheel to zoom; drag a pink line of Z or press the arrow keys"));
+    infoLabel_->setText(QCoreApplication::translate("Plot", "Drag to move, wheel to zoom; drag a pink line of Z or press the arrow keys"));
     resize(800, 600);
     canvas_->setFocus();
 }

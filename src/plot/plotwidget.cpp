@@ -3,6 +3,7 @@
 #include "plot/viewport.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -27,9 +28,9 @@ PlotWidget::PlotWidget(PlotCanvas &canvas, QWidget *parent) : QWidget(parent), c
     };
     contextMenu_ = new QMenu(this);
     contextMenu_->setObjectName(QStringLiteral("plotContextMenu"));
-    connect(contextMenu_->addAction(QStringLiteral("Zoom in")), &QAction::triggered, this,
+    connect(contextMenu_->addAction(QCoreApplication::translate("Plot", "Zoom in")), &QAction::triggered, this,
             [this] { emit zoomRequested(true); });
-    connect(contextMenu_->addAction(QStringLiteral("Zoom out")), &QAction::triggered, this,
+    connect(contextMenu_->addAction(QCoreApplication::translate("Plot", "Zoom out")), &QAction::triggered, this,
             [this] { emit zoomRequested(false); });
 }
 

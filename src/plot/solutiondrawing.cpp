@@ -10,6 +10,7 @@
 #include "solver/geometry.h"
 #include "solver/optimum.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -167,7 +168,8 @@ std::string LevelLineLabel(const ProblemState &state, const VertexRecord &anchor
 {
     std::string text = "Z = " + FormatReal(LevelAt(state.objective, anchor), 3);
     if (snappedVertex >= 1 && snappedVertex <= DrawableVertexCount(state))
-        text += "  at " + VertexLetter(snappedVertex);
+        text += QStringToText(QCoreApplication::translate("Plot", "  at %1", "Z = 5  at B: the line of Z passes vertex B")
+                                  .arg(QString::fromStdString(VertexLetter(snappedVertex))));
     return text;
 }
 

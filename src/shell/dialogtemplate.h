@@ -5,6 +5,8 @@
 
 #include "shell/ids.h"
 
+#include <QtGlobal>
+
 #include <span>
 
 namespace quorvel {
@@ -26,7 +28,7 @@ enum class TemplateControl {
 struct ControlTemplate {
     ControlId id;
     TemplateControl kind;
-    const char *text;   // Windows-1252; for icons the icon's name
+    const char *text;   // English, translated when shown; for icons the icon's name
     int x, y, width, height;
     bool visible;
     bool enabled;
@@ -36,7 +38,8 @@ struct ControlTemplate {
 };
 
 // The template's caption and client size in dialog units.
-inline constexpr const char *MainDialogCaption = "QUORVEL: Linear programming with two variables (x,y)";
+inline constexpr const char *MainDialogCaption =
+    QT_TRANSLATE_NOOP("Dialog", "QUORVEL: Linear programming with two variables (x,y)");
 inline constexpr int MainDialogWidthUnits = 403;
 inline constexpr int MainDialogHeightUnits = 300;
 

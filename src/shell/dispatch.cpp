@@ -110,7 +110,7 @@ void DispatchCommand(MainProgram &program, int id, int code)
         SaveExercise(program);
         break;
     case CommandId::About:
-        ShowAbout("Linear programming", program.state.languageIndex, program.dialog);
+        ShowAbout(DialogText(QT_TRANSLATE_NOOP("Dialog", "Linear programming")), program.state.languageIndex, program.dialog);
         break;
     case CommandId::Info:
         OpenDocument(GuideFileToOpen());

@@ -16,10 +16,12 @@
 #include "store/exerciserecord.h"
 #include "store/report.h"
 #include "store/statementfile.h"
+#include "translation/translation.h"
 #include "worksheet/worksheet.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -42,7 +44,13 @@ namespace quorvel {
 
 namespace {
 
-constexpr const char *ExerciseFilter = "Exercises (*.quorvel)";
+constexpr const char *ExerciseFilter = QT_TRANSLATE_NOOP("Dialog", "Exercises (*.quorvel)");
+
+// A text of the dialog in the program's language as UTF-8, as file dialogs take it.
+std::string Utf8Text(const char *source)
+{
+    return QCoreApplication::translate("Dialog", source).toStdString();
+}
 
 FileAsker &Asker()
 {
@@ -100,7 +108,7 @@ bool ScreenIdentity(MainProgram &program, std::string &title, std::uint16_t &cod
 {
     title = ScreenTitle(program);
     if (title.empty()) {
-        ShowMessage(NoTitleCaption, NoTitleText);
+        ShowMessage(DialogText(NoTitleCaption), DialogText(NoTitleText));
         return false;
     }
     const StoreResult codeRead = ReadCodeText(GetItemText(program.dialog, ControlId::CodeEdit), code);
@@ -118,12 +126,12 @@ public:
     FindExerciseDialog(MainProgram &program, QWidget *parent) : QDialog(parent), program_(program)
     {
         setObjectName(QStringLiteral("findExercise"));
-        setWindowTitle(QString::fromLatin1(FindExerciseText).remove(QStringLiteral("...")));
+        setWindowTitle(QCoreApplication::translate("Dialog", FindExerciseText).remove(QStringLiteral("...")));
         setAttribute(Qt::WA_DeleteOnClose);
         auto *layout = new QVBoxLayout(this);
         field_ = new QLineEdit(this);
         field_->setObjectName(QStringLiteral("findField"));
-        field_->setPlaceholderText(QStringLiteral("Part of the title"));
+        field_->setPlaceholderText(QCoreApplication::translate("Dialog", "Part of the title"));
         list_ = new QListWidget(this);
         list_->setObjectName(QStringLiteral("findList"));
         layout->addWidget(field_);
@@ -214,7 +222,7 @@ void InstallExchangeCommands(MainProgram &program)
         return;
     QAction *before = ExercisesInsertionPoint(menu);
     const auto add = [&](const char *text, int id, const QKeySequence &keys = {}) {
-        auto *action = new QAction(QString::fromLatin1(text), menu);
+        auto *action = new QAction(QCoreApplication::translate("Dialog", text), menu);
         action->setProperty("commandId", id);
         action->setShortcut(keys);
         QObject::connect(action, &QAction::triggered, menu, [&program, id] { HandleCommand(program, id, NotifyCode::Clicked); });
@@ -273,7 +281,7 @@ void ExportExerciseOnScreen(MainProgram &program)
         return;
     ReadObjective(program);
     const std::vector<std::string> paths =
-        AskForFiles(program.dialog, {FileQuestion::Kind::Save, ExportExerciseText, ExerciseFilter,
+        AskForFiles(program.dialog, {FileQuestion::Kind::Save, Utf8Text(ExportExerciseText), Utf8Text(ExerciseFilter),
                                      Windows1252ToUtf8(TitleShown(title)) + ExerciseFileExtension});
     if (paths.empty())
         return;
@@ -288,7 +296,7 @@ void ExportExerciseOnScreen(MainProgram &program)
 void ImportExerciseFile(MainProgram &program)
 {
     const std::vector<std::string> paths =
-        AskForFiles(program.dialog, {FileQuestion::Kind::Open, ImportExerciseText, ExerciseFilter, {}});
+        AskForFiles(program.dialog, {FileQuestion::Kind::Open, Utf8Text(ImportExerciseText), Utf8Text(ExerciseFilter), {}});
     if (paths.empty())
         return;
     ExerciseFile file;
@@ -314,9 +322,10 @@ void ImportExerciseFile(MainProgram &program)
 void MergeIntoStore(MainProgram &program, bool folder)
 {
     const std::vector<std::string> chosen =
-        folder ? AskForFiles(program.dialog, {FileQuestion::Kind::Folder, MergeFolderText, {}, {}})
-               : AskForFiles(program.dialog, {FileQuestion::Kind::OpenMany, MergeFilesText,
-                                              "Exercises and stores (*.quorvel *.exc)", {}});
+        folder ? AskForFiles(program.dialog, {FileQuestion::Kind::Folder, Utf8Text(MergeFolderText), {}, {}})
+               : AskForFiles(program.dialog, {FileQuestion::Kind::OpenMany, Utf8Text(MergeFilesText),
+                                              Utf8Text(QT_TRANSLATE_NOOP("Dialog", "Exercises and stores (*.quorvel *.exc)")),
+                                              {}});
     if (chosen.empty())
         return;
     // Every file is read first: a refused one adds nothing at all.
@@ -358,7 +367,7 @@ void ShowReport(MainProgram &program)
     auto *window = new QDialog(program.dialog);
     window->setObjectName(QStringLiteral("reportWindow"));
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(QStringLiteral("Report"));
+    window->setWindowTitle(QCoreApplication::translate("Dialog", "Report"));
     auto *layout = new QVBoxLayout(window);
     auto *view = new QPlainTextEdit(window);
     view->setObjectName(QStringLiteral("reportText"));
@@ -369,7 +378,7 @@ void ShowReport(MainProgram &program)
     view->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 10));
     layout->addWidget(view);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, window);
-    QPushButton *print = buttons->addButton(QStringLiteral("Print..."), QDialogButtonBox::ActionRole);
+    QPushButton *print = buttons->addButton(QCoreApplication::translate("Dialog", "Print..."), QDialogButtonBox::ActionRole);
     print->setObjectName(QStringLiteral("printReport"));
     layout->addWidget(buttons);
     QObject::connect(buttons, &QDialogButtonBox::rejected, window, &QDialog::close);
@@ -391,12 +400,16 @@ void ExportWorksheet(MainProgram &program)
     std::uint16_t code = 0;
     if (!ScreenIdentity(program, title, code))
         return;
-    const std::uint8_t answer = AskYesNoCancel(ExportWorksheetText, AnswerKeyQuestion, 0);
+    const std::uint8_t answer = AskYesNoCancel(DialogText(ExportWorksheetText), DialogLines(AnswerKeyQuestion), 0);
     if (answer == AnswerCancel)
         return;
     const std::vector<std::string> paths = AskForFiles(
-        program.dialog, {FileQuestion::Kind::Save, ExportWorksheetText, "PDF (*.pdf)",
-                         Windows1252ToUtf8(TitleShown(title)) + (answer == AnswerYes ? " (key).pdf" : ".pdf")});
+        program.dialog, {FileQuestion::Kind::Save, Utf8Text(ExportWorksheetText), "PDF (*.pdf)",
+                         Windows1252ToUtf8(TitleShown(title))
+                             + (answer == AnswerYes
+                                    ? QCoreApplication::translate("Dialog", " (key).pdf", "ends the name of a worksheet with its answer key")
+                                          .toStdString()
+                                    : std::string(".pdf"))});
     if (paths.empty())
         return;
     std::string path = paths.front();
@@ -414,9 +427,9 @@ void ExportWorksheet(MainProgram &program)
     options.pageSize = PageSizeForLocale(QLocale::system());
     std::string reason;
     if (WriteWorksheetPdf(path, {PrepareWorksheetExercise(record, StatementText(program))}, options, reason))
-        ShowMessage(WorksheetSavedCaption, DisplayFileName(path));
+        ShowMessage(TranslatedText("Worksheet", WorksheetSavedCaption), DisplayFileName(path));
     else
-        ShowMessage(WorksheetNotSavedCaption, FileProblemText(path, reason));
+        ShowMessage(TranslatedText("Worksheet", WorksheetNotSavedCaption), FileProblemText(path, reason));
 }
 
 void ExportBooklet(MainProgram &program)
@@ -426,10 +439,11 @@ void ExportBooklet(MainProgram &program)
     std::vector<std::string> titles;
     const StoreResult listed = FillTitleList(store, titles);
     if (!listed.ok || store.recordCount == 0) {
-        ShowMessage(WorksheetNotSavedCaption, listed.ok ? "The exercise store holds no exercise." : listed.text);
+        ShowMessage(TranslatedText("Worksheet", WorksheetNotSavedCaption),
+                    listed.ok ? DialogText(QT_TRANSLATE_NOOP("Dialog", "The exercise store holds no exercise.")) : listed.text);
         return;
     }
-    const std::uint8_t answer = AskYesNoCancel(ExportBookletText, AnswerKeyQuestion, 0);
+    const std::uint8_t answer = AskYesNoCancel(DialogText(ExportBookletText), DialogLines(AnswerKeyQuestion), 0);
     if (answer == AnswerCancel)
         return;
     WorksheetOptions options;
@@ -437,20 +451,22 @@ void ExportBooklet(MainProgram &program)
     options.contents = true;
     options.pageSize = PageSizeForLocale(QLocale::system());
     if (options.key) {
-        const std::uint8_t where = AskYesNoCancel(ExportBookletText, KeysAtEndQuestion, 0);
+        const std::uint8_t where = AskYesNoCancel(DialogText(ExportBookletText), DialogLines(KeysAtEndQuestion), 0);
         if (where == AnswerCancel)
             return;
         options.keysAtEnd = where == AnswerYes;
     }
     const std::vector<std::string> paths =
-        AskForFiles(program.dialog, {FileQuestion::Kind::Save, ExportBookletText, "PDF (*.pdf)", "Exercises.pdf"});
+        AskForFiles(program.dialog, {FileQuestion::Kind::Save, Utf8Text(ExportBookletText), "PDF (*.pdf)",
+                                     QCoreApplication::translate("Dialog", "Exercises.pdf").toStdString()});
     if (paths.empty())
         return;
     std::string path = paths.front();
     if (!path.ends_with(".pdf"))
         path += ".pdf";
 
-    QProgressDialog progress(QStringLiteral("Laying out the exercises..."), QStringLiteral("Stop"), 0,
+    QProgressDialog progress(QCoreApplication::translate("Dialog", "Laying out the exercises..."),
+                             QCoreApplication::translate("Dialog", "Stop"), 0,
                              static_cast<int>(store.recordCount) * 2, program.dialog);
     progress.setObjectName(QStringLiteral("bookletProgress"));
     progress.setWindowModality(Qt::WindowModal);
@@ -459,7 +475,7 @@ void ExportBooklet(MainProgram &program)
     for (std::uint16_t n = 1; n <= store.recordCount; ++n) {
         const StoreResult read = ReadExercise(store, n);
         if (!read.ok) {
-            ShowMessage(read.caption.empty() ? WorksheetNotSavedCaption : read.caption, read.text);
+            ShowMessage(read.caption.empty() ? TranslatedText("Worksheet", WorksheetNotSavedCaption) : read.caption, read.text);
             return;
         }
         std::string statement;
@@ -476,9 +492,9 @@ void ExportBooklet(MainProgram &program)
     });
     progress.reset();
     if (written)
-        ShowMessage(WorksheetSavedCaption, DisplayFileName(path));
+        ShowMessage(TranslatedText("Worksheet", WorksheetSavedCaption), DisplayFileName(path));
     else if (!reason.empty())
-        ShowMessage(WorksheetNotSavedCaption, FileProblemText(path, reason));
+        ShowMessage(TranslatedText("Worksheet", WorksheetNotSavedCaption), FileProblemText(path, reason));
 }
 
 } // namespace quorvel

@@ -5,6 +5,8 @@
 // report shown and printed. The menu items go into "Exercises". File questions go
 // through a replaceable asker, as message boxes do, so tests never wait on a dialog.
 
+#include <QtGlobal>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,21 +32,25 @@ using FileAsker = std::function<std::vector<std::string>(QWidget *parent, const 
 void SetFileAsker(FileAsker asker);
 std::vector<std::string> AskForFiles(QWidget *parent, const FileQuestion &question);
 
-inline constexpr const char *ExportExerciseText = "Export exercise...";
-inline constexpr const char *ImportExerciseText = "Import exercise...";
-inline constexpr const char *MergeFilesText = "Merge files into the store...";
-inline constexpr const char *MergeFolderText = "Merge a folder into the store...";
-inline constexpr const char *FindExerciseText = "Find exercise...";
-inline constexpr const char *ShowReportText = "Show report...";
-inline constexpr const char *ExportWorksheetText = "Export worksheet...";
-inline constexpr const char *ExportBookletText = "Export booklet...";
+inline constexpr const char *ExportExerciseText = QT_TRANSLATE_NOOP("Dialog", "Export exercise...");
+inline constexpr const char *ImportExerciseText = QT_TRANSLATE_NOOP("Dialog", "Import exercise...");
+inline constexpr const char *MergeFilesText = QT_TRANSLATE_NOOP("Dialog", "Merge files into the store...");
+inline constexpr const char *MergeFolderText =
+    QT_TRANSLATE_NOOP("Dialog", "Merge a folder into the store...");
+inline constexpr const char *FindExerciseText = QT_TRANSLATE_NOOP("Dialog", "Find exercise...");
+inline constexpr const char *ShowReportText = QT_TRANSLATE_NOOP("Dialog", "Show report...");
+inline constexpr const char *ExportWorksheetText = QT_TRANSLATE_NOOP("Dialog", "Export worksheet...");
+inline constexpr const char *ExportBookletText = QT_TRANSLATE_NOOP("Dialog", "Export booklet...");
+// The two questions of the worksheet and booklet commands; a line break is shown as CR LF.
 inline constexpr const char *AnswerKeyQuestion =
-    "Add the answer key (the plot of the solution, the vertices with Z and the optimum)?\r\n"
-    "Yes: worksheet and answer key.  No: the student's worksheet alone.";
+    QT_TRANSLATE_NOOP("Dialog", "Add the answer key (the plot of the solution, the vertices with Z and the optimum)?\n"
+                                "Yes: worksheet and answer key.  No: the student's worksheet alone.");
 inline constexpr const char *KeysAtEndQuestion =
-    "Put the answer keys after the last exercise?\r\nYes: all keys at the end.  No: each key after its exercise.";
-inline constexpr const char *NoTitleCaption = "No title";
-inline constexpr const char *NoTitleText = "Give the exercise a title before it leaves the program.";
+    QT_TRANSLATE_NOOP("Dialog", "Put the answer keys after the last exercise?\n"
+                                "Yes: all keys at the end.  No: each key after its exercise.");
+inline constexpr const char *NoTitleCaption = QT_TRANSLATE_NOOP("Dialog", "No title");
+inline constexpr const char *NoTitleText =
+    QT_TRANSLATE_NOOP("Dialog", "Give the exercise a title before it leaves the program.");
 
 // Adds the items to the "Exercises" menu, above "Exit".
 void InstallExchangeCommands(MainProgram &program);

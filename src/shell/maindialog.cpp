@@ -7,6 +7,7 @@
 #include "shell/controls.h"
 #include "shell/dialogtemplate.h"
 #include "shell/dispatch.h"
+#include "shell/languagechoice.h"
 #include "shell/exchangecommands.h"
 #include "shell/messages.h"
 #include "shell/objectivetext.h"
@@ -17,6 +18,7 @@
 #include "shell/widgets.h"
 #include "store/statementfile.h"
 #include "tools/launcher.h"
+#include "translation/translation.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -47,11 +49,13 @@ namespace {
 
 constexpr const char *TemplateIndexProperty = "templateIndex";
 
+// A control's text in the program's language; a text the catalogue does not hold (the
+// keypad's digits, signs and letters) stays as it is.
 QString TemplateText(const ControlTemplate &entry)
 {
-    std::string text = entry.text;
-    text.append(static_cast<std::size_t>(entry.blanksAfter), ' ');
-    return TextToQString(text);
+    QString text = QCoreApplication::translate("Dialog", entry.text);
+    text.append(QString(entry.blanksAfter, QLatin1Char(' ')));
+    return text;
 }
 
 QRect TemplateRect(const ControlTemplate &entry)
@@ -318,20 +322,20 @@ void BuildMainMenu(MainProgram &program)
     program.dialog->layout()->setMenuBar(bar);
     widgets.menuBar = bar;
 
-    QMenu *exercises = bar->addMenu(QStringLiteral("&Exercises"));
-    AddCommand(program, exercises, QStringLiteral("&New"), CommandId::NewExercise);
-    QMenu *saveAs = exercises->addMenu(QStringLiteral("&Save as..."));
-    AddCommand(program, saveAs, QStringLiteral("New record"), CommandId::SaveAsNewRecord);
-    AddCommand(program, saveAs, QStringLiteral("The same record"), CommandId::SaveSameRecord);
-    AddCommand(program, exercises, QStringLiteral("Save solved exercise as text (.prb)"), CommandId::SaveReport);
+    QMenu *exercises = bar->addMenu(QCoreApplication::translate("Dialog", "&Exercises"));
+    AddCommand(program, exercises, QCoreApplication::translate("Dialog", "&New"), CommandId::NewExercise);
+    QMenu *saveAs = exercises->addMenu(QCoreApplication::translate("Dialog", "&Save as..."));
+    AddCommand(program, saveAs, QCoreApplication::translate("Dialog", "New record"), CommandId::SaveAsNewRecord);
+    AddCommand(program, saveAs, QCoreApplication::translate("Dialog", "The same record"), CommandId::SaveSameRecord);
+    AddCommand(program, exercises, QCoreApplication::translate("Dialog", "Save solved exercise as text (.prb)"), CommandId::SaveReport);
     exercises->addSeparator();
-    AddCommand(program, exercises, QStringLiteral("&Exit"), CommandId::Exit);
+    AddCommand(program, exercises, QCoreApplication::translate("Dialog", "&Exit"), CommandId::Exit);
     widgets.exercisesMenu = exercises;
 
-    QMenu *info = bar->addMenu(QStringLiteral("&Info"));
-    AddCommand(program, info, QStringLiteral("&Info"), CommandId::Info);
+    QMenu *info = bar->addMenu(QCoreApplication::translate("Dialog", "&Info"));
+    AddCommand(program, info, QCoreApplication::translate("Dialog", "&Info", "the item that opens the user guide"), CommandId::Info);
     info->addSeparator();
-    AddCommand(program, info, QStringLiteral("About Quorvel"), CommandId::About);
+    AddCommand(program, info, QCoreApplication::translate("Dialog", "About Quorvel"), CommandId::About);
     widgets.infoMenu = info;
 
     // Opening a menu is a message too: its items show the current state.
@@ -376,7 +380,7 @@ MainDialog::MainDialog(MainProgram &program)
     : QDialog(nullptr), program_(program)
 {
     program_.dialog = this;
-    setWindowTitle(QString::fromLatin1(MainDialogCaption));
+    setWindowTitle(QCoreApplication::translate("Dialog", MainDialogCaption));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setModal(true);
@@ -532,6 +536,7 @@ int RunProgram()
     static char *arguments[] = {name, nullptr};
     int count = 1;
     QApplication application(count, arguments);
+    InstallProgramLanguage(StartupLanguage(QLocale::system().name()));
     RegisterFontSubstitutes();
     MainProgram program;
     MainDialog dialog(program);
@@ -593,7 +598,8 @@ void InitMainDialog(MainProgram &program)
     QWidget *dialog = program.dialog;
     RegisterFontSubstitutes();
 
-    state.languageIndex = 1;   // English
+    // The Tools menu, the tools editor and the About box follow the program's language.
+    state.languageIndex = static_cast<std::uint8_t>(ToolsLanguageIndex(ProgramLanguage()));
 
     // The dialog's own font, kept by the controls that are not given another.
     widgets.systemFont = CreateNamedFont(700, 13, "System");
@@ -606,6 +612,7 @@ void InitMainDialog(MainProgram &program)
 
     BuildMainMenu(program);
     InstallViewMenu(program);
+    InstallLanguageMenu(program);
 
     widgets.objectiveFont = CreateNamedFont(0, 18, "times new roman");
     widgets.objectiveTextRect = QRect(140, 46, 280 - 140, 70 - 46);

@@ -1,7 +1,9 @@
 #include "shell/messages.h"
 
+#include "format/qtextcodec.h"
 #include "shell/controls.h"
 #include "shell/maindialog.h"
+#include "translation/translation.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -45,6 +47,11 @@ std::uint8_t ShowRealBox(const MessageRequest &request)
             box.setPalette(palette);
         }
     }
+    // The buttons in the program's language, also where the system has no translations of Qt's own.
+    const auto name = [&box](QMessageBox::StandardButton which, const char *text) {
+        if (QAbstractButton *button = box.button(which))
+            button->setText(QCoreApplication::translate("Dialog", text));
+    };
     box.setWindowTitle(TextToQString(request.caption));
     box.setText(TextToQString(request.text));
     if ((request.style & 0x70) == StyleExclamation)
@@ -60,6 +67,10 @@ std::uint8_t ShowRealBox(const MessageRequest &request)
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
+    name(QMessageBox::Ok, QT_TRANSLATE_NOOP("Dialog", "OK"));
+    name(QMessageBox::Yes, QT_TRANSLATE_NOOP("Dialog", "&Yes"));
+    name(QMessageBox::No, QT_TRANSLATE_NOOP("Dialog", "&No"));
+    name(QMessageBox::Cancel, QT_TRANSLATE_NOOP("Dialog", "Cancel"));
     box.exec();
     switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Yes:
@@ -104,6 +115,18 @@ std::uint8_t AskYesNo(const std::string &caption, const std::string &text, int s
 std::uint8_t AskYesNoCancel(const std::string &caption, const std::string &text, int style)
 {
     return Ask({MessageButtons::YesNoCancel, caption, text, style});
+}
+
+std::string DialogText(const char *source)
+{
+    return TranslatedText("Dialog", source);
+}
+
+std::string DialogLines(const char *source)
+{
+    QString text = QCoreApplication::translate("Dialog", source);
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return QStringToText(text);
 }
 
 } // namespace quorvel

@@ -36,4 +36,10 @@ void ShowMessage(const std::string &caption, const std::string &text);
 std::uint8_t AskYesNo(const std::string &caption, const std::string &text, int style);
 std::uint8_t AskYesNoCancel(const std::string &caption, const std::string &text, int style);
 
+// A text of the dialog (the catalogues' context "Dialog") in the program's language, as
+// the Windows-1252 text the boxes and the control helpers take.
+std::string DialogText(const char *source);
+// The same for a text of several lines: its line breaks become CR LF, as in every message.
+std::string DialogLines(const char *source);
+
 } // namespace quorvel

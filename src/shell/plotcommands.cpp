@@ -8,6 +8,7 @@
 #include "shell/messages.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 namespace quorvel {
@@ -57,7 +58,7 @@ void InstallPlotCommands(MainProgram &program)
         // Above "Exit", which stays the last item.
         QAction *before = ExercisesInsertionPoint(exercises);
         exercises->insertSeparator(before);
-        auto *open = new QAction(QString::fromLatin1(PlotWindowMenuText), exercises);
+        auto *open = new QAction(QCoreApplication::translate("Dialog", PlotWindowMenuText), exercises);
         exercises->insertAction(before, open);
         open->setObjectName(QStringLiteral("openPlotWindow"));
         open->setShortcut(QKeySequence(Qt::Key_F9));
@@ -76,17 +77,17 @@ void InstallPlotCommands(MainProgram &program)
 
     QMenu *menu = plot->ContextMenu();
     menu->addSeparator();
-    QObject::connect(menu->addAction(QStringLiteral("Export picture...")), &QAction::triggered, menu, [&program] {
+    QObject::connect(menu->addAction(QCoreApplication::translate("Dialog", "Export picture...")), &QAction::triggered, menu, [&program] {
         ExportPicture(program.dialog, program.problem, program.plotCanvas.scene, DialogPlotSize(program), PlotOptions{});
     });
-    QObject::connect(menu->addAction(QStringLiteral("Copy picture")), &QAction::triggered, menu, [&program] {
+    QObject::connect(menu->addAction(QCoreApplication::translate("Dialog", "Copy picture")), &QAction::triggered, menu, [&program] {
         CopyPicture(program.problem, program.plotCanvas.scene, DialogPlotSize(program), PlotOptions{});
     });
-    QObject::connect(menu->addAction(QStringLiteral("Print...")), &QAction::triggered, menu, [&program] {
+    QObject::connect(menu->addAction(QCoreApplication::translate("Dialog", "Print...")), &QAction::triggered, menu, [&program] {
         PrintPicture(program.dialog, program.problem, program.plotCanvas.scene, DialogPlotSize(program), PlotOptions{});
     });
     menu->addSeparator();
-    QObject::connect(menu->addAction(QString::fromLatin1(PlotWindowMenuText)), &QAction::triggered, menu,
+    QObject::connect(menu->addAction(QCoreApplication::translate("Dialog", PlotWindowMenuText)), &QAction::triggered, menu,
                      [&program] { OpenPlotWindow(program); });
 }
 

@@ -4,12 +4,14 @@
 // every change of the dialog's picture; the plot's context menu exports, copies and
 // prints the dialog's picture.
 
+#include <QtGlobal>
+
 namespace quorvel {
 
 struct MainProgram;
 class PlotViewWindow;
 
-inline constexpr const char *PlotWindowMenuText = "Plot window";
+inline constexpr const char *PlotWindowMenuText = QT_TRANSLATE_NOOP("Dialog", "Plot window");
 
 // Adds the menu item and the context-menu entries and connects the dialog's plot.
 void InstallPlotCommands(MainProgram &program);

@@ -16,6 +16,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -133,10 +134,13 @@ bool Storable(QChar c)
 
 void TellRefused(const std::string &names)
 {
-    ShowMessage(CharacterRefusedCaption, (names.find(' ') == std::string::npos ? "The character " : "The characters ")
-                                             + names
-                                             + " cannot be kept in the exercise files, which hold Windows-1252 "
-                                               "text, and were left out.");
+    const char *text = names.find(' ') == std::string::npos
+                           ? QT_TRANSLATE_NOOP("Dialog", "The character %1 cannot be kept in the exercise files, which "
+                                                         "hold Windows-1252 text, and was left out.")
+                           : QT_TRANSLATE_NOOP("Dialog", "The characters %1 cannot be kept in the exercise files, which "
+                                                         "hold Windows-1252 text, and were left out.");
+    ShowMessage(DialogText(CharacterRefusedCaption),
+                QStringToText(QCoreApplication::translate("Dialog", text).arg(QString::fromLatin1(names.c_str()))));
 }
 
 // What is typed or pasted into the title or the statement is what the files keep: a
@@ -454,7 +458,7 @@ bool ConfirmAndSaveExercise(MainProgram &program)
 {
     std::uint8_t answer = AnswerNo;
     if (program.state.currentRecord != 0)
-        answer = AskYesNoCancel(SameRecordCaption, SameRecordText, StyleExclamation);
+        answer = AskYesNoCancel(DialogText(SameRecordCaption), DialogText(SameRecordText), StyleExclamation);
     if (answer == AnswerCancel)
         return false;
     if (answer == AnswerNo)
@@ -464,7 +468,7 @@ bool ConfirmAndSaveExercise(MainProgram &program)
 
 void ConfirmAndDeleteExercise(MainProgram &program)
 {
-    if (AskYesNo(ConfirmEliminationCaption, GetItemText(program.dialog, ControlId::TitleCombo), StyleExclamation) == AnswerYes)
+    if (AskYesNo(DialogText(ConfirmEliminationCaption), GetItemText(program.dialog, ControlId::TitleCombo), StyleExclamation) == AnswerYes)
         DeleteExercise(program);
 }
 
@@ -558,9 +562,11 @@ bool ConfirmLeavingExercise(MainProgram &program)
     if (!HasUnsavedChanges(program))
         return true;
     const std::string title = GetItemText(program.dialog, ControlId::TitleCombo);
+    const QString named = title.empty() ? QCoreApplication::translate("Dialog", "the exercise without a title")
+                                        : TextToQString(title);
     const std::string question =
-        "Save the changes to " + (title.empty() ? std::string("the exercise without a title") : title) + "?";
-    switch (AskYesNoCancel(UnsavedChangesCaption, question, StyleExclamation)) {
+        QStringToText(QCoreApplication::translate("Dialog", "Save the changes to %1?").arg(named));
+    switch (AskYesNoCancel(DialogText(UnsavedChangesCaption), question, StyleExclamation)) {
     case AnswerNo:
         return true;
     case AnswerYes:
@@ -572,10 +578,11 @@ bool ConfirmLeavingExercise(MainProgram &program)
         return false;   // cancelled, or a failure the user was told about
     if (!HasUnsavedChanges(program))
         return true;
-    ShowMessage(ChangesNotSavedCaption,
-                "Not every change could be saved: the save icon saves the exercise when \"Laying out\" is ticked "
-                "and the exercise has a title, two constraints, A and B, and the statement when \"Statement\" is "
-                "ticked. The exercise stays on screen.");
+    ShowMessage(DialogText(ChangesNotSavedCaption),
+                DialogText(QT_TRANSLATE_NOOP("Dialog", "Not every change could be saved: the save icon saves the exercise "
+                                                       "when \"Laying out\" is ticked and the exercise has a title, two "
+                                                       "constraints, A and B, and the statement when \"Statement\" is "
+                                                       "ticked. The exercise stays on screen.")));
     return false;
 }
 

@@ -5,15 +5,17 @@
 // core's; these operations move texts between it and the controls and tell the user
 // through the message boxes. A file that fails never costs the exercise on screen.
 
+#include <QtGlobal>
 #include <cstdint>
 
 namespace quorvel {
 
 struct MainProgram;
 
-inline constexpr const char *ConfirmEliminationCaption = "Confirm elimination  ";
-inline constexpr const char *SameRecordCaption = "Save at the same record?";
-inline constexpr const char *SameRecordText = "[No] => at new record, [Cancel] = not save";
+inline constexpr const char *ConfirmEliminationCaption = QT_TRANSLATE_NOOP("Dialog", "Confirm elimination  ");
+inline constexpr const char *SameRecordCaption = QT_TRANSLATE_NOOP("Dialog", "Save at the same record?");
+inline constexpr const char *SameRecordText =
+    QT_TRANSLATE_NOOP("Dialog", "[No] => at new record, [Cancel] = not save");
 
 // Start-up: opens the store, fills the title list and makes its highest code the one
 // new exercises count from; installs the saves of the save icon, the length limits of
@@ -60,8 +62,8 @@ void RememberScreenAsSaved(MainProgram &program);
 // caller may go on (nothing unsaved, No, or everything saved).
 bool ConfirmLeavingExercise(MainProgram &program);
 
-inline constexpr const char *UnsavedChangesCaption = "Unsaved changes";
-inline constexpr const char *ChangesNotSavedCaption = "Changes not saved";
-inline constexpr const char *CharacterRefusedCaption = "Character refused";
+inline constexpr const char *UnsavedChangesCaption = QT_TRANSLATE_NOOP("Dialog", "Unsaved changes");
+inline constexpr const char *ChangesNotSavedCaption = QT_TRANSLATE_NOOP("Dialog", "Changes not saved");
+inline constexpr const char *CharacterRefusedCaption = QT_TRANSLATE_NOOP("Dialog", "Character refused");
 
 } // namespace quorvel

@@ -8,6 +8,7 @@
 #include "solver/optimum.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
@@ -50,14 +51,14 @@ void InstallViewMenu(MainProgram &program)
     if (!widgets.menuBar)
         return;
     state.showFractions = ProgramSettings().value(QString::fromLatin1(FractionsSettingKey), false).toBool();
-    auto *view = new QMenu(QString::fromLatin1(ViewMenuTitle), widgets.menuBar);
-    QAction *fractions = view->addAction(QString::fromLatin1(FractionsMenuText));
+    auto *view = new QMenu(QCoreApplication::translate("Dialog", ViewMenuTitle), widgets.menuBar);
+    QAction *fractions = view->addAction(QCoreApplication::translate("Dialog", FractionsMenuText));
     fractions->setObjectName(QStringLiteral("viewFractions"));
     fractions->setCheckable(true);
     fractions->setChecked(state.showFractions);
     QObject::connect(fractions, &QAction::toggled, view, [&program](bool on) { SetShowFractions(program, on); });
     state.showIntegerPoints = ProgramSettings().value(QString::fromLatin1(IntegerPointsSettingKey), false).toBool();
-    QAction *integer = view->addAction(QString::fromLatin1(IntegerPointsMenuText));
+    QAction *integer = view->addAction(QCoreApplication::translate("Dialog", IntegerPointsMenuText));
     integer->setObjectName(QStringLiteral("viewIntegerPoints"));
     integer->setCheckable(true);
     integer->setChecked(state.showIntegerPoints);

@@ -3,6 +3,7 @@
 // list as exact fractions, "Integer points" adds the best whole-number points for the
 // maximum and the minimum after it. The choices are kept in the user's settings.
 
+#include <QtGlobal>
 #include <string>
 #include <vector>
 
@@ -12,11 +13,11 @@ namespace quorvel {
 
 struct MainProgram;
 
-inline constexpr const char *ViewMenuTitle = "&View";
-inline constexpr const char *FractionsMenuText = "Fractions";
+inline constexpr const char *ViewMenuTitle = QT_TRANSLATE_NOOP("Dialog", "&View");
+inline constexpr const char *FractionsMenuText = QT_TRANSLATE_NOOP("Dialog", "Fractions");
 // The settings key of the "Fractions" choice.
 inline constexpr const char *FractionsSettingKey = "view/fractions";
-inline constexpr const char *IntegerPointsMenuText = "Integer points";
+inline constexpr const char *IntegerPointsMenuText = QT_TRANSLATE_NOOP("Dialog", "Integer points");
 inline constexpr const char *IntegerPointsSettingKey = "view/integerPoints";
 
 // Adds the "View" menu in front of "&Info" with the choice read from the settings.

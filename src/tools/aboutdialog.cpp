@@ -2,7 +2,9 @@
 
 #include "filenames.h"
 #include "format/qtextcodec.h"
+#include "translation/translation.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QDir>
 #include <QLabel>
@@ -71,12 +73,7 @@ QString WorkingFolderText()
 {
     const QString folder = QDir::toNativeSeparators(QDir::currentPath());
     const QString shown = folder.size() > 60 ? folder.left(20) + QStringLiteral("...") + folder.right(37) : folder;
-    return QStringLiteral("Quorvel.exc, Prbls and Tools.rel are in\n") + shown;
-}
-
-std::size_t LanguageSlot(int languageIndex)
-{
-    return languageIndex >= 0 && languageIndex <= 2 ? static_cast<std::size_t>(languageIndex) : 1;
+    return QCoreApplication::translate("Tools", "Quorvel.exc, Prbls and Tools.rel are in\n%1").arg(shown);
 }
 
 } // namespace
@@ -89,7 +86,10 @@ QString AboutControlName(AboutControlId id)
 AboutDialog::AboutDialog(const std::string &description, int languageIndex, QWidget *owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
-    const std::size_t language = LanguageSlot(languageIndex);
+    // The title and the button are in the language the box is told; the other lines in
+    // the program's language (the same one in the program).
+    const Language language = LanguageOfToolsIndex(languageIndex);
+    const auto word = [](const char *source) { return QCoreApplication::translate("Tools", source); };
     setObjectName(QStringLiteral("SOBRE"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
@@ -108,13 +108,13 @@ AboutDialog::AboutDialog(const std::string &description, int languageIndex, QWid
 
     const QString text = TextToQString(description.substr(0, 255));
     AddText(this, AboutControlId::Description, UnitRect(5, 12, 133, 8), Qt::AlignHCenter, text);
-    QLabel *author = AddText(this, AboutControlId::Author, UnitRect(44, 48, 34, 8), Qt::AlignLeft, QString::fromUtf8(AboutAuthorText));
+    QLabel *author = AddText(this, AboutControlId::Author, UnitRect(44, 48, 34, 8), Qt::AlignLeft, word(AboutAuthorText));
     QLabel *year = AddText(this, AboutControlId::Year, UnitRect(78, 48, 19, 8), Qt::AlignLeft,
                            QString::fromStdString(ProgramFileYear()));
     QLabel *contact1 =
-        AddText(this, AboutControlId::Contact1, UnitRect(30, 57, 86, 8), Qt::AlignHCenter, QString::fromUtf8(AboutContactText1));
+        AddText(this, AboutControlId::Contact1, UnitRect(30, 57, 86, 8), Qt::AlignHCenter, word(AboutContactText1));
     QLabel *contact2 =
-        AddText(this, AboutControlId::Contact2, UnitRect(32, 67, 80, 8), Qt::AlignHCenter, QString::fromUtf8(AboutContactText2));
+        AddText(this, AboutControlId::Contact2, UnitRect(32, 67, 80, 8), Qt::AlignHCenter, word(AboutContactText2));
     // Where the user's files are: the working folder the program runs in.
     QLabel *folder = AddText(this, AboutControlId::WorkingFolder, UnitRect(5, 93, 133, 17), Qt::AlignHCenter, WorkingFolderText());
     folder->setWordWrap(true);
@@ -123,13 +123,13 @@ AboutDialog::AboutDialog(const std::string &description, int languageIndex, QWid
     for (QLabel *label : {year, author, contact1, contact2})
         label->setFont(font);
 
-    auto *ok = new QPushButton(QString::fromUtf8(AboutButtonText[language]), this);
+    auto *ok = new QPushButton(TranslateIn(language, "Tools", AboutButtonText), this);
     ok->setObjectName(AboutControlName(AboutControlId::OkButton));
     ok->setGeometry(UnitRect(55, 78, 30, 12));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
-    setWindowTitle(QString::fromUtf8(AboutTitlePrefix[language]) + QString::fromStdString(ProgramBaseName()));
+    setWindowTitle(TranslateIn(language, "Tools", AboutTitlePrefix) + QString::fromStdString(ProgramBaseName()));
 }
 
 void AboutDialog::paintEvent(QPaintEvent *event)

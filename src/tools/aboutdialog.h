@@ -5,23 +5,25 @@
 // and, although the main dialog runs modally, the box takes its own input and closes.
 
 #include <QDialog>
+#include <QtGlobal>
 
-#include <array>
 #include <string>
 
 class QPainter;
 
 namespace quorvel {
 
-// Texts by language index (0 Catalan, 1 English, 2 Spanish), UTF-8.
-inline constexpr std::array<const char *, 3> AboutTitlePrefix = {"Quant a ", "About ", "Sobre "};
-inline constexpr std::array<const char *, 3> AboutButtonText = {"Bé", "OK", "Bueno"};
+// The title's prefix and the button, in the language of the language index the box
+// is given (0 Catalan, 1 English, 2 Spanish), from the catalogues.
+inline constexpr const char *AboutTitlePrefix = QT_TRANSLATE_NOOP("Tools", "About ");
+inline constexpr const char *AboutButtonText = QT_TRANSLATE_NOOP("Tools", "OK");
 
-// The credit lines: author (control 52, the year follows it in control 51) and the two
-// contact lines (53, 54).
-inline constexpr const char *AboutAuthorText = "Copyright";
-inline constexpr const char *AboutContactText1 = "The Quorvel developers";
-inline constexpr const char *AboutContactText2 = "Help: Quorvel.pdf";
+// The credit lines, in the program's language: author (control 52, the year follows it
+// in control 51) and the two contact lines (53, 54); the second names the user guide
+// of the program's language.
+inline constexpr const char *AboutAuthorText = QT_TRANSLATE_NOOP("Tools", "Copyright");
+inline constexpr const char *AboutContactText1 = QT_TRANSLATE_NOOP("Tools", "The Quorvel developers");
+inline constexpr const char *AboutContactText2 = QT_TRANSLATE_NOOP("Tools", "Help: Quorvel.pdf");
 
 // The controls of the box by id; each carries the object name "ctl<id>".
 namespace about_ids {

@@ -3,6 +3,7 @@
 #include "format/qtextcodec.h"
 #include "format/textcodec.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -59,14 +60,29 @@ bool DesktopCanOpen(const QString &path)
     return !process.readAllStandardOutput().trimmed().isEmpty();
 }
 
+// A message of the launcher in the program's language, Windows-1252 with CR LF line
+// breaks; the Windows-1252 texts `first` and `second` take the places of %1 and %2.
+std::string ToolsText(const char *source, const std::string &first = {}, const std::string &second = {})
+{
+    QString text = QCoreApplication::translate("Tools", source);
+    if (!second.empty())
+        text = text.arg(TextToQString(first), TextToQString(second));
+    else if (!first.empty())
+        text = text.arg(TextToQString(first));
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return QStringToText(text);
+}
+
 void TellNotOpened(const std::string &file)
 {
-    const std::string what = IsPdf(file) ? "PDF documents" : "this kind of document";
-    const std::string install = IsPdf(file) ? "a PDF viewer, for example: sudo apt-get install xdg-utils evince"
-                                            : "an application for it and the desktop's opener: sudo apt-get "
-                                              "install xdg-utils";
-    Tell(DocumentNotOpenedCaption,
-         file + "\r\nNo application that opens " + what + " was found on this system. Install " + install);
+    const char *text =
+        IsPdf(file) ? QT_TRANSLATE_NOOP("Tools", "%1\nNo application that opens PDF documents was found on this "
+                                                 "system. Install a PDF viewer, for example: sudo apt-get install "
+                                                 "xdg-utils evince")
+                    : QT_TRANSLATE_NOOP("Tools", "%1\nNo application that opens this kind of document was found on "
+                                                 "this system. Install an application for it and the desktop's "
+                                                 "opener: sudo apt-get install xdg-utils");
+    Tell(ToolsText(DocumentNotOpenedCaption), ToolsText(text, file));
 }
 
 QStringList ProgramTexts(const std::vector<std::string> &texts)
@@ -163,8 +179,9 @@ bool CarryOutLaunch(const LaunchPlan &plan)
         else if (LooksLikeAddress(file))
             opened = launcher.openUrl(QUrl(file, QUrl::StrictMode));
         else
-            Tell(DocumentNotFoundCaption, plan.file + "\r\nThere is no such file in the folder " +
-                                              Utf8ToWindows1252(QDir::currentPath().toStdString()) + ".");
+            Tell(ToolsText(DocumentNotFoundCaption),
+                 ToolsText(QT_TRANSLATE_NOOP("Tools", "%1\nThere is no such file in the folder %2."), plan.file,
+                           Utf8ToWindows1252(QDir::currentPath().toStdString())));
         if (!opened && (info.exists() || LooksLikeAddress(file)))
             TellNotOpened(plan.file);
         return opened;

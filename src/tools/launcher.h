@@ -31,8 +31,8 @@ struct Launcher {
 using LaunchMessenger = std::function<void(const std::string &caption, const std::string &text)>;
 void SetLaunchMessenger(LaunchMessenger messenger);
 
-inline constexpr const char *DocumentNotFoundCaption = "Document not found";
-inline constexpr const char *DocumentNotOpenedCaption = "Document not opened";
+inline constexpr const char *DocumentNotFoundCaption = QT_TRANSLATE_NOOP("Tools", "Document not found");
+inline constexpr const char *DocumentNotOpenedCaption = QT_TRANSLATE_NOOP("Tools", "Document not opened");
 
 // QProcess::startDetached and QDesktopServices::openUrl.
 Launcher DesktopLauncher();

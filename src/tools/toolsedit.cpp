@@ -2,89 +2,62 @@
 
 #include "filenames.h"
 #include "format/textcodec.h"
+#include "translation/translation.h"
+
+#include <QByteArray>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <memory>
 
 namespace quorvel {
 
 namespace {
 
-constexpr std::array<ToolsEditorTexts, 3> Texts = {{
-    {
-        "Edició d'eines de Quorvel",
-        "Entrades del menú Eines:",
-        "Text del menú:",
-        "Programa o document:",
-        "Carpeta:",
-        "Nota:",
-        "Els paràmetres poden seguir el programa després d'un espai. "
-        "Escriviu entre cometes dobles un nom que contingui espais.",
-        "Afegeix",
-        "Elimina",
-        "Puja",
-        "Baixa",
-        "Cerca...",
-        "Desa",
-        "Tanca",
-        "Entrada nova",
-        "Trieu un programa o document",
-        "S'ha desat Tools.rel.",
-        "El menú Eines admet com a màxim 64 entrades.",
-        "L'entrada %1 necessita un text del menú i un programa o document.",
-        "No s'ha pogut desar Tools.rel:\n%1",
-        "Voleu desar els canvis a Tools.rel?",
-    },
-    {
-        "Quorvel tools edition",
-        "Entries of the Tools menu:",
-        "Menu text:",
-        "Program or document:",
-        "Folder:",
-        "Note:",
-        "Parameters may follow the program after a blank. "
-        "Put a name that holds blanks in double quotes.",
-        "Add",
-        "Delete",
-        "Move up",
-        "Move down",
-        "Browse...",
-        "Save",
-        "Close",
-        "New entry",
-        "Choose a program or document",
-        "Tools.rel saved.",
-        "The Tools menu holds at most 64 entries.",
-        "Entry %1 needs a menu text and a program or document.",
-        "Tools.rel could not be saved:\n%1",
-        "Save the changes to Tools.rel?",
-    },
-    {
-        "Edición de utilidades de Quorvel",
-        "Entradas del menú Utilidades:",
-        "Texto del menú:",
-        "Programa o documento:",
-        "Carpeta:",
-        "Nota:",
-        "Los parámetros pueden seguir al programa tras un espacio. "
-        "Escriba entre comillas dobles un nombre que contenga espacios.",
-        "Añadir",
-        "Eliminar",
-        "Subir",
-        "Bajar",
-        "Buscar...",
-        "Guardar",
-        "Cerrar",
-        "Entrada nueva",
-        "Elija un programa o documento",
-        "Se ha guardado Tools.rel.",
-        "El menú Utilidades admite como máximo 64 entradas.",
-        "La entrada %1 necesita un texto del menú y un programa o documento.",
-        "No se ha podido guardar Tools.rel:\n%1",
-        "¿Desea guardar los cambios en Tools.rel?",
-    },
-}};
+// The editor's texts in English; the catalogues hold them in Catalan and Spanish.
+constexpr ToolsEditorTexts EnglishTexts = {
+    QT_TRANSLATE_NOOP("ToolsEditor", "Quorvel tools edition"),
+    QT_TRANSLATE_NOOP("ToolsEditor", "Entries of the Tools menu:"),
+    QT_TRANSLATE_NOOP("ToolsEditor", "Menu text:"),
+    QT_TRANSLATE_NOOP("ToolsEditor", "Program or document:"),
+    QT_TRANSLATE_NOOP("ToolsEditor", "Folder:"),
+    QT_TRANSLATE_NOOP("ToolsEditor", "Note:"),
+    QT_TRANSLATE_NOOP("ToolsEditor", "Parameters may follow the program after a blank. "
+                                     "Put a name that holds blanks in double quotes."),
+    QT_TRANSLATE_NOOP("ToolsEditor", "Add"),
+    QT_TRANSLATE_NOOP("ToolsEditor", "Delete"),
+    QT_TRANSLATE_NOOP("ToolsEditor", "Move up"),
+    QT_TRANSLATE_NOOP("ToolsEditor", "Move down"),
+    QT_TRANSLATE_NOOP("ToolsEditor", "Browse..."),
+    QT_TRANSLATE_NOOP("ToolsEditor", "Save"),
+    QT_TRANSLATE_NOOP("ToolsEditor", "Close"),
+    QT_TRANSLATE_NOOP("ToolsEditor", "New entry"),
+    QT_TRANSLATE_NOOP("ToolsEditor", "Choose a program or document"),
+    QT_TRANSLATE_NOOP("ToolsEditor", "Tools.rel saved."),
+    QT_TRANSLATE_NOOP("ToolsEditor", "The Tools menu holds at most 64 entries."),
+    QT_TRANSLATE_NOOP("ToolsEditor", "Entry %1 needs a menu text and a program or document."),
+    QT_TRANSLATE_NOOP("ToolsEditor", "Tools.rel could not be saved:\n%1"),
+    QT_TRANSLATE_NOOP("ToolsEditor", "Save the changes to Tools.rel?"),
+};
+
+// Every text of the editor, in the order of the struct.
+constexpr std::array<const char *ToolsEditorTexts::*, 21> EditorTextFields = {
+    &ToolsEditorTexts::windowTitle,     &ToolsEditorTexts::entriesLabel,    &ToolsEditorTexts::captionLabel,
+    &ToolsEditorTexts::targetLabel,     &ToolsEditorTexts::folderLabel,     &ToolsEditorTexts::noteLabel,
+    &ToolsEditorTexts::targetHint,      &ToolsEditorTexts::addButton,       &ToolsEditorTexts::deleteButton,
+    &ToolsEditorTexts::upButton,        &ToolsEditorTexts::downButton,      &ToolsEditorTexts::browseButton,
+    &ToolsEditorTexts::saveButton,      &ToolsEditorTexts::closeButton,     &ToolsEditorTexts::newEntryCaption,
+    &ToolsEditorTexts::chooseFileTitle, &ToolsEditorTexts::savedStatus,     &ToolsEditorTexts::listFullText,
+    &ToolsEditorTexts::incompleteText,  &ToolsEditorTexts::saveFailedText,  &ToolsEditorTexts::unsavedQuestion,
+};
+
+// One language's texts as UTF-8, looked up in its catalogue once and kept for the run.
+struct TranslatedEditorTexts {
+    std::array<QByteArray, EditorTextFields.size()> utf8;
+    ToolsEditorTexts texts{};
+};
 
 std::string Lower(std::string text)
 {
@@ -112,7 +85,19 @@ int LanguageIndexFromCode(const std::string &code)
 
 const ToolsEditorTexts &EditorTexts(int languageIndex)
 {
-    return Texts[languageIndex >= 0 && languageIndex <= 2 ? static_cast<std::size_t>(languageIndex) : 1];
+    const Language language = LanguageOfToolsIndex(languageIndex);
+    if (language == Language::English)
+        return EnglishTexts;
+    static std::array<std::unique_ptr<TranslatedEditorTexts>, 3> translated;
+    std::unique_ptr<TranslatedEditorTexts> &slot = translated[static_cast<std::size_t>(ToolsLanguageIndex(language))];
+    if (!slot) {
+        slot = std::make_unique<TranslatedEditorTexts>();
+        for (std::size_t i = 0; i < EditorTextFields.size(); ++i) {
+            slot->utf8[i] = TranslateIn(language, "ToolsEditor", EnglishTexts.*EditorTextFields[i]).toUtf8();
+            slot->texts.*EditorTextFields[i] = slot->utf8[i].constData();
+        }
+    }
+    return slot->texts;
 }
 
 int AddToolEntry(std::vector<ToolEntry> &entries, int position, const std::string &caption)

@@ -1,7 +1,8 @@
 #pragma once
 // The tools editor's handling of the entry list, kept apart from its window so that
-// what it saves can be checked without a display. Its texts exist in Catalan, English
-// and Spanish and follow the language argument the editor is started with.
+// what it saves can be checked without a display. Its texts come in Catalan, English
+// and Spanish from the program's catalogues and follow the language argument the
+// editor is started with, which is the language the program runs in.
 
 #include "toolsfile.h"
 

@@ -2,6 +2,7 @@
 
 #include "format/qtextcodec.h"
 #include "launcher.h"
+#include "translation/translation.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -16,7 +17,7 @@ namespace quorvel {
 
 namespace {
 
-std::size_t Language(const ToolsState &tools)
+std::size_t LanguageSlot(const ToolsState &tools)
 {
     return tools.languageIndex >= 0 && tools.languageIndex <= 2 ? static_cast<std::size_t>(tools.languageIndex)
                                                                 : 1;
@@ -47,9 +48,9 @@ QMenuBar *DialogMenuBar(QWidget *dialog)
 
 void InstallToolsMenu(QWidget *dialog, ToolsState &tools, const std::function<void(int)> &sendCommand)
 {
-    const std::size_t language = Language(tools);
-    auto *menu = new QMenu(QString::fromUtf8(ToolsMenuTitle[language]), dialog);
-    SetCommand(menu->addAction(QString::fromUtf8(ToolsEditCaption[language])), ToolsEditCommand);
+    const Language language = LanguageOfToolsIndex(tools.languageIndex);
+    auto *menu = new QMenu(TranslateIn(language, "Tools", ToolsMenuTitle), dialog);
+    SetCommand(menu->addAction(TranslateIn(language, "Tools", ToolsEditCaption)), ToolsEditCommand);
     SetCommand(menu->addSeparator(), 0);
 
     QMenuBar *bar = DialogMenuBar(dialog);
@@ -114,7 +115,7 @@ bool HandleToolsCommand(int id, ToolsState &tools)
         tools.toolsEditorStarted = true;
         const QString editor = ToolsEditorPath();
         if (!editor.isEmpty())
-            StartProgramFile(editor, {QString::fromUtf8(ToolsEditorLanguageCode[Language(tools)])});
+            StartProgramFile(editor, {QString::fromUtf8(ToolsEditorLanguageCode[LanguageSlot(tools)])});
         return true;
     }
     if (id >= FirstToolCommand && id <= LastToolCommand) {

@@ -7,6 +7,7 @@
 #include "toolsfile.h"
 
 #include <QString>
+#include <QtGlobal>
 
 #include <array>
 #include <functional>
@@ -20,10 +21,11 @@ inline constexpr int ToolsEditCommand = 501;
 inline constexpr int FirstToolCommand = 531; // entry i has command 530 + i
 inline constexpr int LastToolCommand = FirstToolCommand + MaxToolEntries - 1;
 
-// Texts by language index (0 Catalan, 1 English, 2 Spanish), UTF-8.
-inline constexpr std::array<const char *, 3> ToolsMenuTitle = {"&Eines", "&Tools", "&Utilidades"};
-inline constexpr std::array<const char *, 3> ToolsEditCaption = {"Edició eines", "Tools edition",
-                                                                 "Edición utilidades"};
+// The popup's texts, in the language of the state's language index (0 Catalan,
+// 1 English, 2 Spanish) from the catalogues.
+inline constexpr const char *ToolsMenuTitle = QT_TRANSLATE_NOOP("Tools", "&Tools");
+inline constexpr const char *ToolsEditCaption = QT_TRANSLATE_NOOP("Tools", "Tools edition");
+// The argument that tells the tools editor its language, by language index.
 inline constexpr std::array<const char *, 3> ToolsEditorLanguageCode = {"Cat", "Engl", "Esp"};
 
 // The file name of the tools editor, found beside the running program.

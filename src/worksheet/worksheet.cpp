@@ -14,6 +14,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextDocument>
@@ -29,6 +30,12 @@ namespace {
 constexpr int PictureWidth = 636;
 constexpr int PictureHeight = 432;
 constexpr int Resolution = 300;   // dots an inch of the page's coordinates
+
+// A word of the sheets in the program's language.
+QString Word(const char *source)
+{
+    return QCoreApplication::translate("Worksheet", source);
+}
 
 QString Html(const std::string &windows1252)
 {
@@ -162,33 +169,37 @@ private:
 
 QString SheetHtml(const WorksheetExercise &exercise)
 {
-    QString html = QStringLiteral("<h1>%1</h1><p>Code %2</p>").arg(Html(exercise.title)).arg(exercise.code);
+    QString html = QStringLiteral("<h1>%1</h1><p>%2</p>")
+                       .arg(Html(exercise.title), Word(QT_TRANSLATE_NOOP("Worksheet", "Code %1")).arg(exercise.code));
     if (!exercise.statement.empty())
         html += QStringLiteral("<p>%1</p>").arg(Html(exercise.statement));
-    html += QStringLiteral("<p><b>Constraints:</b></p><ul>");
+    html += QStringLiteral("<p><b>%1</b></p><ul>").arg(Word(QT_TRANSLATE_NOOP("Worksheet", "Constraints:")));
     for (int i = 1; i <= exercise.problem.constraintCount; ++i)
         html += QStringLiteral("<li>%1</li>").arg(Html(FormatConstraint(exercise.problem.constraints[static_cast<std::size_t>(i)])));
-    html += QStringLiteral("</ul><p><b>Objective function:</b> Z = %1</p>")
-                .arg(Html(FormatLinear(exercise.problem.objective.coefA, exercise.problem.objective.coefB)));
-    html += QStringLiteral("<p>Draw the feasible region, letter its vertices, and find Z at each of them.</p>");
+    html += QStringLiteral("</ul><p><b>%1</b> Z = %2</p>")
+                .arg(Word(QT_TRANSLATE_NOOP("Worksheet", "Objective function:")),
+                     Html(FormatLinear(exercise.problem.objective.coefA, exercise.problem.objective.coefB)));
+    html += QStringLiteral("<p>%1</p>")
+                .arg(Word(QT_TRANSLATE_NOOP("Worksheet",
+                                            "Draw the feasible region, letter its vertices, and find Z at each of them.")));
     return html;
 }
 
 QString KeyHtml(const WorksheetExercise &exercise)
 {
-    QString html = QStringLiteral("<h2>Answer key: %1</h2>").arg(Html(exercise.title));
+    QString html = QStringLiteral("<h2>%1</h2>").arg(Word(QT_TRANSLATE_NOOP("Worksheet", "Answer key: %1")).arg(Html(exercise.title)));
     if (!exercise.solved) {
         html += QStringLiteral("<p>%1</p>").arg(Html(exercise.failure));
         return html;
     }
-    html += QStringLiteral("<p><b>Vertices:</b></p><pre>");
+    html += QStringLiteral("<p><b>%1</b></p><pre>").arg(Word(QT_TRANSLATE_NOOP("Worksheet", "Vertices:")));
     for (const std::string &line : exercise.results)
         html += Html(line) + QStringLiteral("<br>");
     html += QStringLiteral("</pre>");
     for (const std::string &line : OptimumLines(exercise))
         html += QStringLiteral("<p>%1</p>").arg(Html(line));
     // The exact answer a hand calculation checks against, and the best whole-number plan.
-    html += QStringLiteral("<p><b>Exact values:</b></p><pre>");
+    html += QStringLiteral("<p><b>%1</b></p><pre>").arg(Word(QT_TRANSLATE_NOOP("Worksheet", "Exact values:")));
     for (const std::string &line : FractionResultLines(exercise.problem, exercise.results))
         html += Html(line) + QStringLiteral("<br>");
     html += QStringLiteral("</pre><pre>");
@@ -228,13 +239,15 @@ bool Render(QIODevice &device, const std::vector<WorksheetExercise> &exercises, 
     writer.setPageSize(QPageSize(options.pageSize));
     writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     writer.setCreator(QStringLiteral("Quorvel"));
-    writer.setTitle(exercises.size() == 1 ? TextToQString(exercises.front().title) : QStringLiteral("Exercises"));
+    writer.setTitle(exercises.size() == 1 ? TextToQString(exercises.front().title)
+                                            : Word(QT_TRANSLATE_NOOP("Worksheet", "Exercises")));
     QPainter painter(&writer);
     PageFlow flow(writer, painter);
     firstPages.assign(exercises.size(), 0);
 
     if (options.contents) {
-        QString html = QStringLiteral("<h1>Contents</h1><table width=\"100%\">");
+        QString html = QStringLiteral("<h1>%1</h1><table width=\"100%\">")
+                           .arg(Word(QT_TRANSLATE_NOOP("Worksheet", "Contents")));
         for (std::size_t i = 0; i < exercises.size(); ++i) {
             const int page = i < contentsPages.size() ? contentsPages[i] : 0;
             html += QStringLiteral("<tr><td>%1</td><td align=\"right\">%2</td></tr>")
@@ -307,7 +320,8 @@ WorksheetExercise PrepareWorksheetExercise(const ProblemState &problem, const Pl
     exercise.solved = solved;
     exercise.results = results;
     if (!solved)
-        exercise.failure = "Press Solve in the program to get the answer key.";
+        exercise.failure =
+            QStringToText(Word(QT_TRANSLATE_NOOP("Worksheet", "Press Solve in the program to get the answer key.")));
     return exercise;
 }
 

@@ -13,6 +13,8 @@
 #include <QLocale>
 #include <QPageSize>
 
+#include <QtGlobal>
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -20,8 +22,8 @@
 
 namespace quorvel {
 
-inline constexpr const char *WorksheetSavedCaption = "Worksheet saved";
-inline constexpr const char *WorksheetNotSavedCaption = "Worksheet not saved";
+inline constexpr const char *WorksheetSavedCaption = QT_TRANSLATE_NOOP("Worksheet", "Worksheet saved");
+inline constexpr const char *WorksheetNotSavedCaption = QT_TRANSLATE_NOOP("Worksheet", "Worksheet not saved");
 
 // One exercise as a sheet shows it, solved as the dialog solves it after a pick.
 struct WorksheetExercise {

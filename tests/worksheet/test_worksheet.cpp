@@ -4,6 +4,7 @@
 
 #include "store/exercisestore.h"
 #include "store/statementfile.h"
+#include "translation/translation.h"
 #include "worksheet/worksheet.h"
 
 #include <QImage>
@@ -13,6 +14,8 @@
 #include <QtTest>
 
 using namespace quorvel;
+
+Q_DECLARE_METATYPE(quorvel::Language)
 
 namespace {
 
@@ -87,6 +90,8 @@ private slots:
     void bookletOfTheCollection();
     void pageSizeFollowsTheLocale();
     void stoppedBookletWritesNothing();
+    void sheetInTheProgramsLanguage_data();
+    void sheetInTheProgramsLanguage();
 };
 
 void TestWorksheet::sheetAndKey_data()
@@ -215,6 +220,45 @@ void TestWorksheet::stoppedBookletWritesNothing()
     QVERIFY(!WriteWorksheetPdf(path, Collection(), WorksheetOptions{}, reason, [](int done, int) { return done < 3; }));
     QVERIFY(reason.empty());
     QVERIFY(!QFile::exists(QString::fromStdString(path)));
+}
+
+void TestWorksheet::sheetInTheProgramsLanguage_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QStringList>("words");
+    QTest::newRow("Catalan") << Language::Catalan
+                             << QStringList{"Codi 1", "Restriccions:", QString::fromUtf8("Funció objectiu:"), "Solucions:",
+                                            QString::fromUtf8("Vèrtexs:")};
+    QTest::newRow("Spanish") << Language::Spanish
+                             << QStringList{QString::fromUtf8("Código 1"), "Restricciones:",
+                                            QString::fromUtf8("Función objetivo:"), "Soluciones:",
+                                            QString::fromUtf8("Vértices:")};
+}
+
+void TestWorksheet::sheetInTheProgramsLanguage()
+{
+    QFETCH(Language, language);
+    QFETCH(QStringList, words);
+    if (Tool("pdftotext").isEmpty())
+        QSKIP("pdftotext (poppler-utils) reads the PDF back");
+    const std::vector<WorksheetExercise> all = Collection();
+    QVERIFY(!all.empty());
+    InstallProgramLanguage(language);
+    WorksheetOptions options;
+    options.key = true;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("sheet.pdf");
+    std::string reason;
+    const bool written = WriteWorksheetPdf(path.toStdString(), {all.front()}, options, reason);
+    InstallProgramLanguage(Language::English);
+    QVERIFY2(written, reason.c_str());
+    const QString text = PdfText(path);
+    for (const QString &word : words)
+        QVERIFY2(text.contains(word), qPrintable(word + QStringLiteral(" is not in:\n") + text));
+    // The sheet's words change, the exercise's constraints and objective do not.
+    QVERIFY(text.contains("3x+y<=15"));
+    QVERIFY(text.contains("Z = 30x+20y"));
+    QVERIFY(!text.contains("Constraints:"));
 }
 
 QTEST_MAIN(TestWorksheet)

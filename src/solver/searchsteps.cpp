@@ -21,7 +21,7 @@ constexpr std::array<const char *, 22> StepCaptionTexts = {
     "%1 and %2 cross at %3, which breaks %4: rejected.",
     "%1 and %2 cross at %3, the vertex found already as number %4: not counted again.",
     "%1 and %2 cross at %3 inside the region, but %4 vertices are kept already: left out.",
-    "%1 and %2 cross at %3, which keeps every constraint: kept as vertex %4 found.",
+    "%1 and %2 cross at %3, which keeps every constraint: kept, vertex %4 found.",
     "No crossing keeps every constraint: there is no region.",
     "Boundary: %2 has only one neighbour, so the open boundary starts there and it gets the letter %1.",
     "Boundary: no vertex is an end of the boundary, so it starts at the first vertex found, %2, which gets the letter %1.",

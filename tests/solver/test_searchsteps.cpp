@@ -204,7 +204,7 @@ void TestSearchSteps::captions_data()
     QTest::addColumn<int>("step");
     QTest::addColumn<QString>("caption");
     // The problem of the first worked row: x>=0, y>=0, x+y<=4, x<=3, Z = 2x + y.
-    QTest::newRow("kept") << 0 << "x>=0 and y>=0 cross at (0,0), which keeps every constraint: kept as vertex 1 found.";
+    QTest::newRow("kept") << 0 << "x>=0 and y>=0 cross at (0,0), which keeps every constraint: kept, vertex 1 found.";
     QTest::newRow("parallel") << 2 << "x>=0 and x<=3: the lines are parallel and never cross; the pair is skipped.";
     QTest::newRow("rejected") << 3 << "y>=0 and x+y<=4 cross at (4,0), which breaks x<=3: rejected.";
     QTest::newRow("first letter")

@@ -189,10 +189,6 @@ Sí: totes les solucions al final.  No: cada solució després del seu exercici.
         <translation>Idioma</translation>
     </message>
     <message>
-        <source>Quorvel will speak English from the next time it starts.</source>
-        <translation>Quorvel parlarà en català a partir de la propera vegada que s&apos;iniciï.</translation>
-    </message>
-    <message>
         <source>&amp;Language</source>
         <translation>&amp;Idioma</translation>
     </message>
@@ -317,6 +313,22 @@ Sí: totes les solucions al final.  No: cada solució després del seu exercici.
         <source>Integer points</source>
         <translation>Punts enters</translation>
     </message>
+    <message>
+        <source>English</source>
+        <translation>anglès</translation>
+    </message>
+    <message>
+        <source>Catalan</source>
+        <translation>català</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>castellà</translation>
+    </message>
+    <message>
+        <source>Quorvel will speak %1 from the next time it starts.</source>
+        <translation>Quorvel parlarà en %1 a partir de la propera vegada que s&apos;iniciï.</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>
@@ -427,7 +439,7 @@ Sí: totes les solucions al final.  No: cada solució després del seu exercici.
     </message>
     <message>
         <source>Drag to move, wheel to zoom; drag a pink line of Z or press the arrow keys</source>
-        <translation>Arrossegueu per desplaçar, roda per ampliar; arrossegueu una línia rosa de Z o premeu les fletxes</translation>
+        <translation>Arrossegueu per moure, roda per ampliar; moveu la línia rosa de Z o useu les fletxes</translation>
     </message>
     <message>
         <source>Zoom in</source>

@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Laying out</source>
-        <translation>Planteamiento</translation>
+        <translation>Planteo</translation>
     </message>
     <message>
         <source>Statement</source>
@@ -189,10 +189,6 @@ Sí: todas las soluciones al final.  No: cada solución tras su ejercicio.</tran
         <translation>Idioma</translation>
     </message>
     <message>
-        <source>Quorvel will speak English from the next time it starts.</source>
-        <translation>Quorvel hablará en español a partir de la próxima vez que se inicie.</translation>
-    </message>
-    <message>
         <source>&amp;Language</source>
         <translation>&amp;Idioma</translation>
     </message>
@@ -279,7 +275,7 @@ Sí: todas las soluciones al final.  No: cada solución tras su ejercicio.</tran
     </message>
     <message>
         <source>Not every change could be saved: the save icon saves the exercise when &quot;Laying out&quot; is ticked and the exercise has a title, two constraints, A and B, and the statement when &quot;Statement&quot; is ticked. The exercise stays on screen.</source>
-        <translation>No se han podido guardar todos los cambios: el icono de guardar guarda el ejercicio cuando «Planteamiento» está marcado y el ejercicio tiene título, dos restricciones, A y B, y el enunciado cuando «Enunciado» está marcado. El ejercicio sigue en pantalla.</translation>
+        <translation>No se han podido guardar todos los cambios: el icono de guardar guarda el ejercicio cuando «Planteo» está marcado y el ejercicio tiene título, dos restricciones, A y B, y el enunciado cuando «Enunciado» está marcado. El ejercicio sigue en pantalla.</translation>
     </message>
     <message>
         <source>Confirm elimination  </source>
@@ -316,6 +312,22 @@ Sí: todas las soluciones al final.  No: cada solución tras su ejercicio.</tran
     <message>
         <source>Integer points</source>
         <translation>Puntos enteros</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>inglés</translation>
+    </message>
+    <message>
+        <source>Catalan</source>
+        <translation>catalán</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>español</translation>
+    </message>
+    <message>
+        <source>Quorvel will speak %1 from the next time it starts.</source>
+        <translation>Quorvel hablará en %1 a partir de la próxima vez que se inicie.</translation>
     </message>
 </context>
 <context>
@@ -427,7 +439,7 @@ Sí: todas las soluciones al final.  No: cada solución tras su ejercicio.</tran
     </message>
     <message>
         <source>Drag to move, wheel to zoom; drag a pink line of Z or press the arrow keys</source>
-        <translation>Arrastre para desplazar, rueda para ampliar; arrastre una línea rosa de Z o pulse las flechas</translation>
+        <translation>Arrastre para mover, rueda para ampliar; mueva la línea rosa de Z o use las flechas</translation>
     </message>
     <message>
         <source>Zoom in</source>

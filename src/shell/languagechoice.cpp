@@ -3,7 +3,6 @@
 #include "format/qtextcodec.h"
 #include "shell/maindialog.h"
 #include "shell/messages.h"
-#include "translation/translation.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -24,14 +23,15 @@ QSettings ProgramSettings()
 
 struct LanguageItem {
     Language language;
-    const char *name;   // in its own language, UTF-8: never translated
+    const char *name;       // the menu item: the name in its own language, UTF-8, never translated
+    const char *spokenName; // the name as the program's language says it in a sentence
     const char *objectName;
 };
 
 constexpr std::array<LanguageItem, 3> LanguageItems{{
-    {Language::English, "English", "languageEnglish"},
-    {Language::Catalan, "Catal\u00e0", "languageCatalan"},
-    {Language::Spanish, "Espa\u00f1ol", "languageSpanish"},
+    {Language::English, "English", QT_TRANSLATE_NOOP("Dialog", "English"), "languageEnglish"},
+    {Language::Catalan, "Catal\u00e0", QT_TRANSLATE_NOOP("Dialog", "Catalan"), "languageCatalan"},
+    {Language::Spanish, "Espa\u00f1ol", QT_TRANSLATE_NOOP("Dialog", "Spanish"), "languageSpanish"},
 }};
 
 std::optional<Language> KeptLanguage()
@@ -52,9 +52,6 @@ void TickLanguage(QMenu *menu, Language language)
     }
 }
 
-// The message of a new choice, looked up in the chosen language.
-constexpr const char *LanguageCaption = QT_TRANSLATE_NOOP("Dialog", "Language");
-constexpr const char *NextStartText = QT_TRANSLATE_NOOP("Dialog", "Quorvel will speak English from the next time it starts.");
 
 } // namespace
 
@@ -93,9 +90,15 @@ void ChooseLanguage(MainProgram &program, Language language)
     ProgramSettings().setValue(QString::fromLatin1(LanguageSettingKey), QString::fromLatin1(LanguageCode(language).data(), static_cast<qsizetype>(LanguageCode(language).size())));
     if (language == ProgramLanguage())
         return;
-    // Said in the chosen language: the one the user reads best.
-    ShowMessage(QStringToText(TranslateIn(language, "Dialog", LanguageCaption)),
-                QStringToText(TranslateIn(language, "Dialog", NextStartText)));
+    // Said in the language the program speaks now, as everything else on the screen.
+    for (const LanguageItem &item : LanguageItems) {
+        if (item.language != language)
+            continue;
+        const QString name = QCoreApplication::translate("Dialog", item.spokenName);
+        ShowMessage(DialogText(QT_TRANSLATE_NOOP("Dialog", "Language")),
+                    QStringToText(QCoreApplication::translate("Dialog", "Quorvel will speak %1 from the next time it starts.")
+                                      .arg(name)));
+    }
 }
 
 } // namespace quorvel

@@ -2,7 +2,7 @@
 // The language the program speaks: chosen at start-up from the user's settings, else
 // from the system's locale (Catalan, Spanish, else English), and changed in
 // "View" -> "Language". A new choice is kept in the settings and takes effect the next
-// time the program starts, which a message says in the chosen language.
+// time the program starts, which a message says.
 
 #include "language/language.h"
 

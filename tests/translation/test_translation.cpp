@@ -467,15 +467,14 @@ void TestTranslation::choosingALanguageIsKeptAndTold()
     // Running in English with nothing kept: English is ticked.
     QCOMPARE(ticked(), QStringList{"English"});
 
-    // Catalan is chosen: kept, ticked, and told in Catalan that it comes at the next start.
+    // Catalan is chosen: kept, ticked, and told that it comes at the next start.
     languages->actions().at(1)->trigger();
     QCOMPARE(QSettings(QStringLiteral("Quorvel"), QStringLiteral("Quorvel")).value(LanguageSettingKey).toString(),
              QStringLiteral("ca"));
     QCOMPARE(ticked(), QStringList{QString::fromUtf8("Català")});
     QCOMPARE(shown.size(), std::size_t(1));
-    QCOMPARE(TextToQString(shown.back().caption), QStringLiteral("Idioma"));
-    QCOMPARE(TextToQString(shown.back().text),
-             QString::fromUtf8("Quorvel parlarà en català a partir de la propera vegada que s'iniciï."));
+    QCOMPARE(TextToQString(shown.back().caption), QStringLiteral("Language"));
+    QCOMPARE(TextToQString(shown.back().text), QStringLiteral("Quorvel will speak Catalan from the next time it starts."));
     // The dialog itself goes on in English until then.
     QCOMPARE(ProgramLanguage(), Language::English);
     QCOMPARE(program->widgets.menuBar->actions().front()->text(), QStringLiteral("&Exercises"));
@@ -488,10 +487,16 @@ void TestTranslation::choosingALanguageIsKeptAndTold()
     QCOMPARE(ticked(), QStringList{"English"});
     QCOMPARE(shown.size(), std::size_t(1));
 
+    // The message is in the language the program runs in, as the rest of the screen.
+    InstallProgramLanguage(Language::Spanish);
+    ChooseLanguage(*program, Language::Catalan);
+    QCOMPARE(TextToQString(shown.back().caption), QStringLiteral("Idioma"));
+    QCOMPARE(TextToQString(shown.back().text),
+             QString::fromUtf8("Quorvel hablará en catalán a partir de la próxima vez que se inicie."));
+    InstallProgramLanguage(Language::English);
+
     // A new dialog ticks the kept choice.
     ChooseLanguage(*program, Language::Spanish);
-    QCOMPARE(TextToQString(shown.back().text),
-             QString::fromUtf8("Quorvel hablará en español a partir de la próxima vez que se inicie."));
     dialog.reset();
     program = std::make_unique<MainProgram>();
     dialog = std::make_unique<MainDialog>(*program);

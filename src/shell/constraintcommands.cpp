@@ -3,6 +3,7 @@
 #include "exact/conflict.h"
 #include "format/numberformat.h"
 #include "format/qtextcodec.h"
+#include "language/coretexts.h"
 #include "model/editing.h"
 #include "model/expressionformat.h"
 #include "plot/plotwidget.h"
@@ -95,10 +96,10 @@ void AcceptConstraint(MainProgram &program)
     case StoreConstraintResult::Empty:
         return;
     case StoreConstraintResult::Refused:
-        ShowMessage(IncorrectExpressionCaption, IncorrectExpressionText(text, reason));
+        ShowMessage(CoreText(TextId::IncorrectExpressionCaption), IncorrectExpressionText(text, reason));
         return;
     case StoreConstraintResult::TableFull:
-        ShowMessage(TableFullCaption, TableFullText);
+        ShowMessage(CoreText(TextId::TableFullCaption), CoreText(TextId::TableFullText));
         return;
     case StoreConstraintResult::Appended:
     case StoreConstraintResult::Replaced:

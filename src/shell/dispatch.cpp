@@ -1,5 +1,6 @@
 #include "shell/dispatch.h"
 
+#include "language/coretexts.h"
 #include "language/language.h"
 #include "model/problem.h"
 #include "plot/viewport.h"
@@ -64,7 +65,7 @@ void DispatchCommand(MainProgram &program, int id, int code)
             SolveCommand(program);
             DrawObjectiveText(program);
         } else {
-            ShowMessage(NotEnoughConstraintsCaption, NotEnoughConstraintsText);
+            ShowMessage(CoreText(TextId::NotEnoughConstraintsCaption), CoreText(TextId::NotEnoughConstraintsText));
         }
         break;
     case CommandId::Eliminate:

@@ -3,6 +3,7 @@
 #include "format/numberformat.h"
 #include "format/qtextcodec.h"
 #include "format/textcodec.h"
+#include "language/coretexts.h"
 #include "model/editing.h"
 #include "plot/picturecommands.h"
 #include "shell/constraintcommands.h"
@@ -360,7 +361,7 @@ void ShowReport(MainProgram &program)
     if (!program.state.solved)
         return;
     if (!ResultsAreCurrent(program)) {
-        ShowMessage(ReportNotSavedCaption, ProblemChangedText);
+        ShowMessage(CoreText(TextId::ReportNotSavedCaption), CoreText(TextId::ProblemChangedText));
         return;
     }
     const std::string text = BuildReportText(ScreenTitle(program), StatementText(program), program.problem);

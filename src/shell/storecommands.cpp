@@ -4,6 +4,7 @@
 #include "format/numberformat.h"
 #include "format/qtextcodec.h"
 #include "format/textcodec.h"
+#include "language/coretexts.h"
 #include "model/expressionformat.h"
 #include "plot/viewport.h"
 #include "shell/constraintcommands.h"
@@ -505,7 +506,7 @@ bool SaveStatement(MainProgram &program)
     // A statement loaded in part is not written over its whole file unless the user
     // changed it.
     if (saved.statementInPartOf == path && statement == saved.statement) {
-        ShowMessage(StatementNotSavedCaption, DisplayFileName(path) + "\r\n" + StatementKeptText);
+        ShowMessage(CoreText(TextId::StatementNotSavedCaption), DisplayFileName(path) + "\r\n" + CoreText(TextId::StatementKeptText));
         return false;
     }
     const StoreResult result = SaveStatement(path, statement);
@@ -524,7 +525,7 @@ bool WriteReport(MainProgram &program, std::uint16_t *code)
     // A constraint accepted or eliminated since Solve: the list on screen is grayed and
     // its results are not written as those of the problem on screen.
     if (!ResultsAreCurrent(program)) {
-        Tell(Failure(ReportNotSavedCaption, ProblemChangedText));
+        Tell(Failure(CoreText(TextId::ReportNotSavedCaption), CoreText(TextId::ProblemChangedText)));
         return false;
     }
     ExerciseFilesIdentity identity;

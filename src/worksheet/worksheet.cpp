@@ -5,6 +5,7 @@
 #include "files/filewriter.h"
 #include "format/numberformat.h"
 #include "format/qtextcodec.h"
+#include "language/coretexts.h"
 #include "model/editing.h"
 #include "model/expressionformat.h"
 #include "plot/plotmapping.h"
@@ -301,7 +302,7 @@ WorksheetExercise PrepareWorksheetExercise(const ExerciseRecord &record, const s
     exercise.results = result.lines;
     if (!exercise.solved) {
         exercise.failure = exercise.problem.constraintCount < 2
-                               ? std::string(NotEnoughConstraintsCaption) + ": " + NotEnoughConstraintsText
+                               ? CoreText(TextId::NotEnoughConstraintsCaption) + ": " + CoreText(TextId::NotEnoughConstraintsText)
                                : std::string(SolveCaption(result.status)) + ": " + SolveText(result.status);
     }
     return exercise;

@@ -329,6 +329,30 @@ Sí: totes les solucions al final.  No: cada solució després del seu exercici.
         <source>Quorvel will speak %1 from the next time it starts.</source>
         <translation>Quorvel parlarà en %1 a partir de la propera vegada que s&apos;iniciï.</translation>
     </message>
+    <message>
+        <source>Sensitivity...</source>
+        <translation>Sensibilitat...</translation>
+    </message>
+    <message>
+        <source>Quorvel: Sensitivity</source>
+        <translation>Quorvel: sensibilitat</translation>
+    </message>
+    <message>
+        <source>Solve the problem to see its sensitivity.</source>
+        <translation>Resoleu el problema per veure&apos;n la sensibilitat.</translation>
+    </message>
+    <message>
+        <source>The problem changed after the last Solve: press Solve again.</source>
+        <translation>El problema ha canviat després de l&apos;última resolució: torneu a prémer Resol.</translation>
+    </message>
+    <message>
+        <source>Show the cone of directions of (A, B) in the plot window</source>
+        <translation>Mostra el con de direccions de (A, B) a la finestra de la gràfica</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tanca</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>
@@ -453,6 +477,22 @@ Sí: totes les solucions al final.  No: cada solució després del seu exercici.
         <source>  at %1</source>
         <comment>Z = 5  at B: the line of Z passes vertex B</comment>
         <translation>  a %1</translation>
+    </message>
+    <message>
+        <source>&amp;Steps of the search</source>
+        <translation>Passos de la &amp;cerca</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; &amp;Anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Forward &gt;</source>
+        <translation>&amp;Següent &gt;</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2: %3</source>
+        <translation>Pas %1 de %2: %3</translation>
     </message>
 </context>
 <context>

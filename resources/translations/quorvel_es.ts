@@ -329,6 +329,30 @@ Sí: todas las soluciones al final.  No: cada solución tras su ejercicio.</tran
         <source>Quorvel will speak %1 from the next time it starts.</source>
         <translation>Quorvel hablará en %1 a partir de la próxima vez que se inicie.</translation>
     </message>
+    <message>
+        <source>Sensitivity...</source>
+        <translation>Sensibilidad...</translation>
+    </message>
+    <message>
+        <source>Quorvel: Sensitivity</source>
+        <translation>Quorvel: sensibilidad</translation>
+    </message>
+    <message>
+        <source>Solve the problem to see its sensitivity.</source>
+        <translation>Resuelva el problema para ver su sensibilidad.</translation>
+    </message>
+    <message>
+        <source>The problem changed after the last Solve: press Solve again.</source>
+        <translation>El problema ha cambiado desde la última resolución: pulse Resolver de nuevo.</translation>
+    </message>
+    <message>
+        <source>Show the cone of directions of (A, B) in the plot window</source>
+        <translation>Mostrar el cono de direcciones de (A, B) en la ventana de la gráfica</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>
@@ -453,6 +477,22 @@ Sí: todas las soluciones al final.  No: cada solución tras su ejercicio.</tran
         <source>  at %1</source>
         <comment>Z = 5  at B: the line of Z passes vertex B</comment>
         <translation>  en %1</translation>
+    </message>
+    <message>
+        <source>&amp;Steps of the search</source>
+        <translation>&amp;Pasos de la búsqueda</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; &amp;Anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Forward &gt;</source>
+        <translation>&amp;Siguiente &gt;</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2: %3</source>
+        <translation>Paso %1 de %2: %3</translation>
     </message>
 </context>
 <context>

@@ -16,11 +16,11 @@ QString Text(const char *english)
     return QCoreApplication::translate("Plot", english);
 }
 
-constexpr const char *StepsActionText = "&Steps of the search";
-constexpr const char *BackActionText = "< &Back";
-constexpr const char *ForwardActionText = "&Forward >";
+constexpr const char *StepsActionText = QT_TRANSLATE_NOOP("Plot", "&Steps of the search");
+constexpr const char *BackActionText = QT_TRANSLATE_NOOP("Plot", "< &Back");
+constexpr const char *ForwardActionText = QT_TRANSLATE_NOOP("Plot", "&Forward >");
 // "Step 4 of 17: x>=0 and x<=3: the lines are parallel ..."
-constexpr const char *StepCaptionText = "Step %1 of %2: %3";
+constexpr const char *StepCaptionText = QT_TRANSLATE_NOOP("Plot", "Step %1 of %2: %3");
 
 } // namespace
 

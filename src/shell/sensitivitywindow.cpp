@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -118,7 +119,7 @@ SensitivityWindow::SensitivityWindow(MainProgram &program, QWidget *parent)
     : QWidget(parent, Qt::Window), program_(program)
 {
     setObjectName(QStringLiteral("sensitivityWindow"));
-    setWindowTitle(QString::fromLatin1(SensitivityWindowTitle));
+    setWindowTitle(QCoreApplication::translate("Dialog", SensitivityWindowTitle));
     auto *layout = new QVBoxLayout(this);
     note_ = new QLabel(this);
     note_->setObjectName(QStringLiteral("sensitivityNote"));
@@ -142,12 +143,12 @@ SensitivityWindow::SensitivityWindow(MainProgram &program, QWidget *parent)
         layout->addWidget(table_[side], 1);
     }
     auto *bottom = new QHBoxLayout;
-    cone_ = new QCheckBox(QString::fromLatin1(SensitivityConeCheckText), this);
+    cone_ = new QCheckBox(QCoreApplication::translate("Dialog", SensitivityConeCheckText), this);
     cone_->setObjectName(QStringLiteral("showCone"));
     cone_->setChecked(true);
     connect(cone_, &QCheckBox::toggled, this, [this] { UpdateConeOverlay(program_); });
     bottom->addWidget(cone_, 1);
-    auto *close = new QPushButton(QString::fromLatin1(SensitivityCloseText), this);
+    auto *close = new QPushButton(QCoreApplication::translate("Dialog", SensitivityCloseText), this);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     bottom->addWidget(close);
     layout->addLayout(bottom);
@@ -201,9 +202,9 @@ void SensitivityWindow::Show()
 {
     const bool fractions = program_.state.showFractions;
     if (!haveResults_)
-        note_->setText(QString::fromLatin1(SensitivityNotSolvedText));
+        note_->setText(QCoreApplication::translate("Dialog", SensitivityNotSolvedText));
     else if (!current_)
-        note_->setText(QString::fromLatin1(SensitivityStaleText));
+        note_->setText(QCoreApplication::translate("Dialog", SensitivityStaleText));
     else if (!analysis_.computed)
         note_->setText(QString::fromLatin1(SensitivityNoProblemText));
     note_->setVisible(!haveResults_ || !current_ || !analysis_.computed);
@@ -273,7 +274,7 @@ void InstallSensitivityCommands(MainProgram &program)
         return;
     if (QMenu *view = program.widgets.viewMenu) {
         view->addSeparator();
-        QAction *open = view->addAction(QString::fromLatin1(SensitivityMenuText));
+        QAction *open = view->addAction(QCoreApplication::translate("Dialog", SensitivityMenuText));
         open->setObjectName(QStringLiteral("viewSensitivity"));
         QObject::connect(open, &QAction::triggered, view, [&program] { OpenSensitivityWindow(program); });
         // Fractions on or off: the numbers again.

@@ -11,6 +11,7 @@
 #include "model/problem.h"
 
 #include <QWidget>
+#include <QtGlobal>
 
 class QCheckBox;
 class QLabel;
@@ -20,13 +21,17 @@ namespace quorvel {
 
 struct MainProgram;
 
-// The English texts of the window, together.
-inline constexpr const char *SensitivityMenuText = "Sensitivity...";
-inline constexpr const char *SensitivityWindowTitle = "Quorvel: Sensitivity";
-inline constexpr const char *SensitivityNotSolvedText = "Solve the problem to see its sensitivity.";
-inline constexpr const char *SensitivityStaleText = "The problem changed after the last Solve: press Solve again.";
-inline constexpr const char *SensitivityConeCheckText = "Show the cone of directions of (A, B) in the plot window";
-inline constexpr const char *SensitivityCloseText = "Close";
+// The English texts of the window, together; the window shows them in the program's
+// language.
+inline constexpr const char *SensitivityMenuText = QT_TRANSLATE_NOOP("Dialog", "Sensitivity...");
+inline constexpr const char *SensitivityWindowTitle = QT_TRANSLATE_NOOP("Dialog", "Quorvel: Sensitivity");
+inline constexpr const char *SensitivityNotSolvedText =
+    QT_TRANSLATE_NOOP("Dialog", "Solve the problem to see its sensitivity.");
+inline constexpr const char *SensitivityStaleText =
+    QT_TRANSLATE_NOOP("Dialog", "The problem changed after the last Solve: press Solve again.");
+inline constexpr const char *SensitivityConeCheckText =
+    QT_TRANSLATE_NOOP("Dialog", "Show the cone of directions of (A, B) in the plot window");
+inline constexpr const char *SensitivityCloseText = QT_TRANSLATE_NOOP("Dialog", "Close");
 
 class SensitivityWindow : public QWidget {
     Q_OBJECT

@@ -306,7 +306,9 @@ void TestTranslation::acceleratorsAreDistinct_data()
         {"plot window Picture menu",
          {"Plot|&Export picture...", "Plot|&Copy picture", "Plot|&Print...", "Plot|&Black and white, region hatched",
           "Plot|C&lose"}},
-        {"plot window View menu", {"Plot|&Fit to region", "Plot|&Reset view", "Plot|Zoom &in", "Plot|Zoom &out"}},
+        {"plot window View menu",
+         {"Plot|&Fit to region", "Plot|&Reset view", "Plot|Zoom &in", "Plot|Zoom &out", "Plot|&Steps of the search"}},
+        {"plot window steps bar", {"Plot|< &Back", "Plot|&Forward >"}},
     };
     for (const auto &[name, texts] : groups) {
         for (const auto &[languageName, language] :

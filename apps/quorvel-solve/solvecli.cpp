@@ -112,7 +112,7 @@ bool ChooseLanguage(const std::vector<std::string> &arguments, std::ostream &err
 void PrintSearchSteps(std::ostream &out, const ProblemState &state)
 {
     const SearchSteps replay = ReplaySearch(state);
-    out << "Steps:\n";
+    out << Say(TextId::CliStepsHeading) << '\n';
     for (std::size_t i = 0; i < replay.steps.size(); ++i)
         out << i + 1 << ". " << Windows1252ToUtf8(replay.steps[i].caption) << '\n';
 }

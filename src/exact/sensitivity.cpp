@@ -1,11 +1,11 @@
 #include "exact/sensitivity.h"
 
 #include "format/numberformat.h"
+#include "language/coretexts.h"
 #include "model/expressionformat.h"
 #include "solver/optimum.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace quorvel {
 
@@ -425,7 +425,7 @@ std::string SensitivityNumberText(const Rational &value, bool fractions)
 
 std::string RangeEndText(const RangeEnd &end, bool fractions)
 {
-    return end ? SensitivityNumberText(*end, fractions) : std::string(SensitivityNoLimitText);
+    return end ? SensitivityNumberText(*end, fractions) : std::string(CoreText(TextId::SensitivityNoLimitText));
 }
 
 std::string OptimumHeadingText(const OptimumSensitivity &optimum, bool fractions)
@@ -433,23 +433,25 @@ std::string OptimumHeadingText(const OptimumSensitivity &optimum, bool fractions
     const bool max = optimum.maximum;
     switch (optimum.kind) {
     case SensitivityKind::NoOptimum:
-        return max ? SensitivityNoMaxText : SensitivityNoMinText;
+        return CoreText(max ? TextId::SensitivityNoMaxText : TextId::SensitivityNoMinText);
     case SensitivityKind::NotComputed:
-        return max ? SensitivityNotComputedMaxText : SensitivityNotComputedMinText;
+        return CoreText(max ? TextId::SensitivityNotComputedMaxText : TextId::SensitivityNotComputedMinText);
     case SensitivityKind::Vertex:
-        return (max ? SensitivityMaxAtText : SensitivityMinAtText) + VertexLetter(optimum.vertex) + ") "
-               + PointText(optimum.point, fractions) + "    Z= " + SensitivityNumberText(optimum.z, fractions);
+        return CoreText(max ? TextId::SensitivityMaxAtText : TextId::SensitivityMinAtText) + VertexLetter(optimum.vertex)
+               + ") " + PointText(optimum.point, fractions) + "    Z= " + SensitivityNumberText(optimum.z, fractions);
     case SensitivityKind::Segment: {
         const std::string first = VertexLetter(optimum.vertex) + ") " + PointText(optimum.point, fractions);
         const std::string second = (optimum.otherVertex != 0 ? VertexLetter(optimum.otherVertex) + ") " : std::string())
                                    + PointText(optimum.otherPoint, fractions);
         const bool inOrder = optimum.otherVertex == 0 || optimum.vertex < optimum.otherVertex;
-        return (max ? SensitivityMaxSegmentText : SensitivityMinSegmentText) + (inOrder ? first : second) + " - "
-               + (inOrder ? second : first) + "    Z= " + SensitivityNumberText(optimum.z, fractions);
+        return CoreText(max ? TextId::SensitivityMaxSegmentText : TextId::SensitivityMinSegmentText)
+               + (inOrder ? first : second) + " - " + (inOrder ? second : first) + "    Z= "
+               + SensitivityNumberText(optimum.z, fractions);
     }
     case SensitivityKind::Ray:
-        return (max ? SensitivityMaxRayText : SensitivityMinRayText) + VertexLetter(optimum.vertex) + ") "
-               + PointText(optimum.point, fractions) + SensitivityRayEndText + "    Z= "
+        return CoreText(max ? TextId::SensitivityMaxRayText : TextId::SensitivityMinRayText)
+               + VertexLetter(optimum.vertex) + ") " + PointText(optimum.point, fractions)
+               + CoreText(TextId::SensitivityRayEndText) + "    Z= "
                + SensitivityNumberText(optimum.z, fractions);
     }
     return {};
@@ -464,18 +466,19 @@ std::string CoefficientRangeText(const OptimumSensitivity &optimum, const ExactO
                               + SensitivityNumberText(forA ? objective.b : objective.a, fractions);
     std::string text = own;
     if (range.low && range.high && *range.low == *range.high)
-        text += "= " + SensitivityNumberText(*range.low, fractions) + SensitivityOnlyText;
+        text += "= " + SensitivityNumberText(*range.low, fractions) + CoreText(TextId::SensitivityOnlyText);
     else
-        text += SensitivityFromText + RangeEndText(range.low, fractions) + SensitivityToText
+        text += CoreText(TextId::SensitivityFromText) + RangeEndText(range.low, fractions)
+                + CoreText(TextId::SensitivityToText)
                 + RangeEndText(range.high, fractions);
-    text += " (" + fixed + SensitivityFixedText;
+    text += " (" + fixed + CoreText(TextId::SensitivityFixedText);
     switch (optimum.kind) {
     case SensitivityKind::Segment:
-        return text + SensitivityKeepsSegmentText;
+        return text + CoreText(TextId::SensitivityKeepsSegmentText);
     case SensitivityKind::Ray:
-        return text + SensitivityKeepsEdgeText;
+        return text + CoreText(TextId::SensitivityKeepsEdgeText);
     default:
-        return text + SensitivityKeepsVertexText;
+        return text + CoreText(TextId::SensitivityKeepsVertexText);
     }
 }
 
@@ -486,7 +489,8 @@ std::string PriceText(const ConstraintSensitivity &row, bool fractions)
     const auto one = [fractions](const std::optional<Rational> &price) {
         return price ? SensitivityNumberText(*price, fractions) : std::string("-");
     };
-    return one(row.priceUp) + SensitivityRiseFallText + one(row.priceDown) + SensitivityDownText;
+    return one(row.priceUp) + CoreText(TextId::SensitivityRiseFallText) + one(row.priceDown)
+           + CoreText(TextId::SensitivityDownText);
 }
 
 std::vector<std::string> OptimumSensitivityLines(const ProblemState &state, const OptimumSensitivity &optimum,
@@ -501,31 +505,32 @@ std::vector<std::string> OptimumSensitivityLines(const ProblemState &state, cons
         lines.push_back("  " + CoefficientRangeText(optimum, *exact.objective, false, fractions));
     }
     if (optimum.Degenerate()) {
-        char text[200];
-        std::snprintf(text, sizeof text, SensitivityDegenerateText, optimum.bindingCount);
-        lines.emplace_back(text);
+        lines.push_back(FillText(CoreText(TextId::SensitivityDegenerateText), {std::to_string(optimum.bindingCount)}));
     }
     for (const ConstraintSensitivity &row : optimum.constraints) {
         std::string line = "  " + FormatConstraint(state.constraints[At(row.constraint)]);
-        line += row.binding ? SensitivityBindingText : SensitivityNotBindingText;
+        line += CoreText(row.binding ? TextId::SensitivityBindingText : TextId::SensitivityNotBindingText);
         if (row.priceUp && row.priceDown && *row.priceUp == *row.priceDown) {
-            line += SensitivityNumberText(*row.priceUp, fractions) + SensitivityRhsText + SensitivityFromText
-                    + RangeEndText(row.rhsRange.low, fractions) + SensitivityToText
+            line += SensitivityNumberText(*row.priceUp, fractions) + CoreText(TextId::SensitivityRhsText)
+                    + CoreText(TextId::SensitivityFromText)
+                    + RangeEndText(row.rhsRange.low, fractions) + CoreText(TextId::SensitivityToText)
                     + RangeEndText(row.rhsRange.high, fractions);
         } else {
-            const auto side = [fractions](const std::optional<Rational> &price, const RangeEnd &end, const char *as,
-                                          const char *until, const char *empties) {
+            const auto side = [fractions](const std::optional<Rational> &price, const RangeEnd &end,
+                                          const std::string &as, const std::string &until,
+                                          const std::string &empties) {
                 if (!price)
                     return std::string(empties);
                 return SensitivityNumberText(*price, fractions) + as
-                       + (end ? until + SensitivityNumberText(*end, fractions) : std::string(SensitivityNoLimitText))
+                       + (end ? until + SensitivityNumberText(*end, fractions)
+                              : std::string(CoreText(TextId::SensitivityNoLimitText)))
                        + ")";
             };
-            line += side(row.priceUp, row.rhsRange.high, SensitivityForRiseText, SensitivityUpToText,
-                         SensitivityRiseEmptiesText);
+            line += side(row.priceUp, row.rhsRange.high, CoreText(TextId::SensitivityForRiseText),
+                         CoreText(TextId::SensitivityUpToText), CoreText(TextId::SensitivityRiseEmptiesText));
             line += ", ";
-            line += side(row.priceDown, row.rhsRange.low, SensitivityForFallText, SensitivityDownToText,
-                         SensitivityFallEmptiesText);
+            line += side(row.priceDown, row.rhsRange.low, CoreText(TextId::SensitivityForFallText),
+                         CoreText(TextId::SensitivityDownToText), CoreText(TextId::SensitivityFallEmptiesText));
         }
         lines.push_back(std::move(line));
     }
@@ -536,7 +541,7 @@ std::vector<std::string> SensitivityLines(const ProblemState &state, const Sensi
                                           bool fractions)
 {
     if (!analysis.computed)
-        return {SensitivityNoProblemText};
+        return {CoreText(TextId::SensitivityNoProblemText)};
     std::vector<std::string> lines = OptimumSensitivityLines(state, analysis.maximum, fractions);
     for (std::string &line : OptimumSensitivityLines(state, analysis.minimum, fractions))
         lines.push_back(std::move(line));

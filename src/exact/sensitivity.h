@@ -29,7 +29,9 @@
 
 namespace quorvel {
 
-// The English texts of the sensitivity lines, together.
+// The English texts of the sensitivity lines, together; the program shows
+// CoreText(TextId::<the same name>), in its language (with %1 for the %d of the
+// degenerate-vertex line).
 inline constexpr const char *SensitivityNoLimitText = "no limit";
 inline constexpr const char *SensitivityMaxAtText = "Max. at ";
 inline constexpr const char *SensitivityMinAtText = "Min. at ";

@@ -1,12 +1,12 @@
 #include "solver/searchsteps.h"
 
 #include "format/numberformat.h"
+#include "language/coretexts.h"
 #include "model/expressionformat.h"
 #include "solver/geometry.h"
 #include "solver/optimum.h"
 #include "solver/vertexsearch.h"
 
-#include <array>
 #include <cmath>
 #include <initializer_list>
 
@@ -14,34 +14,11 @@ namespace quorvel {
 
 namespace {
 
-// The English captions, one for each SearchStepKind in its order. %1, %2, ... stand
-// for the texts FillCaption puts in: constraints, points, letters and numbers.
-constexpr std::array<const char *, 22> StepCaptionTexts = {
-    "%1 and %2: the lines are parallel and never cross; the pair is skipped.",
-    "%1 and %2 cross at %3, which breaks %4: rejected.",
-    "%1 and %2 cross at %3, the vertex found already as number %4: not counted again.",
-    "%1 and %2 cross at %3 inside the region, but %4 vertices are kept already: left out.",
-    "%1 and %2 cross at %3, which keeps every constraint: kept, vertex %4 found.",
-    "No crossing keeps every constraint: there is no region.",
-    "Boundary: %2 has only one neighbour, so the open boundary starts there and it gets the letter %1.",
-    "Boundary: no vertex is an end of the boundary, so it starts at the first vertex found, %2, which gets the letter %1.",
-    "Boundary: %2 is next to %3 (the midpoint between them is not inside the region) and gets the letter %1.",
-    "Boundary: no vertex left is next to %3; %2 comes next and gets the letter %1.",
-    "Boundary: %1 is next to A again, so the region is closed.",
-    "Boundary: the region is not closed; its boundary runs from A to %1 and on for ever.",
-    "Z at %1 %2: %3 = %4.",
-    "Maximum at %1: Z = %2 is the greatest, and the level line %3 = %2 through %1 leaves the region on both sides.",
-    "%1 has the greatest Z = %2, but the level line %3 = %2 through it passes inside the region: no mark.",
-    "%1 has the same Z = %2 as %3: the whole segment %3 - %1 is a maximum.",
-    "Minimum at %1: Z = %2 is the smallest, and the level line %3 = %2 through %1 leaves the region on both sides.",
-    "%1 has the smallest Z = %2, but the level line %3 = %2 through it passes inside the region: no mark.",
-    "%1 is the only vertex: Z = %2 there is the maximum.",
-    "%1 is the only vertex: Z = %2 there is the minimum.",
-    "No maximum: the region goes on for ever in a direction along which Z grows.",
-    "No minimum: the region goes on for ever in a direction along which Z decreases.",
-};
-
-static_assert(StepCaptionTexts.size() == static_cast<std::size_t>(SearchStepKind::NoMinimum) + 1);
+// The caption of each SearchStepKind is the catalogue's text of the same place among
+// the step texts, from StepParallel on; %1, %2, ... stand for the texts FillCaption puts
+// in: constraints, points, letters and numbers.
+static_assert(static_cast<int>(TextId::StepNoMinimum) - static_cast<int>(TextId::StepParallel)
+              == static_cast<int>(SearchStepKind::NoMinimum));
 
 std::size_t At(int index)
 {
@@ -51,7 +28,8 @@ std::size_t At(int index)
 // The caption of `kind` with %1, %2, ... replaced by the texts in order.
 std::string FillCaption(SearchStepKind kind, std::initializer_list<std::string> texts)
 {
-    const std::string pattern = StepCaptionTexts[static_cast<std::size_t>(kind)];
+    const std::string &pattern =
+        CoreText(static_cast<TextId>(static_cast<int>(TextId::StepParallel) + static_cast<int>(kind)));
     std::string caption;
     caption.reserve(pattern.size() + 40);
     for (std::size_t i = 0; i < pattern.size(); ++i) {

@@ -274,6 +274,41 @@ void TestCli::languages_data()
     QTest::newRow("Catalan, objective missing")
         << QStringList{"--lang", "ca", "-A", "3", "x<=1"} << QStringList{} << 3 << ""
         << QString::fromUtf8("Funció objectiu (Z) no definida\nCal introduir A i B\n");
+    // The search told step by step in Catalan: x>=0, y>=0 and x+y<=-1 cross two by two
+    // at (0,0), (0,-1) and (-1,0), and each point breaks the third constraint.
+    QTest::newRow("Catalan, steps without a region")
+        << QStringList{"--lang", "ca", "--steps", "-A", "1", "-B", "1", "x+y<=-1"} << QStringList{} << 3
+        << QString::fromUtf8("Passos:\n"
+                             "1. x>=0 i y>=0 es tallen a (0,0), que no compleix x+y<=-1: es rebutja.\n"
+                             "2. x>=0 i x+y<=-1 es tallen a (0,-1), que no compleix y>=0: es rebutja.\n"
+                             "3. y>=0 i x+y<=-1 es tallen a (-1,0), que no compleix x>=0: es rebutja.\n"
+                             "4. Cap punt de tall no compleix totes les restriccions: no hi ha regió factible.\n")
+        << QString::fromUtf8("No hi ha regió factible\nN vèrtexs = 0\nx>=0, y>=0 i x+y<=-1 no es poden complir totes "
+                             "alhora\n");
+    // The sensitivity of the guide's first example in Spanish. At C, (A, 2) must lie
+    // between the normals (2,3) and (2,1): 2/3 <= A/2 <= 2, so A from 4/3 to 4; (3, B):
+    // 2/3 <= 3/B <= 2, so B from 1.5 to 4.5. Prices: 2p+2q = 3, 3p+q = 2 give p = 0.25,
+    // q = 1.25; C stays the crossing for 8 <= 12' <= 24 and 4 <= 8' <= 12. At A (0,0),
+    // x>=0 and y>=0 bind with prices 3 and 2 and may rise to 4 before a line is met.
+    QTest::newRow("Spanish, sensitivity")
+        << QStringList{"--lang", "es", "--sensitivity", "-A", "3", "-B", "2", "2x+3y<=12", "2x+y<=8"} << QStringList{}
+        << 0
+        << QString::fromUtf8("A) (0,0)    Z= 0  <- Mín.\nB) (0,4)    Z= 8\nC) (3,2)    Z= 13  <- Máx.\nD) (4,0)    Z= 12\n"
+                             "Máx. en C) (3,2)    Z= 13\n"
+                             "  A de 1.33333 a 4 (B= 2 fijo) mantiene óptimo el vértice\n"
+                             "  B de 1.5 a 4.5 (A= 3 fijo) mantiene óptimo el vértice\n"
+                             "  x>=0: no activa, precio sombra 0, segundo miembro de sin límite a 3\n"
+                             "  y>=0: no activa, precio sombra 0, segundo miembro de sin límite a 2\n"
+                             "  2x+3y<=12: activa, precio sombra 0.25, segundo miembro de 8 a 24\n"
+                             "  2x+y<=8: activa, precio sombra 1.25, segundo miembro de 4 a 12\n"
+                             "Mín. en A) (0,0)    Z= 0\n"
+                             "  A de 0 a sin límite (B= 2 fijo) mantiene óptimo el vértice\n"
+                             "  B de 0 a sin límite (A= 3 fijo) mantiene óptimo el vértice\n"
+                             "  x>=0: activa, precio sombra 3, segundo miembro de sin límite a 4\n"
+                             "  y>=0: activa, precio sombra 2, segundo miembro de sin límite a 4\n"
+                             "  2x+3y<=12: no activa, precio sombra 0, segundo miembro de 0 a sin límite\n"
+                             "  2x+y<=8: no activa, precio sombra 0, segundo miembro de 0 a sin límite\n")
+        << "";
     // Without --lang the locale speaks: LC_ALL, then LC_MESSAGES, then LANG.
     QTest::newRow("LANG Catalan")
         << QStringList{"-A", "1", "-B", "1", "x<=4", "y<=3"} << QStringList{"LANG=ca_ES.UTF-8"} << 0

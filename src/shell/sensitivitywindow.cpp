@@ -1,6 +1,7 @@
 #include "shell/sensitivitywindow.h"
 
 #include "format/qtextcodec.h"
+#include "language/coretexts.h"
 #include "model/expressionformat.h"
 #include "plot/plotmapping.h"
 #include "plot/plotviewwindow.h"
@@ -133,9 +134,11 @@ SensitivityWindow::SensitivityWindow(MainProgram &program, QWidget *parent)
         table_[side] = new QTableWidget(0, 5, this);
         table_[side]->setObjectName(side == 0 ? QStringLiteral("maximumTable") : QStringLiteral("minimumTable"));
         table_[side]->setHorizontalHeaderLabels(
-            {QString::fromLatin1(SensitivityConstraintColumn), QString::fromLatin1(SensitivityBindingColumn),
-             QString::fromLatin1(SensitivityPriceColumn), QString::fromLatin1(SensitivityRhsFromColumn),
-             QString::fromLatin1(SensitivityRhsToColumn)});
+            {TextToQString(CoreText(TextId::SensitivityConstraintColumn)),
+             TextToQString(CoreText(TextId::SensitivityBindingColumn)),
+             TextToQString(CoreText(TextId::SensitivityPriceColumn)),
+             TextToQString(CoreText(TextId::SensitivityRhsFromColumn)),
+             TextToQString(CoreText(TextId::SensitivityRhsToColumn))});
         table_[side]->verticalHeader()->hide();
         table_[side]->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
         table_[side]->horizontalHeader()->setStretchLastSection(true);
@@ -206,7 +209,7 @@ void SensitivityWindow::Show()
     else if (!current_)
         note_->setText(QCoreApplication::translate("Dialog", SensitivityStaleText));
     else if (!analysis_.computed)
-        note_->setText(QString::fromLatin1(SensitivityNoProblemText));
+        note_->setText(TextToQString(CoreText(TextId::SensitivityNoProblemText)));
     note_->setVisible(!haveResults_ || !current_ || !analysis_.computed);
     for (int side = 0; side < 2; ++side) {
         const OptimumSensitivity &optimum = side == 0 ? analysis_.maximum : analysis_.minimum;
@@ -231,7 +234,7 @@ void SensitivityWindow::Show()
         int row = 0;
         for (const ConstraintSensitivity &c : optimum.constraints) {
             table->setItem(row, 0, Cell(FormatConstraint(analysed_.constraints[static_cast<std::size_t>(c.constraint)])));
-            table->setItem(row, 1, Cell(c.binding ? SensitivityYesText : SensitivityNoText));
+            table->setItem(row, 1, Cell(CoreText(c.binding ? TextId::SensitivityYesText : TextId::SensitivityNoText)));
             table->setItem(row, 2, Cell(PriceText(c, fractions)));
             table->setItem(row, 3, Cell(RangeEndText(c.rhsRange.low, fractions)));
             table->setItem(row, 4, Cell(RangeEndText(c.rhsRange.high, fractions)));

@@ -3,6 +3,7 @@
 #include "exact/conflict.h"
 #include "exact/integerpoints.h"
 #include "format/qtextcodec.h"
+#include "language/coretexts.h"
 #include "plot/regiongeometry.h"
 #include "plot/solutiondrawing.h"
 #include "plot/viewport.h"
@@ -120,7 +121,7 @@ void DrawIntegerPoints(PlotCanvas &canvas, const ProblemState &state, const Plot
     }
     p.restore();
     if (tooMany)
-        DrawNote(canvas, TooManyLatticePointsText);
+        DrawNote(canvas, CoreText(TextId::TooManyLatticePointsText));
 }
 
 void DrawConflictingSides(PlotCanvas &canvas, const ProblemState &state, const PlotWindow &window)

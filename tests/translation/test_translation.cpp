@@ -284,7 +284,10 @@ void TestTranslation::compiledCatalogues()
     // A text no catalogue holds (a keypad key) stays as it is.
     QCOMPARE(TranslateIn(language, "Dialog", "<="), QStringLiteral("<="));
 
-    // Installed, every translate() of the program reads it.
+    // Installed, every translate() of the program reads it, and it takes the place of the
+    // language installed before (Spanish here, so the Catalan and English rows see the
+    // replacement).
+    InstallProgramLanguage(Language::Spanish);
     InstallProgramLanguage(language);
     QCOMPARE(ProgramLanguage(), language);
     QCOMPARE(QCoreApplication::translate("Dialog", "Solve"), solve);

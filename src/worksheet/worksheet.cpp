@@ -12,10 +12,10 @@
 #include "plot/plotrender.h"
 #include "solver/optimum.h"
 #include "store/report.h"
+#include "translation/translation.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextDocument>
@@ -32,10 +32,11 @@ constexpr int PictureWidth = 636;
 constexpr int PictureHeight = 432;
 constexpr int Resolution = 300;   // dots an inch of the page's coordinates
 
-// A word of the sheets in the program's language.
+// A word of the sheets in the program's language: the one the core's texts of the
+// sheet speak, also in the command-line solver, which installs no catalogue.
 QString Word(const char *source)
 {
-    return QCoreApplication::translate("Worksheet", source);
+    return TranslateIn(ProgramLanguage(), "Worksheet", source);
 }
 
 QString Html(const std::string &windows1252)

@@ -243,14 +243,15 @@ void TestWorksheet::sheetInTheProgramsLanguage()
         QSKIP("pdftotext (poppler-utils) reads the PDF back");
     const std::vector<WorksheetExercise> all = Collection();
     QVERIFY(!all.empty());
-    InstallProgramLanguage(language);
+    // The program's language alone, as the command-line solver sets it: no catalogue installed.
+    SetProgramLanguage(language);
     WorksheetOptions options;
     options.key = true;
     QTemporaryDir dir;
     const QString path = dir.filePath("sheet.pdf");
     std::string reason;
     const bool written = WriteWorksheetPdf(path.toStdString(), {all.front()}, options, reason);
-    InstallProgramLanguage(Language::English);
+    SetProgramLanguage(Language::English);
     QVERIFY2(written, reason.c_str());
     const QString text = PdfText(path);
     for (const QString &word : words)

@@ -520,10 +520,6 @@ Sí: totes les solucions al final.  No: cada solució després del seu exercici.
         <translation>L&apos;equip de Quorvel</translation>
     </message>
     <message>
-        <source>Help: Quorvel.pdf</source>
-        <translation>Ajuda: Quorvel_ca.pdf</translation>
-    </message>
-    <message>
         <source>%1
 No application that opens PDF documents was found on this system. Install a PDF viewer, for example: sudo apt-get install xdg-utils evince</source>
         <translation>%1
@@ -556,6 +552,10 @@ Aquest fitxer no és a la carpeta %2.</translation>
     <message>
         <source>Tools edition</source>
         <translation>Edició eines</translation>
+    </message>
+    <message>
+        <source>Help: %1</source>
+        <translation>Ajuda: %1</translation>
     </message>
 </context>
 <context>

@@ -520,10 +520,6 @@ Sí: todas las soluciones al final.  No: cada solución tras su ejercicio.</tran
         <translation>El equipo de Quorvel</translation>
     </message>
     <message>
-        <source>Help: Quorvel.pdf</source>
-        <translation>Ayuda: Quorvel_es.pdf</translation>
-    </message>
-    <message>
         <source>%1
 No application that opens PDF documents was found on this system. Install a PDF viewer, for example: sudo apt-get install xdg-utils evince</source>
         <translation>%1
@@ -556,6 +552,10 @@ Este archivo no está en la carpeta %2.</translation>
     <message>
         <source>Tools edition</source>
         <translation>Edición utilidades</translation>
+    </message>
+    <message>
+        <source>Help: %1</source>
+        <translation>Ayuda: %1</translation>
     </message>
 </context>
 <context>

@@ -113,8 +113,9 @@ AboutDialog::AboutDialog(const std::string &description, int languageIndex, QWid
                            QString::fromStdString(ProgramFileYear()));
     QLabel *contact1 =
         AddText(this, AboutControlId::Contact1, UnitRect(30, 57, 86, 8), Qt::AlignHCenter, word(AboutContactText1));
+    const QString guide = QString::fromStdString(GuideFileName(ProgramLanguage()));
     QLabel *contact2 =
-        AddText(this, AboutControlId::Contact2, UnitRect(32, 67, 80, 8), Qt::AlignHCenter, word(AboutContactText2));
+        AddText(this, AboutControlId::Contact2, UnitRect(32, 67, 80, 8), Qt::AlignHCenter, word(AboutContactText2).arg(guide));
     // Where the user's files are: the working folder the program runs in.
     QLabel *folder = AddText(this, AboutControlId::WorkingFolder, UnitRect(5, 93, 133, 17), Qt::AlignHCenter, WorkingFolderText());
     folder->setWordWrap(true);

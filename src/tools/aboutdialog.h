@@ -23,7 +23,8 @@ inline constexpr const char *AboutButtonText = QT_TRANSLATE_NOOP("Tools", "OK");
 // of the program's language.
 inline constexpr const char *AboutAuthorText = QT_TRANSLATE_NOOP("Tools", "Copyright");
 inline constexpr const char *AboutContactText1 = QT_TRANSLATE_NOOP("Tools", "The Quorvel developers");
-inline constexpr const char *AboutContactText2 = QT_TRANSLATE_NOOP("Tools", "Help: Quorvel.pdf");
+// %1: the guide's file, "Quorvel.pdf" in English.
+inline constexpr const char *AboutContactText2 = QT_TRANSLATE_NOOP("Tools", "Help: %1");
 
 // The controls of the box by id; each carries the object name "ctl<id>".
 namespace about_ids {

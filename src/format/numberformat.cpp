@@ -384,7 +384,10 @@ char *WriteReal(Real value, int digits, char *text)
             *text++ = *word++;
         return text;
     }
-    if (std::trunc(value) == value && std::fabs(value) < WholeDigitsLimit)
+    // Whole below the limit: the conversion to 64 bits truncates as std::trunc does.
+    const bool whole = std::fabs(value) < WholeDigitsLimit
+                       && static_cast<Real>(static_cast<std::int64_t>(value)) == value;
+    if (whole)
         return std::to_chars(text, text + RealTextCapacity, static_cast<std::int64_t>(value)).ptr;
     const RoundedDigits rounded = RoundToDigits(FifteenDigits(value), digits);
     return WriteDigits(rounded, rounded.exponent >= -1 && rounded.exponent <= digits - 1, text);

@@ -217,7 +217,8 @@ Real CanonicalNumber(Real value, int digits)
 {
     if (value == 0)
         return 0;
-    if (std::trunc(value) == value && std::fabs(value) < 1e18)
+    // Whole below 1E18: the conversion to 64 bits truncates as std::trunc does.
+    if (std::fabs(value) < 1e18 && static_cast<Real>(static_cast<std::int64_t>(value)) == value)
         return value;
     return ReadNumber(FormatReal(value, digits));
 }

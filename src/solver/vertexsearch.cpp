@@ -113,16 +113,15 @@ public:
             vertexAt_[At(k)] = k;
     }
 
-    // A constraint whose line both vertices were found on, 0 when none.
-    int SharedConstraint(int a, int b) const
+    // The constraints whose lines both vertices were found on, as bits (bit i for
+    // constraint i); 0 when none.
+    std::uint32_t SharedLines(int a, int b) const
     {
-        const VertexSource &p = state_.vertexSources[At(a)];
-        const VertexSource &q = state_.vertexSources[At(b)];
-        if (p.firstConstraint == q.firstConstraint || p.firstConstraint == q.secondConstraint)
-            return p.firstConstraint;
-        if (p.secondConstraint == q.firstConstraint || p.secondConstraint == q.secondConstraint)
-            return p.secondConstraint;
-        return 0;
+        const auto lines = [this](int k) {
+            const VertexSource &source = state_.vertexSources[At(k)];
+            return (1u << source.firstConstraint) | (1u << source.secondConstraint);
+        };
+        return lines(a) & lines(b);
     }
 
     bool AreNeighbours(int a, int b)
@@ -132,8 +131,8 @@ public:
         std::int8_t &known = answers_[At(u)][At(v)];
         if (known < 0) {
             // Ends on the line of one constraint: its test is the likeliest to fail.
-            const int shared = SharedConstraint(a, b);
-            const int first = shared > 0 ? tests_.testOf[At(shared)] : -1;
+            const std::uint32_t shared = SharedLines(a, b);
+            const int first = shared != 0 ? tests_.testOf[At(std::countr_zero(shared))] : -1;
             known = !IsStrictlyInside(tests_, Midpoint(state_.vertices[At(a)], state_.vertices[At(b)]), first);
             answers_[At(v)][At(u)] = known;
         }
@@ -176,7 +175,7 @@ void OrderVertices(ProblemState &state, PlotWindow &window, const RegionTests &t
         int neighbours = 0;
         for (int pass = 0; pass < 2; ++pass) {
             for (int b = 1; b <= n && neighbours < 2; ++b) {
-                if (b != a && (table.SharedConstraint(a, b) > 0) == (pass == 0) && table.AreNeighbours(a, b))
+                if (b != a && (table.SharedLines(a, b) != 0) == (pass == 0) && table.AreNeighbours(a, b))
                     ++neighbours;
             }
         }

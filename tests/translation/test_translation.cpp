@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -346,17 +347,20 @@ void TestTranslation::dialogSpeaksTheLanguage_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("noTitleCaption");
     QTest::addColumn<QString>("aboutGuide");
+    QTest::addColumn<QString>("notEnoughText");
     QTest::addColumn<int>("languageIndex");
     QTest::newRow("Catalan") << Language::Catalan
                              << QStringList{"E&xercicis", "&Visualitza", "&Eines", QString::fromUtf8("&Informació")}
                              << "Resol" << "  Enunciat"
                              << QString::fromUtf8("QUORVEL: Programació lineal amb dues variables (x,y)")
-                             << QString::fromUtf8("Sense títol") << "Ajuda: Quorvel_ca.pdf" << 0;
+                             << QString::fromUtf8("Sense títol") << "Ajuda: Quorvel_ca.pdf"
+                             << "No hi ha prou restriccions" << 0;
     QTest::newRow("Spanish") << Language::Spanish
                              << QStringList{"&Ejercicios", "&Ver", "&Utilidades", QString::fromUtf8("&Información")}
                              << "Resolver" << "  Enunciado"
                              << QString::fromUtf8("QUORVEL: Programación lineal con dos variables (x,y)")
-                             << QString::fromUtf8("Sin título") << "Ayuda: Quorvel_es.pdf" << 2;
+                             << QString::fromUtf8("Sin título") << "Ayuda: Quorvel_es.pdf"
+                             << "No hay suficientes restricciones" << 2;
 }
 
 void TestTranslation::dialogSpeaksTheLanguage()
@@ -368,6 +372,7 @@ void TestTranslation::dialogSpeaksTheLanguage()
     QFETCH(QString, caption);
     QFETCH(QString, noTitleCaption);
     QFETCH(QString, aboutGuide);
+    QFETCH(QString, notEnoughText);
     QFETCH(int, languageIndex);
     InstallProgramLanguage(language);
     auto program = std::make_unique<MainProgram>();
@@ -386,6 +391,14 @@ void TestTranslation::dialogSpeaksTheLanguage()
     HandleCommand(*program, CommandId::ExportExercise, NotifyCode::Clicked);
     QCOMPARE(shown.size(), std::size_t(1));
     QCOMPARE(TextToQString(shown.front().caption), noTitleCaption);
+
+    // A message whose text is the core's: Solve with one constraint left.
+    program->widgets.constraintList->setCurrentRow(0);
+    HandleCommand(*program, CommandId::Eliminate, NotifyCode::Clicked);
+    QCOMPARE(program->problem.constraintCount, 1);
+    HandleCommand(*program, CommandId::Solve, NotifyCode::Clicked);
+    QCOMPARE(shown.size(), std::size_t(2));
+    QCOMPARE(TextToQString(shown.back().text), notEnoughText);
 
     // The About box names the user guide of the language.
     HandleCommand(*program, CommandId::About, NotifyCode::Clicked);

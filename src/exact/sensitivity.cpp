@@ -390,7 +390,13 @@ OptimumSensitivity AnalyseOptimum(const ProblemState &state, const ExactProblem 
 
 std::string PointText(const ExactPoint &p, bool fractions)
 {
-    return "(" + SensitivityNumberText(p.x, fractions) + "," + SensitivityNumberText(p.y, fractions) + ")";
+    // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "(" + std::string.
+    std::string text = "(";
+    text += SensitivityNumberText(p.x, fractions);
+    text += ',';
+    text += SensitivityNumberText(p.y, fractions);
+    text += ')';
+    return text;
 }
 
 } // namespace

@@ -57,7 +57,8 @@ QString DirectionText(const ExactPoint &p)
 {
     // Directions compared up to a positive factor: divided by the larger size.
     Rational size = abs(p.x) > abs(p.y) ? Rational(abs(p.x)) : Rational(abs(p.y));
-    return QString::fromStdString("(" + FractionText(p.x / size) + "," + FractionText(p.y / size) + ")");
+    return QStringLiteral("(%1,%2)")
+        .arg(QString::fromStdString(FractionText(p.x / size)), QString::fromStdString(FractionText(p.y / size)));
 }
 
 QString ConeText(const DirectionCone &cone)

@@ -8,16 +8,6 @@
 
 namespace quorvel {
 
-bool IntersectLines(const LineRecord &l1, const LineRecord &l2, VertexRecord &p)
-{
-    const Real det = l1.dirX * l2.dirY - l1.dirY * l2.dirX;
-    if (det == 0)
-        return false;
-    p.x = (l2.dirX * l1.constant - l1.dirX * l2.constant) / det;
-    p.y = (l2.dirY * l1.constant - l1.dirY * l2.constant) / det;
-    return true;
-}
-
 Real LineYAt(const LineRecord &line, Real x)
 {
     return (line.dirY / line.dirX) * (x - line.baseX) + line.baseY;

@@ -14,7 +14,15 @@ namespace quorvel {
 
 // False (and P untouched) when the lines are parallel or the same: the determinant is
 // compared with 0 exactly. The result does not depend on the order of the lines.
-bool IntersectLines(const LineRecord &l1, const LineRecord &l2, VertexRecord &p);
+inline bool IntersectLines(const LineRecord &l1, const LineRecord &l2, VertexRecord &p)
+{
+    const Real det = l1.dirX * l2.dirY - l1.dirY * l2.dirX;
+    if (det == 0)
+        return false;
+    p.x = (l2.dirX * l1.constant - l1.dirX * l2.constant) / det;
+    p.y = (l2.dirY * l1.constant - l1.dirY * l2.constant) / det;
+    return true;
+}
 // y of a non-vertical line at x.
 Real LineYAt(const LineRecord &line, Real x);
 // x of a non-horizontal line at y; 0 for a horizontal line.

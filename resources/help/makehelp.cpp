@@ -1,7 +1,8 @@
-// Build-time program: lays out the user guide (HTML) with the pictures drawn by
-// quorvel-solve and prints it to "Quorvel.pdf". Runs on the offscreen platform.
+// Build-time program: lays out the user guide (HTML) with the style sheet the guides
+// of every language share and the pictures drawn by quorvel-solve, and prints it to
+// "Quorvel.pdf" (or the guide of another language). Runs on the offscreen platform.
 //
-//   quorvel-makehelp GUIDE.html OUT.pdf [PICTURE.png ...]
+//   quorvel-makehelp GUIDE.html STYLE.css OUT.pdf [PICTURE.png ...]
 //
 // Each picture is offered to the guide under its file name, as <img src="NAME.png">
 // names it. A picture the guide names but that was not given fails the build.
@@ -32,20 +33,30 @@ int main(int argc, char **argv)
 {
     QGuiApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() < 3)
-        return Fail(QStringLiteral("usage: quorvel-makehelp GUIDE.html OUT.pdf [PICTURE.png ...]"));
+    if (arguments.size() < 4)
+        return Fail(QStringLiteral("usage: quorvel-makehelp GUIDE.html STYLE.css OUT.pdf [PICTURE.png ...]"));
 
-    QFile guide(arguments.at(1));
-    if (!guide.open(QIODevice::ReadOnly))
-        return Fail(guide.fileName() + ": " + guide.errorString());
-    const QString html = QString::fromUtf8(guide.readAll());
+    const auto read = [](const QString &name, QString &text) {
+        QFile file(name);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        text = QString::fromUtf8(file.readAll());
+        return true;
+    };
+    QString html;
+    if (!read(arguments.at(1), html))
+        return Fail(arguments.at(1) + ": cannot be read");
+    QString style;
+    if (!read(arguments.at(2), style))
+        return Fail(arguments.at(2) + ": cannot be read");
 
     QTextDocument document;
+    document.setDefaultStyleSheet(style);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSizeF(10);
     document.setDefaultFont(font);
     QStringList offered;
-    for (qsizetype i = 3; i < arguments.size(); ++i) {
+    for (qsizetype i = 4; i < arguments.size(); ++i) {
         const QImage picture(arguments.at(i));
         if (picture.isNull())
             return Fail(arguments.at(i) + ": not a readable picture");
@@ -61,7 +72,7 @@ int main(int argc, char **argv)
     }
     document.setHtml(html);
 
-    const QString out = arguments.at(2);
+    const QString out = arguments.at(3);
     const QString partial = out + QStringLiteral(".part");
     {
         QPdfWriter writer(partial);

@@ -8,28 +8,18 @@
 #include "model/editing.h"
 #include "solver/optimum.h"
 
+#include "../common/testproblems.h"
+
 #include <QtTest>
 
 using namespace quorvel;
 
 namespace {
 
-// A problem with exactly these constraints (no defaults).
-ProblemState ProblemWith(const QStringList &constraints)
-{
-    ProblemState state = NewProblemState();
-    state.constraintCount = 0;
-    for (const QString &text : constraints) {
-        if (StoreConstraintText(state, text.toStdString(), 0) != StoreConstraintResult::Appended)
-            qFatal("constraint not accepted: %s", qPrintable(text));
-    }
-    return state;
-}
-
 // The problem of `constraints` solved with A and B as typed; `state` holds it after.
 SolveResult Solved(ProblemState &state, const QStringList &constraints, const QString &a, const QString &b)
 {
-    state = ProblemWith(constraints);
+    state = testing::ProblemWith(constraints);
     PlotWindow window;
     return SolveProblem(state, window, a.toStdString(), b.toStdString(), false);
 }
@@ -171,7 +161,7 @@ void TestExact::conflicts()
     QFETCH(QStringList, constraints);
     QFETCH(QList<int>, conflict);
     QFETCH(QString, text);
-    const ProblemState state = ProblemWith(constraints);
+    const ProblemState state = testing::ProblemWith(constraints);
     const std::vector<int> found = FindConflictingConstraints(state);
     QCOMPARE(QList<int>(found.begin(), found.end()), conflict);
     QCOMPARE(QString::fromStdString(ConflictText(state, found)), text);
@@ -224,7 +214,7 @@ void TestExact::latticePointsInWindow()
 {
     // x + y <= 2 on the quadrant holds (0,0) (0,1) (0,2) (1,0) (1,1) (2,0); the window
     // -0.5..1.5 by -0.5..5 leaves out (2,0).
-    const ProblemState state = ProblemWith({"x>=0", "y>=0", "x+y<=2"});
+    const ProblemState state = testing::ProblemWith({"x>=0", "y>=0", "x+y<=2"});
     bool tooMany = true;
     const std::vector<VertexRecord> points = LatticePointsInWindow(state, {-0.5, -0.5, 1.5, 5}, 100, tooMany);
     QVERIFY(!tooMany);

@@ -8,6 +8,8 @@
 #include "model/expressionformat.h"
 #include "solver/optimum.h"
 
+#include "../common/testproblems.h"
+
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
@@ -22,12 +24,7 @@ namespace {
 
 ProblemState Solved(const QStringList &constraints, const QString &a, const QString &b)
 {
-    ProblemState state = NewProblemState();
-    state.constraintCount = 0;
-    for (const QString &text : constraints) {
-        if (StoreConstraintText(state, text.toStdString(), 0) != StoreConstraintResult::Appended)
-            qFatal("constraint not accepted: %s", qPrintable(text));
-    }
+    ProblemState state = testing::ProblemWith(constraints);
     PlotWindow window;
     const SolveResult result = SolveProblem(state, window, a.toStdString(), b.toStdString(), false);
     if (result.status != SolveStatus::Solved)

@@ -6,6 +6,8 @@
 #include "solver/searchsteps.h"
 #include "solver/vertexsearch.h"
 
+#include "../common/testproblems.h"
+
 #include <QtTest>
 
 #include <bit>
@@ -19,12 +21,7 @@ namespace {
 // A problem with exactly these constraints (no defaults), solved with Z = A x + B y.
 ProblemState SolvedProblem(const QStringList &constraints, const char *a, const char *b, SolveStatus expected)
 {
-    ProblemState state = NewProblemState();
-    state.constraintCount = 0;
-    for (const QString &text : constraints) {
-        if (StoreConstraintText(state, text.toStdString(), 0) != StoreConstraintResult::Appended)
-            qFatal("constraint not accepted: %s", qPrintable(text));
-    }
+    ProblemState state = testing::ProblemWith(constraints);
     PlotWindow window;
     if (SolveProblem(state, window, a, b, false).status != expected)
         qFatal("unexpected result of Solve");

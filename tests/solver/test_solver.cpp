@@ -6,6 +6,8 @@
 #include "solver/optimum.h"
 #include "solver/vertexsearch.h"
 
+#include "../common/testproblems.h"
+
 #include <QtTest>
 
 #include <cstring>
@@ -18,12 +20,7 @@ namespace {
 // A problem with exactly these constraints (no defaults), its lines built.
 ProblemState ProblemWith(const QStringList &constraints)
 {
-    ProblemState state = NewProblemState();
-    state.constraintCount = 0;
-    for (const QString &text : constraints) {
-        if (StoreConstraintText(state, text.toStdString(), 0) != StoreConstraintResult::Appended)
-            qFatal("constraint not accepted: %s", qPrintable(text));
-    }
+    ProblemState state = testing::ProblemWith(constraints);
     RebuildLines(state);
     return state;
 }

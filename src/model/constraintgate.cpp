@@ -280,7 +280,7 @@ namespace {
 // [sign]digits[.digits]. Such a text is accepted by the full check, which rewrites it
 // into the same text with the same numbers; every other text (blanks, a comma, an
 // exponent, a number out of range, anything refused) is left to the full check.
-bool QuickCheck(std::string_view s, GateResult &result)
+bool QuickCheck(std::string_view s, GateResult &result, bool writeText)
 {
     struct QuickTerm {
         bool present = false;
@@ -348,26 +348,36 @@ bool QuickCheck(std::string_view s, GateResult &result)
 
     // The text for the parser: x term, y term, relation, right-hand side. It is at most
     // one character longer than the typed text ("y-x<=1" becomes "-x+y<=1").
-    result.text.resize(n + 1);
-    char *out = result.text.data();
+    std::size_t length = 2 + (negativeRight ? 1 : 0) + rightNumber.size();
     bool first = true;
     for (const QuickTerm &term : terms) {
-        if (!term.present)
-            continue;
-        if (term.negative)
-            *out++ = '-';
-        else if (!first)
-            *out++ = '+';
-        out = std::copy(term.number.begin(), term.number.end(), out);
-        *out++ = &term == &terms[0] ? 'x' : 'y';
-        first = false;
+        if (term.present) {
+            length += (term.negative || !first ? 1 : 0) + term.number.size() + 1;
+            first = false;
+        }
     }
-    *out++ = lessEqual ? '<' : '>';
-    *out++ = '=';
-    if (negativeRight)
-        *out++ = '-';
-    out = std::copy(rightNumber.begin(), rightNumber.end(), out);
-    result.text.resize(static_cast<std::size_t>(out - result.text.data()));
+    result.textLength = length;
+    if (writeText) {
+        result.text.resize(length);
+        char *out = result.text.data();
+        first = true;
+        for (const QuickTerm &term : terms) {
+            if (!term.present)
+                continue;
+            if (term.negative)
+                *out++ = '-';
+            else if (!first)
+                *out++ = '+';
+            out = std::copy(term.number.begin(), term.number.end(), out);
+            *out++ = &term == &terms[0] ? 'x' : 'y';
+            first = false;
+        }
+        *out++ = lessEqual ? '<' : '>';
+        *out++ = '=';
+        if (negativeRight)
+            *out++ = '-';
+        std::copy(rightNumber.begin(), rightNumber.end(), out);
+    }
 
     const auto coefficient = [](const QuickTerm &term) -> Real {
         if (!term.present)
@@ -387,7 +397,15 @@ bool QuickCheck(std::string_view s, GateResult &result)
 GateResult CheckTypedConstraint(const std::string &text)
 {
     GateResult result;
-    if (QuickCheck(text, result))
+    if (QuickCheck(text, result, true))
+        return result;
+    return CheckTypedConstraintInFull(text);
+}
+
+GateResult ReadTypedConstraint(const std::string &text)
+{
+    GateResult result;
+    if (QuickCheck(text, result, false))
         return result;
     return CheckTypedConstraintInFull(text);
 }
@@ -449,6 +467,7 @@ GateResult CheckTypedConstraintInFull(const std::string &text)
     if (const auto reason = ScanRight(right, result.text, result.rhs))
         return Refuse(*reason);
     result.accepted = true;
+    result.textLength = result.text.size();
     result.coefX = xTerm ? xTerm->Coefficient() : 0;
     result.coefY = yTerm ? yTerm->Coefficient() : 0;
     result.relation = relation == "<=" ? RelationLessEqual : RelationGreaterEqual;

@@ -43,6 +43,7 @@ struct GateResult {
     double coefY = 0;
     double rhs = 0;
     std::uint8_t relation = 0;
+    std::size_t textLength = 0;   // accepted: the length of `text`
 };
 
 // Checks a typed constraint (Windows-1252, not empty) and rewrites it for the parser:
@@ -51,6 +52,9 @@ GateResult CheckTypedConstraint(const std::string &text);
 // The same answer worked out step by step for every text. CheckTypedConstraint reads
 // the common shapes in one quicker pass and hands the rest to this.
 GateResult CheckTypedConstraintInFull(const std::string &text);
+// The answer of CheckTypedConstraint for a caller that needs the numbers and not the
+// text: `text` may be left empty (textLength is always set).
+GateResult ReadTypedConstraint(const std::string &text);
 
 // The characters "≤" and "≥" of a UTF-8 text as "<=" and ">=", before the text is
 // turned into Windows-1252, which has no room for them.

@@ -6,14 +6,34 @@
 #include "model/parser.h"
 
 #include <algorithm>
+#include <array>
 
 namespace quorvel {
 
+namespace {
+
+// The constraint at `index` with its line, kept so that Solve need not work it out.
+void StoreWithLine(ProblemState &state, std::size_t index, const ConstraintRecord &record, const LineRecord &line)
+{
+    state.constraints[index] = record;
+    state.lines[index] = line;
+    state.lineSources[index] = record;
+    state.lineSourceKnown[index] = true;
+}
+
+} // namespace
+
 void LoadDefaultConstraints(ProblemState &state)
 {
+    static const std::array<LineRecord, 2> lines = [] {
+        std::array<LineRecord, 2> derived;
+        CanonicalLine(DefaultConstraintX, derived[0]);
+        CanonicalLine(DefaultConstraintY, derived[1]);
+        return derived;
+    }();
     state.constraintCount = 2;
-    state.constraints[1] = DefaultConstraintX;
-    state.constraints[2] = DefaultConstraintY;
+    StoreWithLine(state, 1, DefaultConstraintX, lines[0]);
+    StoreWithLine(state, 2, DefaultConstraintY, lines[1]);
 }
 
 namespace {
@@ -49,7 +69,7 @@ StoreConstraintResult StoreTypedConstraint(ProblemState &state, const std::strin
     reason.clear();
     if (typed.empty())
         return StoreConstraintResult::Empty;
-    const GateResult gate = CheckTypedConstraint(typed);
+    GateResult gate = ReadTypedConstraint(typed);
     if (!gate.accepted) {
         reason = gate.reason;
         return StoreConstraintResult::Refused;
@@ -57,14 +77,29 @@ StoreConstraintResult StoreTypedConstraint(ProblemState &state, const std::strin
     // The gate has read the numbers of its text as the parser would; a text the parser
     // would cut short is read by the parser itself.
     ConstraintRecord record;
-    const bool parsed = gate.text.size() <= MaxTextLength
-                            ? ConstraintFromCoefficients(gate.coefX, gate.coefY, gate.rhs, gate.relation, record)
-                            : ParseConstraintText(gate.text, record);
+    LineRecord line;
+    bool lineIsCanonical = false;
+    bool parsed = false;
+    if (gate.textLength <= MaxTextLength) {
+        parsed = ConstraintFromCoefficients(gate.coefX, gate.coefY, gate.rhs, gate.relation, record, line,
+                                            lineIsCanonical);
+    } else {
+        if (gate.text.empty())
+            gate = CheckTypedConstraint(typed);
+        parsed = ParseConstraintText(gate.text, record);
+    }
     if (!parsed) {
         reason = CoreText(TextId::NoCoefficientReason);
         return StoreConstraintResult::Refused;
     }
-    return StoreConstraintRecord(state, record, selected);
+    const StoreConstraintResult stored = StoreConstraintRecord(state, record, selected);
+    // The line of the constraint came with it: Solve finds it kept and need not work it
+    // out again.
+    if (lineIsCanonical && stored != StoreConstraintResult::TableFull) {
+        const int index = stored == StoreConstraintResult::Replaced ? selected : state.constraintCount;
+        StoreWithLine(state, static_cast<std::size_t>(index), record, line);
+    }
+    return stored;
 }
 
 std::string IncorrectExpressionText(const std::string &typed, const std::string &reason)

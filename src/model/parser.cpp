@@ -5,6 +5,7 @@
 #include "model/expressionformat.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 
@@ -72,16 +73,27 @@ std::int64_t RoundToInteger(Real value)
 
 } // namespace
 
-bool IsNearInteger(Real value)
+namespace {
+
+// IsNearInteger, handing back the whole number when it is near one.
+bool NearInteger(Real value, std::int64_t &rounded)
 {
     // Beyond 4E9 in size (or not finite) the nearest whole number is past the 32 bits
     // the divisor arithmetic works on; such values stay undivided.
     if (!(std::fabs(value) < 4e9))
         return false;
-    const std::int64_t rounded = RoundToInteger(value);
+    rounded = RoundToInteger(value);
     if (rounded > 2147483647 || rounded < -2147483647)
         return false;
     return std::fabs(static_cast<Real>(rounded) - value) < 0.000001;
+}
+
+} // namespace
+
+bool IsNearInteger(Real value)
+{
+    std::int64_t rounded = 0;
+    return NearInteger(value, rounded);
 }
 
 std::int32_t GreatestCommonDivisor(std::int32_t m, std::int32_t n)
@@ -95,6 +107,9 @@ std::int32_t GreatestCommonDivisor(std::int32_t m, std::int32_t n)
     std::uint32_t b = magnitude(n);
     if (a < b)
         std::swap(a, b);
+    // Most lines have a coefficient 1 or 0: no division needed.
+    if (b <= 1)
+        return static_cast<std::int32_t>(b == 1 ? 1 : a);
     while (b != 0) {
         const std::uint32_t r = a % b;
         a = b;
@@ -106,17 +121,17 @@ std::int32_t GreatestCommonDivisor(std::int32_t m, std::int32_t n)
 void NormalizeLine(LineRecord &line)
 {
     line.constant = line.dirX * line.baseY - line.dirY * line.baseX;
-    if (!IsNearInteger(line.constant) || !IsNearInteger(line.dirX) || !IsNearInteger(line.dirY))
+    std::int64_t constant = 0;
+    std::int64_t dirX = 0;
+    std::int64_t dirY = 0;
+    if (!NearInteger(line.constant, constant) || !NearInteger(line.dirX, dirX) || !NearInteger(line.dirY, dirY))
         return;
     // The three are whole to within 1E-6 and at most 2147483647 in size.
-    const auto roundedAbs = [](Real v) {
-        const std::int64_t rounded = RoundToInteger(v);
-        return static_cast<std::int32_t>(rounded < 0 ? -rounded : rounded);
-    };
-    std::int32_t g = GreatestCommonDivisor(roundedAbs(line.dirX), roundedAbs(line.dirY));
+    const auto magnitude = [](std::int64_t v) { return static_cast<std::int32_t>(v < 0 ? -v : v); };
+    std::int32_t g = GreatestCommonDivisor(magnitude(dirX), magnitude(dirY));
     if (g <= 1)
         return;
-    g = GreatestCommonDivisor(g, roundedAbs(line.constant));
+    g = GreatestCommonDivisor(g, magnitude(constant));
     if (g <= 1)
         return;
     line.dirX = line.dirX / g;
@@ -209,18 +224,30 @@ bool ParseLineText(const std::string &text, LineRecord &line)
 
 namespace {
 
+// Whether the canonical text of `value` reads back as `value` itself, to the last bit:
+// +0 (a coefficient of 0 is left out of the text and reads back as +0) and whole values
+// below 1E18, written with all their digits (1 and -1 as the bare letter).
+bool ReadsBackWhole(Real value)
+{
+    if (value == 0)
+        return !std::signbit(value);
+    // The conversion to 64 bits truncates as std::trunc does.
+    return std::fabs(value) < 1e18 && static_cast<Real>(static_cast<std::int64_t>(value)) == value;
+}
+
 // The number the canonical text of `value` holds, read back as ParseLineText reads it.
-// A coefficient of 0 is left out of the text and 1 and -1 are written as the bare
-// letter; all three read back as themselves (0 as +0). A whole value is written with
-// all its digits, which read back exactly.
 Real CanonicalNumber(Real value, int digits)
 {
     if (value == 0)
         return 0;
-    // Whole below 1E18: the conversion to 64 bits truncates as std::trunc does.
-    if (std::fabs(value) < 1e18 && static_cast<Real>(static_cast<std::int64_t>(value)) == value)
+    if (ReadsBackWhole(value))
         return value;
     return ReadNumber(FormatReal(value, digits));
+}
+
+bool SameBits(Real a, Real b)
+{
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
 } // namespace
@@ -264,9 +291,21 @@ bool ParseConstraintText(const std::string &text, ConstraintRecord &record)
 bool ConstraintFromCoefficients(Real a, Real b, Real c, std::uint8_t relation, ConstraintRecord &record)
 {
     LineRecord line;
+    bool lineIsCanonical = false;
+    return ConstraintFromCoefficients(a, b, c, relation, record, line, lineIsCanonical);
+}
+
+bool ConstraintFromCoefficients(Real a, Real b, Real c, std::uint8_t relation, ConstraintRecord &record,
+                                LineRecord &line, bool &lineIsCanonical)
+{
+    lineIsCanonical = false;
     if (!LineFromCoefficients(a, b, c, line))
         return false;
     RecordFromLine(line, relation, record);
+    // CanonicalLine(record) reads the record's numbers back from its text and draws the
+    // line through them: when they read back as a, b and c, that is this line.
+    lineIsCanonical = ReadsBackWhole(record.coefX) && ReadsBackWhole(record.coefY) && ReadsBackWhole(record.rhs)
+                      && SameBits(record.coefX, a) && SameBits(record.coefY, b) && SameBits(record.rhs, c);
     return true;
 }
 

@@ -21,6 +21,11 @@ bool ParseConstraintText(const std::string &text, ConstraintRecord &record);
 // the constraint of their line, so 2x+4y<=6 is kept as x+2y<=3. False when a and b
 // are both 0.
 bool ConstraintFromCoefficients(Real a, Real b, Real c, std::uint8_t relation, ConstraintRecord &record);
+// The same, also handing back the line worked out on the way; `lineIsCanonical` tells
+// whether it is CanonicalLine(record) to the last bit, as it is when the record keeps
+// the whole numbers a, b and c as they came.
+bool ConstraintFromCoefficients(Real a, Real b, Real c, std::uint8_t relation, ConstraintRecord &record,
+                                LineRecord &line, bool &lineIsCanonical);
 bool ParseLineText(const std::string &text, LineRecord &line);
 void NormalizeLine(LineRecord &line);
 

@@ -20,11 +20,6 @@ Real LineXAt(const LineRecord &line, Real y)
     return (line.dirX / line.dirY) * y - line.constant / line.dirY;
 }
 
-VertexRecord Midpoint(const VertexRecord &p, const VertexRecord &q)
-{
-    return {(p.x + q.x) / 2, (p.y + q.y) / 2};
-}
-
 bool SamePoint(const VertexRecord &p, const VertexRecord &q)
 {
     return p.x == q.x && p.y == q.y;

@@ -27,7 +27,10 @@ inline bool IntersectLines(const LineRecord &l1, const LineRecord &l2, VertexRec
 Real LineYAt(const LineRecord &line, Real x);
 // x of a non-horizontal line at y; 0 for a horizontal line.
 Real LineXAt(const LineRecord &line, Real y);
-VertexRecord Midpoint(const VertexRecord &p, const VertexRecord &q);
+inline VertexRecord Midpoint(const VertexRecord &p, const VertexRecord &q)
+{
+    return {(p.x + q.x) / 2, (p.y + q.y) / 2};
+}
 bool SamePoint(const VertexRecord &p, const VertexRecord &q);
 // Relative distance within which a crossing is a vertex already found: each coordinate
 // within VertexMergeTolerance * max(1, |the known coordinate|).

@@ -177,9 +177,10 @@ bool IsOptimalVertex(const ProblemState &state, int k)
     return IsOptimalVertex(state, MakeRegionTests(state), k);
 }
 
-std::vector<std::string> BuildResultLines(const ProblemState &state)
+namespace {
+
+std::vector<std::string> BuildResultLines(const ProblemState &state, const RegionTests &tests)
 {
-    const RegionTests tests = MakeRegionTests(state);
     std::vector<std::string> lines;
     lines.reserve(static_cast<std::size_t>(state.vertexCount) + 2);
     for (int k = 1; k <= state.vertexCount; ++k)
@@ -208,6 +209,13 @@ std::vector<std::string> BuildResultLines(const ProblemState &state)
     if (state.vertexCount > 0 && !state.hasMinimum)
         lines.push_back(CoreText(TextId::NoMinimumListText));
     return lines;
+}
+
+} // namespace
+
+std::vector<std::string> BuildResultLines(const ProblemState &state)
+{
+    return BuildResultLines(state, MakeRegionTests(state));
 }
 
 const char *SolveCaption(SolveStatus status)
@@ -254,12 +262,13 @@ SolveResult SolveProblem(ProblemState &state, PlotWindow &window, const std::str
         result.status = SolveStatus::ObjectiveOutOfRange;
         return result;
     }
-    FindVertices(state, window);
+    RegionTests tests;
+    FindVertices(state, window, tests);
     if (state.vertexCount == 0) {
         result.status = SolveStatus::NoRegion;
         return result;
     }
-    result.lines = BuildResultLines(state);
+    result.lines = BuildResultLines(state, tests);
     state.showObjectiveLine = showChecked && state.objectiveDefined;
     return result;
 }

@@ -4,6 +4,7 @@
 #include "solver/geometry.h"
 #include "solver/optimum.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -109,8 +110,12 @@ public:
         : state_(state)
         , tests_(tests)
     {
-        for (int k = 0; k <= MaxVertices; ++k)
+        // Only the rows and columns of the vertices found are ever asked for.
+        const int n = state.vertexCount;
+        for (int k = 0; k <= n; ++k) {
             vertexAt_[At(k)] = k;
+            std::fill_n(answers_[At(k)].begin(), n + 1, std::int8_t{-1});
+        }
     }
 
     // The constraints whose lines both vertices were found on, as bits (bit i for
@@ -146,12 +151,8 @@ private:
     const ProblemState &state_;
     const RegionTests &tests_;
     std::array<int, MaxVertices + 1> vertexAt_{};   // position -> vertex as first found
-    std::array<std::array<std::int8_t, MaxVertices + 1>, MaxVertices + 1> answers_ = [] {
-        std::array<std::array<std::int8_t, MaxVertices + 1>, MaxVertices + 1> unknown{};
-        for (auto &row : unknown)
-            row.fill(-1);
-        return unknown;
-    }();
+    // -1 while unknown, else whether the two are neighbours; indexed by vertex as first found.
+    std::array<std::array<std::int8_t, MaxVertices + 1>, MaxVertices + 1> answers_;
 };
 
 } // namespace
@@ -171,11 +172,23 @@ void OrderVertices(ProblemState &state, PlotWindow &window, const RegionTests &t
     // A vertex with exactly one neighbour is an end of an open chain: it goes first.
     // Neighbours are counted up to two, so the order in which they are looked for does
     // not matter: vertices on a line with this one come first, as neighbours mostly do.
+    // The vertices are sets of bits by position (bit k for vertex k); nothing moves
+    // until an end is found.
+    std::array<std::uint32_t, MaxConstraints + 1> onLine{};
+    for (int k = 1; k <= n; ++k) {
+        const VertexSource &source = state.vertexSources[At(k)];
+        onLine[source.firstConstraint] |= 1u << k;
+        onLine[source.secondConstraint] |= 1u << k;
+    }
+    const std::uint32_t everyVertex = (1u << (n + 1)) - 2;
     for (int a = 1; a <= n; ++a) {
+        const VertexSource &source = state.vertexSources[At(a)];
+        const std::uint32_t others = everyVertex & ~(1u << a);
+        const std::uint32_t onItsLines = (onLine[source.firstConstraint] | onLine[source.secondConstraint]) & others;
         int neighbours = 0;
-        for (int pass = 0; pass < 2; ++pass) {
-            for (int b = 1; b <= n && neighbours < 2; ++b) {
-                if (b != a && (table.SharedLines(a, b) != 0) == (pass == 0) && table.AreNeighbours(a, b))
+        for (std::uint32_t candidates : {onItsLines, others & ~onItsLines}) {
+            for (; candidates != 0 && neighbours < 2; candidates &= candidates - 1) {
+                if (table.AreNeighbours(a, std::countr_zero(candidates)))
                     ++neighbours;
             }
         }
@@ -208,6 +221,12 @@ void OrderVertices(ProblemState &state, PlotWindow &window)
 
 void FindVertices(ProblemState &state, PlotWindow &window)
 {
+    RegionTests tests;
+    FindVertices(state, window, tests);
+}
+
+void FindVertices(ProblemState &state, PlotWindow &window, RegionTests &tests)
+{
     RebuildLines(state);
     window.xMax = StartXMax;
     window.yMax = StartYMax;
@@ -218,7 +237,7 @@ void FindVertices(ProblemState &state, PlotWindow &window)
     ScanAxisIntercepts(state, window);
     state.vertexCount = 0;
 
-    const RegionTests tests = MakeRegionTests(state);
+    tests = MakeRegionTests(state);
     int failed = -1;
     for (int i = 1; i <= state.constraintCount; ++i) {
         for (int j = i + 1; j <= state.constraintCount; ++j) {

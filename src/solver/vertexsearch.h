@@ -5,6 +5,7 @@
 // inside), evaluates Z at each and fits the plot window around everything.
 
 #include "model/problem.h"
+#include "solver/geometry.h"
 
 namespace quorvel {
 
@@ -19,6 +20,8 @@ void RebuildLines(ProblemState &state);
 // computed to different bits, or within the tolerance outside it) are dropped once the
 // table is full. Every kept vertex gets its Z.
 void FindVertices(ProblemState &state, PlotWindow &window);
+// The same, handing back the region tests it made of the lines, for the marks to use.
+void FindVertices(ProblemState &state, PlotWindow &window, RegionTests &tests);
 
 // Widens the window to the points where the lines cross the axes; clears
 // verticesOnLine. It never narrows the window.

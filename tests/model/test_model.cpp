@@ -637,6 +637,7 @@ void TestModel::gateReadsItsTextAsTheParser()
         return text + (below(6) == 0 ? static_cast<char>(letter - 32) : letter);
     };
     int checked = 0;
+    int keptLines = 0;
     for (int i = 0; i < 20000; ++i) {
         std::string typed;
         switch (below(4)) {
@@ -662,9 +663,25 @@ void TestModel::gateReadsItsTextAsTheParser()
         QVERIFY2(sameBits(kept.coefX, parsed.coefX) && sameBits(kept.coefY, parsed.coefY)
                      && sameBits(kept.rhs, parsed.rhs) && kept.relation == parsed.relation,
                  typed.c_str());
+        // A line kept with a constraint (the defaults' too) is the one Solve would derive.
+        for (std::size_t c = 1; c <= 3; ++c) {
+            if (!state.lineSourceKnown[c])
+                continue;
+            LineRecord derived;
+            QVERIFY(CanonicalLine(state.constraints[c], derived));
+            const LineRecord &line = state.lines[c];
+            QVERIFY2(state.lineSources[c] == state.constraints[c] && sameBits(line.baseX, derived.baseX)
+                         && sameBits(line.baseY, derived.baseY) && sameBits(line.dirX, derived.dirX)
+                         && sameBits(line.dirY, derived.dirY) && sameBits(line.constant, derived.constant),
+                     typed.c_str());
+            keptLines += c == 3 ? 1 : 0;
+        }
         ++checked;
     }
     QVERIFY(checked > 10000);
+    // Whole numbers typed as they are kept bring their line with them.
+    if (kind == 0)
+        QVERIFY(keptLines > 5000);
 }
 
 void TestModel::quickGateAnswersAsTheFullGate_data()
@@ -713,14 +730,19 @@ void TestModel::quickGateAnswersAsTheFullGate()
         if (text.empty())
             continue;
         const GateResult quick = CheckTypedConstraint(text);
+        const GateResult numbers = ReadTypedConstraint(text);
         const GateResult full = CheckTypedConstraintInFull(text);
         const auto sameBits = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
         QVERIFY2(quick.accepted == full.accepted && quick.text == full.text && quick.reason == full.reason,
                  text.c_str());
+        QVERIFY2(numbers.accepted == full.accepted && numbers.reason == full.reason, text.c_str());
         if (full.accepted) {
-            QVERIFY2(sameBits(quick.coefX, full.coefX) && sameBits(quick.coefY, full.coefY)
-                         && sameBits(quick.rhs, full.rhs) && quick.relation == full.relation,
-                     text.c_str());
+            for (const GateResult *answer : {&quick, &numbers}) {
+                QVERIFY2(sameBits(answer->coefX, full.coefX) && sameBits(answer->coefY, full.coefY)
+                             && sameBits(answer->rhs, full.rhs) && answer->relation == full.relation
+                             && answer->textLength == full.text.size(),
+                         text.c_str());
+            }
             ++accepted;
         }
     }

@@ -310,14 +310,17 @@ bool QuickCheck(std::string_view s, GateResult &result, bool writeText)
     };
 
     for (int t = 0;; ++t) {
-        QuickTerm term;
-        term.present = true;
+        // The parts of the term go to its slot one by one once its letter is known (a
+        // copy of the whole term would read back what was stored a moment before).
+        bool negative = false;
+        std::string_view number;
+        Real value = 1;
         if (i < n && IsSign(s[i]))
-            term.negative = s[i++] == '-';
+            negative = s[i++] == '-';
         else if (t > 0)
             return false;
         if (i < n && (IsDigit(s[i]) || s[i] == '.')) {
-            if (!scanNumber(term.number, term.value))
+            if (!scanNumber(number, value))
                 return false;
             if (i < n && s[i] == '*')
                 ++i;
@@ -327,7 +330,10 @@ bool QuickCheck(std::string_view s, GateResult &result, bool writeText)
         QuickTerm &slot = terms[s[i] == 'x' || s[i] == 'X' ? 0 : 1];
         if (slot.present)
             return false;
-        slot = term;
+        slot.present = true;
+        slot.negative = negative;
+        slot.number = number;
+        slot.value = value;
         ++i;
         if (i < n && (s[i] == '<' || s[i] == '>'))
             break;

@@ -27,6 +27,11 @@ bool SamePoint(const VertexRecord &p, const VertexRecord &q)
 
 bool IsKnownVertex(const ProblemState &state, const VertexRecord &p)
 {
+    return FindKnownVertex(state, p) != 0;
+}
+
+int FindKnownVertex(const ProblemState &state, const VertexRecord &p)
+{
     // Three lines through one point with decimal coefficients cross in points that
     // differ in the last bits; they are one vertex, with one letter.
     const auto near = [](Real value, Real known) {
@@ -35,9 +40,9 @@ bool IsKnownVertex(const ProblemState &state, const VertexRecord &p)
     for (int k = 1; k <= state.vertexCount; ++k) {
         const VertexRecord &known = state.vertices[static_cast<std::size_t>(k)];
         if (SamePoint(p, known) || (near(p.x, known.x) && near(p.y, known.y)))
-            return true;
+            return k;
     }
-    return false;
+    return 0;
 }
 
 std::uint8_t EffectiveRelation(std::uint8_t relation, Real coefficient)

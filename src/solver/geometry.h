@@ -38,6 +38,8 @@ inline constexpr Real VertexMergeTolerance = 1e-9;
 // Whether p is one of the vertices found so far, to the last bits or within the
 // merge tolerance.
 bool IsKnownVertex(const ProblemState &state, const VertexRecord &p);
+// The first vertex found so far that p is (1-based), as IsKnownVertex decides; 0 for none.
+int FindKnownVertex(const ProblemState &state, const VertexRecord &p);
 
 // The relation between y and the line's y (or x and the line's x) for a constraint
 // whose coefficient of that variable is `coefficient`: a coefficient <= 0 flips it.

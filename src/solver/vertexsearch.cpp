@@ -25,6 +25,14 @@ std::size_t At(int index)
     return static_cast<std::size_t>(index);
 }
 
+// The constraints whose lines pass through each vertex, as bits (bit i for constraint i).
+using LinesThroughVertices = std::array<std::uint32_t, MaxVertices + 1>;
+
+std::uint32_t LinesOf(const VertexSource &source)
+{
+    return (1u << source.firstConstraint) | (1u << source.secondConstraint);
+}
+
 // Equal to the last bit: -0 and 0 differ, and a NaN equals itself.
 bool SameBits(const ConstraintRecord &a, const ConstraintRecord &b)
 {
@@ -106,9 +114,10 @@ namespace {
 // midpoint of p and q is that of q and p to the last bit.
 class NeighbourTable {
 public:
-    NeighbourTable(const ProblemState &state, const RegionTests &tests)
+    NeighbourTable(const ProblemState &state, const RegionTests &tests, const LinesThroughVertices &lines)
         : state_(state)
         , tests_(tests)
+        , lines_(lines)
     {
         // Only the rows and columns of the vertices found are ever asked for.
         const int n = state.vertexCount;
@@ -122,11 +131,7 @@ public:
     // constraint i); 0 when none.
     std::uint32_t SharedLines(int a, int b) const
     {
-        const auto lines = [this](int k) {
-            const VertexSource &source = state_.vertexSources[At(k)];
-            return (1u << source.firstConstraint) | (1u << source.secondConstraint);
-        };
-        return lines(a) & lines(b);
+        return lines_[At(vertexAt_[At(a)])] & lines_[At(vertexAt_[At(b)])];
     }
 
     bool AreNeighbours(int a, int b)
@@ -150,6 +155,7 @@ public:
 private:
     const ProblemState &state_;
     const RegionTests &tests_;
+    const LinesThroughVertices &lines_;   // by vertex as first found
     std::array<int, MaxVertices + 1> vertexAt_{};   // position -> vertex as first found
     // -1 while unknown, else whether the two are neighbours; indexed by vertex as first found.
     std::array<std::array<std::int8_t, MaxVertices + 1>, MaxVertices + 1> answers_;
@@ -159,10 +165,11 @@ private:
 
 namespace {
 
-void OrderVertices(ProblemState &state, PlotWindow &window, const RegionTests &tests)
+void OrderVertices(ProblemState &state, PlotWindow &window, const RegionTests &tests,
+                   const LinesThroughVertices &linesThrough)
 {
     const int n = state.vertexCount;
-    NeighbourTable table(state, tests);
+    NeighbourTable table(state, tests, linesThrough);
     const auto swap = [&state, &table](int a, int b) {
         SwapVertices(state, a, b);
         table.Swap(a, b);
@@ -174,17 +181,15 @@ void OrderVertices(ProblemState &state, PlotWindow &window, const RegionTests &t
     // not matter: vertices on a line with this one come first, as neighbours mostly do.
     // The vertices are sets of bits by position (bit k for vertex k); nothing moves
     // until an end is found.
-    std::array<std::uint32_t, MaxConstraints + 1> onLine{};
-    for (int k = 1; k <= n; ++k) {
-        const VertexSource &source = state.vertexSources[At(k)];
-        onLine[source.firstConstraint] |= 1u << k;
-        onLine[source.secondConstraint] |= 1u << k;
-    }
     const std::uint32_t everyVertex = (1u << (n + 1)) - 2;
     for (int a = 1; a <= n; ++a) {
-        const VertexSource &source = state.vertexSources[At(a)];
         const std::uint32_t others = everyVertex & ~(1u << a);
-        const std::uint32_t onItsLines = (onLine[source.firstConstraint] | onLine[source.secondConstraint]) & others;
+        std::uint32_t onItsLines = 0;
+        for (int b = 1; b <= n; ++b) {
+            if ((linesThrough[At(a)] & linesThrough[At(b)]) != 0)
+                onItsLines |= 1u << b;
+        }
+        onItsLines &= others;
         int neighbours = 0;
         for (std::uint32_t candidates : {onItsLines, others & ~onItsLines}) {
             for (; candidates != 0 && neighbours < 2; candidates &= candidates - 1) {
@@ -216,7 +221,10 @@ void OrderVertices(ProblemState &state, PlotWindow &window, const RegionTests &t
 
 void OrderVertices(ProblemState &state, PlotWindow &window)
 {
-    OrderVertices(state, window, MakeRegionTests(state));
+    LinesThroughVertices linesThrough{};
+    for (int k = 1; k <= state.vertexCount; ++k)
+        linesThrough[At(k)] = LinesOf(state.vertexSources[At(k)]);
+    OrderVertices(state, window, MakeRegionTests(state), linesThrough);
 }
 
 void FindVertices(ProblemState &state, PlotWindow &window)
@@ -238,27 +246,36 @@ void FindVertices(ProblemState &state, PlotWindow &window, RegionTests &tests)
     state.vertexCount = 0;
 
     tests = MakeRegionTests(state);
+    // Every line a vertex was found on, also those of the crossings that turned out to
+    // be the same vertex again.
+    LinesThroughVertices linesThrough{};
     int failed = -1;
     for (int i = 1; i <= state.constraintCount; ++i) {
         for (int j = i + 1; j <= state.constraintCount; ++j) {
             VertexRecord p;
             if (!IntersectLines(state.lines[At(i)], state.lines[At(j)], p))
                 continue;
-            if (!IsFeasible(tests, p, failed) || IsKnownVertex(state, p))
+            if (!IsFeasible(tests, p, failed))
                 continue;
+            const VertexSource source{static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(j)};
+            if (const int known = FindKnownVertex(state, p); known != 0) {
+                linesThrough[At(known)] |= LinesOf(source);
+                continue;
+            }
             if (state.vertexCount >= MaxZValues)
                 continue;
             ++state.verticesOnLine[At(i)];
             ++state.verticesOnLine[At(j)];
             ++state.vertexCount;
             state.vertices[At(state.vertexCount)] = p;
-            state.vertexSources[At(state.vertexCount)] = {static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(j)};
+            state.vertexSources[At(state.vertexCount)] = source;
+            linesThrough[At(state.vertexCount)] = LinesOf(source);
         }
     }
     if (state.vertexCount == 0)
         return;
 
-    OrderVertices(state, window, tests);
+    OrderVertices(state, window, tests, linesThrough);
     if (state.vertexCount < 3)
         state.regionClosed = false;
     DecideOptimumExistence(state);

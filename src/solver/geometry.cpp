@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace quorvel {
 
 Real LineYAt(const LineRecord &line, Real x)
@@ -75,12 +79,31 @@ bool SatisfiesVertical(const RegionTests &tests, std::size_t i, const VertexReco
     return tests.verticalSide[i] * (p.x - tests.verticalX[i]) < tolerance;
 }
 
+// Two sloped tests at once, lane by lane the same arithmetic as SatisfiesSloped:
+// bit 0 (bit 1) of the result is set when test i (i + 1) is met.
+int SatisfiesSlopedPair(const RegionTests &tests, std::size_t i, const VertexRecord &p, Real tolerance)
+{
+#if defined(__SSE2__)
+    const __m128d x = _mm_set1_pd(p.x);
+    const __m128d y = _mm_set1_pd(p.y);
+    const __m128d along = _mm_mul_pd(_mm_loadu_pd(&tests.slope[i]), _mm_sub_pd(x, _mm_loadu_pd(&tests.slopedBaseX[i])));
+    const __m128d d = _mm_sub_pd(y, _mm_add_pd(along, _mm_loadu_pd(&tests.slopedBaseY[i])));
+    return _mm_movemask_pd(_mm_cmplt_pd(_mm_mul_pd(_mm_loadu_pd(&tests.slopedSide[i]), d), _mm_set1_pd(tolerance)));
+#else
+    return (SatisfiesSloped(tests, i, p, tolerance) ? 1 : 0) | (SatisfiesSloped(tests, i + 1, p, tolerance) ? 2 : 0);
+#endif
+}
+
 bool SatisfiesAll(const RegionTests &tests, const VertexRecord &p, Real tolerance)
 {
-    for (std::size_t i = 0; i < static_cast<std::size_t>(tests.sloped); ++i) {
-        if (!SatisfiesSloped(tests, i, p, tolerance))
+    const auto sloped = static_cast<std::size_t>(tests.sloped);
+    std::size_t t = 0;
+    for (; t + 1 < sloped; t += 2) {
+        if (SatisfiesSlopedPair(tests, t, p, tolerance) != 3)
             return false;
     }
+    if (t < sloped && !SatisfiesSloped(tests, t, p, tolerance))
+        return false;
     for (std::size_t i = 0; i < static_cast<std::size_t>(tests.vertical); ++i) {
         if (!SatisfiesVertical(tests, i, p, tolerance))
             return false;
@@ -152,11 +175,17 @@ bool IsFeasible(const RegionTests &tests, const VertexRecord &p, int &failed)
     if (failed >= 0 && !Satisfies(tests, static_cast<std::size_t>(failed), p, 0.01))
         return false;
     const auto sloped = static_cast<std::size_t>(tests.sloped);
-    for (std::size_t i = 0; i < sloped; ++i) {
-        if (!SatisfiesSloped(tests, i, p, 0.01)) {
-            failed = static_cast<int>(i);
+    std::size_t t = 0;
+    for (; t + 1 < sloped; t += 2) {
+        const int met = SatisfiesSlopedPair(tests, t, p, 0.01);
+        if (met != 3) {
+            failed = static_cast<int>(t) + (met & 1);
             return false;
         }
+    }
+    if (t < sloped && !SatisfiesSloped(tests, t, p, 0.01)) {
+        failed = static_cast<int>(t);
+        return false;
     }
     for (std::size_t i = 0; i < static_cast<std::size_t>(tests.vertical); ++i) {
         if (!SatisfiesVertical(tests, i, p, 0.01)) {

@@ -181,22 +181,27 @@ void OrderVertices(ProblemState &state, PlotWindow &window, const RegionTests &t
     // not matter: vertices on a line with this one come first, as neighbours mostly do.
     // The vertices are sets of bits by position (bit k for vertex k); nothing moves
     // until an end is found.
+    std::array<std::uint32_t, MaxConstraints + 1> onLine{};   // the vertices on each line
+    for (int k = 1; k <= n; ++k) {
+        for (std::uint32_t lines = linesThrough[At(k)]; lines != 0; lines &= lines - 1)
+            onLine[At(std::countr_zero(lines))] |= 1u << k;
+    }
     const std::uint32_t everyVertex = (1u << (n + 1)) - 2;
     for (int a = 1; a <= n; ++a) {
         const std::uint32_t others = everyVertex & ~(1u << a);
         std::uint32_t onItsLines = 0;
-        for (int b = 1; b <= n; ++b) {
-            if ((linesThrough[At(a)] & linesThrough[At(b)]) != 0)
-                onItsLines |= 1u << b;
-        }
+        for (std::uint32_t lines = linesThrough[At(a)]; lines != 0; lines &= lines - 1)
+            onItsLines |= onLine[At(std::countr_zero(lines))];
         onItsLines &= others;
         int neighbours = 0;
-        for (std::uint32_t candidates : {onItsLines, others & ~onItsLines}) {
+        const auto count = [&table, &neighbours, a](std::uint32_t candidates) {
             for (; candidates != 0 && neighbours < 2; candidates &= candidates - 1) {
                 if (table.AreNeighbours(a, std::countr_zero(candidates)))
                     ++neighbours;
             }
-        }
+        };
+        count(onItsLines);
+        count(others & ~onItsLines);
         if (neighbours == 1) {
             swap(a, 1);
             state.regionClosed = false;

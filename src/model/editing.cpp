@@ -16,7 +16,14 @@ namespace {
 void StoreWithLine(ProblemState &state, std::size_t index, const ConstraintRecord &record, const LineRecord &line)
 {
     state.constraints[index] = record;
-    state.lines[index] = line;
+    // Member by member: copied whole, the record just written would be read back in
+    // pieces of another size, which the processor has to wait for.
+    LineRecord &kept = state.lines[index];
+    kept.baseX = line.baseX;
+    kept.baseY = line.baseY;
+    kept.dirX = line.dirX;
+    kept.dirY = line.dirY;
+    kept.constant = line.constant;
     state.lineSources[index] = record;
     state.lineSourceKnown[index] = true;
 }

@@ -123,7 +123,15 @@ bool Satisfies(const RegionTests &tests, std::size_t t, const VertexRecord &p, R
 RegionTests MakeRegionTests(const ProblemState &state)
 {
     RegionTests tests;
+    MakeRegionTests(state, tests);
+    return tests;
+}
+
+void MakeRegionTests(const ProblemState &state, RegionTests &tests)
+{
     tests.count = state.constraintCount;
+    tests.sloped = 0;
+    tests.vertical = 0;
     for (int i = 1; i <= state.constraintCount; ++i) {
         const LineRecord &line = state.lines[static_cast<std::size_t>(i)];
         const ConstraintRecord &constraint = state.constraints[static_cast<std::size_t>(i)];
@@ -148,7 +156,6 @@ RegionTests MakeRegionTests(const ProblemState &state)
         if (test >= MaxConstraints)
             test = static_cast<std::uint8_t>(test - MaxConstraints + tests.sloped);
     }
-    return tests;
 }
 
 bool IsFeasible(const RegionTests &tests, const VertexRecord &p)

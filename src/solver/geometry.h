@@ -56,22 +56,26 @@ bool IsStrictlyInside(const ProblemState &state, const VertexRecord &p);
 // The search tests hundreds of points against the same lines; the answers are those
 // of IsFeasible and IsStrictlyInside to the last bit, as long as the lines and
 // constraints stay as they were when the tests were made.
+// Entries past the used ones are left unset: the tests are made once per search and
+// never read there.
 struct RegionTests {
     int count = 0;      // the constraints tested
     int sloped = 0;     // entries 0 .. sloped - 1 of the sloped lists are used
     int vertical = 0;   // entries 0 .. vertical - 1 of the vertical lists are used
-    std::array<Real, MaxConstraints> slope{};
-    std::array<Real, MaxConstraints> slopedBaseX{};
-    std::array<Real, MaxConstraints> slopedBaseY{};
-    std::array<Real, MaxConstraints> slopedSide{};
-    std::array<Real, MaxConstraints> verticalX{};
-    std::array<Real, MaxConstraints> verticalSide{};
+    std::array<Real, MaxConstraints> slope;
+    std::array<Real, MaxConstraints> slopedBaseX;
+    std::array<Real, MaxConstraints> slopedBaseY;
+    std::array<Real, MaxConstraints> slopedSide;
+    std::array<Real, MaxConstraints> verticalX;
+    std::array<Real, MaxConstraints> verticalSide;
     // Which test stands for constraint i (1-based): sloped entries first, then the
     // vertical ones after them.
-    std::array<std::uint8_t, MaxConstraints + 1> testOf{};
+    std::array<std::uint8_t, MaxConstraints + 1> testOf;
 };
 
 RegionTests MakeRegionTests(const ProblemState &state);
+// The same, made in `tests`.
+void MakeRegionTests(const ProblemState &state, RegionTests &tests);
 bool IsFeasible(const RegionTests &tests, const VertexRecord &p);
 bool IsStrictlyInside(const RegionTests &tests, const VertexRecord &p);
 // IsStrictlyInside with test `first` tried before the others (the answer is the same):

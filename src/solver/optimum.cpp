@@ -22,14 +22,15 @@ std::size_t At(int index)
 
 // What the direction test needs of each constraint: the normal (a, b) = (dirY, -dirX)
 // of its line, DirectionTolerance * (|a| + |b|), and whether it is "at most".
+// Entries 0 .. count - 1 are set.
 struct DirectionTests {
     int count = 0;
-    std::array<Real, MaxConstraints> a{};
-    std::array<Real, MaxConstraints> b{};
-    std::array<Real, MaxConstraints> scale{};
+    std::array<Real, MaxConstraints> a;
+    std::array<Real, MaxConstraints> b;
+    std::array<Real, MaxConstraints> scale;
     // +1 for "at most", -1 for "at least": a direction leaves the constraint when
     // side * along exceeds the tolerance (along > epsilon, or along < -epsilon).
-    std::array<Real, MaxConstraints> side{};
+    std::array<Real, MaxConstraints> side;
 };
 
 DirectionTests MakeDirectionTests(const ProblemState &state)
@@ -98,7 +99,11 @@ void DecideOptimumExistence(ProblemState &state)
     const Real b = state.objective.coefB;
     // An unbounded region recedes along its edge rays, which lie along constraint lines,
     // or, when it is a half-plane or the whole plane, also along (A, B) or (-A, -B).
-    std::array<std::pair<Real, Real>, 2 * MaxConstraints + 2> directions;
+    struct Direction {
+        Real dx;
+        Real dy;
+    };
+    std::array<Direction, 2 * MaxConstraints + 2> directions;   // 0 .. count - 1 set
     std::size_t count = 0;
     directions[count++] = {a, b};
     directions[count++] = {-a, -b};

@@ -156,7 +156,7 @@ private:
     const ProblemState &state_;
     const RegionTests &tests_;
     const LinesThroughVertices &lines_;   // by vertex as first found
-    std::array<int, MaxVertices + 1> vertexAt_{};   // position -> vertex as first found
+    std::array<int, MaxVertices + 1> vertexAt_;   // position -> vertex as first found (0 .. n set)
     // -1 while unknown, else whether the two are neighbours; indexed by vertex as first found.
     std::array<std::array<std::int8_t, MaxVertices + 1>, MaxVertices + 1> answers_;
 };
@@ -181,7 +181,8 @@ void OrderVertices(ProblemState &state, PlotWindow &window, const RegionTests &t
     // not matter: vertices on a line with this one come first, as neighbours mostly do.
     // The vertices are sets of bits by position (bit k for vertex k); nothing moves
     // until an end is found.
-    std::array<std::uint32_t, MaxConstraints + 1> onLine{};   // the vertices on each line
+    std::array<std::uint32_t, MaxConstraints + 1> onLine;   // the vertices on each line
+    std::fill_n(onLine.begin(), state.constraintCount + 1, 0u);
     for (int k = 1; k <= n; ++k) {
         for (std::uint32_t lines = linesThrough[At(k)]; lines != 0; lines &= lines - 1)
             onLine[At(std::countr_zero(lines))] |= 1u << k;
@@ -250,10 +251,10 @@ void FindVertices(ProblemState &state, PlotWindow &window, RegionTests &tests)
     ScanAxisIntercepts(state, window);
     state.vertexCount = 0;
 
-    tests = MakeRegionTests(state);
+    MakeRegionTests(state, tests);
     // Every line a vertex was found on, also those of the crossings that turned out to
     // be the same vertex again.
-    LinesThroughVertices linesThrough{};
+    LinesThroughVertices linesThrough;   // set for each vertex as it is found
     int failed = -1;
     for (int i = 1; i <= state.constraintCount; ++i) {
         for (int j = i + 1; j <= state.constraintCount; ++j) {
@@ -285,7 +286,8 @@ void FindVertices(ProblemState &state, PlotWindow &window, RegionTests &tests)
         state.regionClosed = false;
     DecideOptimumExistence(state);
     state.solvedConstraintCount = state.constraintCount;
-    state.solvedConstraints = state.constraints;
+    // Only the constraints of the table are ever compared.
+    std::copy_n(state.constraints.begin() + 1, state.constraintCount, state.solvedConstraints.begin() + 1);
 
     window.xMax = window.xMax * WindowGrowth;
     window.yMax = window.yMax * WindowGrowth;

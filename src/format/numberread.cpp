@@ -17,44 +17,6 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-constexpr std::array<double, 23> ExactPowersOf10 = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-// What ParseDecimal gathers while it checks the form, for reading short numbers
-// without from_chars: the digits as a whole number while at most 15 of them count
-// (leading zeros do not), and the power of ten that scales them.
-struct ShortDecimal {
-    std::uint64_t digits = 0;
-    int significant = 0;
-    int scale = 0;   // the value is digits * 10^scale
-
-    void Take(char c, bool fraction)
-    {
-        if (digits != 0 || c != '0')
-            ++significant;
-        if (significant <= 15) {
-            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-            if (fraction)
-                --scale;
-        }
-    }
-
-    // With at most 15 significant digits and a power of ten up to 10^22 either way,
-    // the digits and the power are exact doubles, and one rounded multiplication or
-    // division gives the nearest double, as from_chars would.
-    bool Read(int exponent, Real &magnitude) const
-    {
-        const int power = scale + exponent;
-        if (significant > 15 || power < -22 || power > 22)
-            return false;
-        const double value = static_cast<double>(digits);
-        magnitude = power < 0 ? value / ExactPowersOf10[static_cast<std::size_t>(-power)]
-                              : value * ExactPowersOf10[static_cast<std::size_t>(power)];
-        return true;
-    }
-};
-
 } // namespace
 
 bool ParseDecimal(std::string_view text, Real &value)
@@ -65,7 +27,7 @@ bool ParseDecimal(std::string_view text, Real &value)
         ++i;
     const std::size_t numberStart = i;
     std::size_t mantissaDigits = 0;
-    ShortDecimal gathered;
+    DecimalDigits gathered;
     while (i < n && IsDigit(text[i])) {
         gathered.Take(text[i], false);
         ++i;

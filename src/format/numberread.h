@@ -1,6 +1,7 @@
 #pragma once
 // Reading numbers typed by the user. Locale-free: "." is the only decimal point.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -8,6 +9,46 @@
 namespace quorvel {
 
 using Real = double;
+
+// The digits of a decimal number gathered as they are read, so that a short number
+// needs no second pass: the digits as a whole number while at most 15 of them count
+// (leading zeros do not), and the power of ten that scales them.
+struct DecimalDigits {
+    std::uint64_t digits = 0;
+    int significant = 0;
+    int scale = 0;   // the value is digits * 10^scale
+
+    // Digit c, of the fraction when `fraction`.
+    void Take(char c, bool fraction)
+    {
+        if (digits != 0 || c != '0')
+            ++significant;
+        if (significant <= 15) {
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            if (fraction)
+                --scale;
+        }
+    }
+
+    // The value times 10^exponent, when it is short enough to be read this way; then it
+    // is the nearest double, as ParseDecimal gives it. False otherwise.
+    bool Read(int exponent, Real &magnitude) const
+    {
+        // With at most 15 significant digits and a power of ten up to 10^22 either way,
+        // the digits and the power are exact doubles, and one rounded multiplication or
+        // division gives the nearest double, as from_chars would.
+        static constexpr std::array<double, 23> exactPowersOf10 = {
+            1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        const int power = scale + exponent;
+        if (significant > 15 || power < -22 || power > 22)
+            return false;
+        const auto value = static_cast<double>(digits);
+        magnitude = power < 0 ? value / exactPowersOf10[static_cast<std::size_t>(-power)]
+                              : value * exactPowersOf10[static_cast<std::size_t>(power)];
+        return true;
+    }
+};
 
 // The whole text as an optional sign, digits with an optional point and fraction (or
 // a point and fraction), and an optional exponent (E or e, optional sign, digits).

@@ -291,22 +291,29 @@ bool QuickCheck(std::string_view s, GateResult &result, bool writeText)
     QuickTerm terms[2];   // x, y
     const std::size_t n = s.size();
     std::size_t i = 0;
+    // Digits with an optional point, read as they are scanned (ParseDecimal reads the
+    // long ones).
     const auto scanNumber = [&s, &i, n](std::string_view &number, Real &value) {
         const std::size_t start = i;
-        std::size_t digits = 0;
+        std::size_t count = 0;
+        DecimalDigits digits;
         while (i < n && IsDigit(s[i])) {
-            ++i;
-            ++digits;
+            digits.Take(s[i++], false);
+            ++count;
         }
         if (i < n && s[i] == '.') {
             ++i;
             while (i < n && IsDigit(s[i])) {
-                ++i;
-                ++digits;
+                digits.Take(s[i++], true);
+                ++count;
             }
         }
         number = s.substr(start, i - start);
-        return digits > 0 && ParseDecimal(number, value) && IsTypedNumberInRange(value);
+        if (count == 0)
+            return false;
+        if (!digits.Read(0, value) && !ParseDecimal(number, value))
+            return false;
+        return IsTypedNumberInRange(value);
     };
 
     for (int t = 0;; ++t) {

@@ -70,11 +70,14 @@ std::string VertexLetter(int k)
     return std::string(1, static_cast<char>(64 + k));
 }
 
-std::string VertexResultText(const ProblemState &state, int k)
+namespace {
+
+// Room for the longest vertex line without marks.
+constexpr std::size_t VertexTextCapacity = 3 * RealTextCapacity + 16;
+
+// "A) (x,y)    Z= z" written at `out`; returns its end.
+char *WriteVertexResultText(const ProblemState &state, int k, char *out)
 {
-    // "A) (x,y)    Z= z", written in one buffer and copied once.
-    char text[3 * RealTextCapacity + 16];
-    char *out = text;
     *out++ = static_cast<char>(64 + k);
     *out++ = ')';
     *out++ = ' ';
@@ -85,8 +88,15 @@ std::string VertexResultText(const ProblemState &state, int k)
     *out++ = ')';
     for (const char c : {' ', ' ', ' ', ' ', 'Z', '=', ' '})
         *out++ = c;
-    out = WriteReal(state.zValues[At(k)], 3, out);
-    return std::string(text, out);
+    return WriteReal(state.zValues[At(k)], 3, out);
+}
+
+} // namespace
+
+std::string VertexResultText(const ProblemState &state, int k)
+{
+    char text[VertexTextCapacity];
+    return std::string(text, WriteVertexResultText(state, k, text));
 }
 
 void DecideOptimumExistence(ProblemState &state)
@@ -188,8 +198,15 @@ std::vector<std::string> BuildResultLines(const ProblemState &state, const Regio
 {
     std::vector<std::string> lines;
     lines.reserve(static_cast<std::size_t>(state.vertexCount) + 2);
-    for (int k = 1; k <= state.vertexCount; ++k)
-        lines.push_back(VertexResultText(state, k));
+    for (int k = 1; k <= state.vertexCount; ++k) {
+        // With room for the marks, so that adding them does not move the text.
+        constexpr std::size_t markRoom = 48;
+        char text[VertexTextCapacity];
+        const char *end = WriteVertexResultText(state, k, text);
+        std::string &line = lines.emplace_back();
+        line.reserve(static_cast<std::size_t>(end - text) + markRoom);
+        line.append(text, static_cast<std::size_t>(end - text));
+    }
     const auto item = [&lines](int k) -> std::string & { return lines[At(k - 1)]; };
     // The indices name a vertex of this search unless every Z lay beyond +-1e30, where
     // the tracking never starts; then there is nothing to mark.

@@ -31,7 +31,7 @@ const std::vector<Problem> &Problems()
     static const std::vector<Problem> problems = {
         {"2 constraints", false, {"2x+y<=8", "x+3y<=9"}},
         {"10 constraints closed", true, {"x+y<=10", "x-y<=4", "-x+y<=6", "2x+y<=16", "x+3y<=24", "y<=7", "x<=8", "x+y>=1"}},
-        {"open region", true, {"x+y>=2", "y>=x-6", "y<=3x+9"}},
+        {"open region", true, {"x+y>=2", "-x+y>=-6", "-3x+y<=9"}},
         {"no region", true, {"x+y<=2", "x+y>=5"}},
     };
     return problems;
@@ -50,6 +50,21 @@ ProblemState TableOf(const Problem &problem)
     for (const char *text : problem.texts)
         StoreTypedConstraint(state, text, 0, reason);
     return state;
+}
+
+// Whether every text of the problem is taken into the table (a refused one would leave
+// a smaller problem than the one named).
+bool AllTaken(const Problem &problem)
+{
+    ProblemState state = NewProblemState();
+    if (!problem.defaults)
+        state.constraintCount = 0;
+    std::string reason;
+    for (const char *text : problem.texts) {
+        if (StoreTypedConstraint(state, text, 0, reason) != StoreConstraintResult::Appended)
+            return false;
+    }
+    return true;
 }
 
 SolveResult SolveTexts(const Problem &problem)
@@ -114,6 +129,10 @@ void BM_Quorvel(benchmark::State &state, const Problem *problem)
 
 void BM_Glpk(benchmark::State &state, const Problem *problem)
 {
+    if (!AllTaken(*problem)) {
+        state.SkipWithError("a constraint of the problem is refused");
+        return;
+    }
     const std::vector<ConstraintRecord> constraints = Constraints(*problem);
     // Both must agree on what they found, or the comparison means nothing.
     const GlpkOutcome check = SolveWithGlpk(constraints, 3, 2);

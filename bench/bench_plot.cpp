@@ -42,7 +42,7 @@ BENCHMARK(BM_DrawSolutionClosed);
 
 void BM_DrawSolutionOpen(benchmark::State &state)
 {
-    DrawSolved(state, {"x+y>=2", "y>=x-6", "y<=3x+9"});
+    DrawSolved(state, {"x+y>=2", "-x+y>=-6", "-3x+y<=9"});
 }
 BENCHMARK(BM_DrawSolutionOpen);
 

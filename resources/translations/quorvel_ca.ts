@@ -466,6 +466,10 @@ Sí: totes les solucions al final.  No: cada solució després del seu exercici.
         <translation>Arrossegueu per moure, roda per ampliar; moveu la línia rosa de Z o useu les fletxes</translation>
     </message>
     <message>
+        <source>Arrow keys, Space and Backspace: step through the search</source>
+        <translation>Fletxes, espai i retrocés: recórrer la cerca pas a pas</translation>
+    </message>
+    <message>
         <source>Zoom in</source>
         <translation>Apropa</translation>
     </message>

@@ -466,6 +466,10 @@ Sí: todas las soluciones al final.  No: cada solución tras su ejercicio.</tran
         <translation>Arrastre para mover, rueda para ampliar; mueva la línea rosa de Z o use las flechas</translation>
     </message>
     <message>
+        <source>Arrow keys, Space and Backspace: step through the search</source>
+        <translation>Flechas, espacio y retroceso: recorrer la búsqueda paso a paso</translation>
+    </message>
+    <message>
         <source>Zoom in</source>
         <translation>Ampliar</translation>
     </message>

@@ -30,6 +30,17 @@ namespace quorvel {
 
 namespace {
 
+// What the pointer and the keys do, on the status line.
+QString BrowsingHint()
+{
+    return QCoreApplication::translate("Plot", "Drag to move, wheel to zoom; drag a pink line of Z or press the arrow keys");
+}
+
+QString StepsHint()
+{
+    return QCoreApplication::translate("Plot", "Arrow keys, Space and Backspace: step through the search");
+}
+
 // One notch of a standard mouse wheel.
 constexpr int WheelNotch = 120;
 constexpr Real ZoomInFactor = 0.8;
@@ -148,7 +159,7 @@ PlotViewWindow::PlotViewWindow(const ProblemState &problem, const PlotScene &sce
     stepsBar_->ToggleAction()->setEnabled(StepsAvailable());
 
     pointerLabel_->setText(QString());
-    infoLabel_->setText(QCoreApplication::translate("Plot", "Drag to move, wheel to zoom; drag a pink line of Z or press the arrow keys"));
+    infoLabel_->setText(BrowsingHint());
     resize(800, 600);
     canvas_->setFocus();
 }
@@ -207,6 +218,8 @@ void PlotViewWindow::SetStepsShown(bool on)
     stepsShown_ = on;
     levelAnchor_.reset();
     levelVertex_ = 0;
+    // The keys and the pointer do other things while the steps are shown.
+    infoLabel_->setText(on ? StepsHint() : BrowsingHint());
     if (on)
         ShowStep(1);
     Repaint();

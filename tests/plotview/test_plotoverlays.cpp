@@ -119,8 +119,11 @@ void TestPlotOverlays::stepsForwardAndBack()
     QVERIFY(toggle->isEnabled());
     QCOMPARE(window.SceneShown().searchStep, 0);
 
+    const QString browsing = window.InfoText();
     toggle->trigger();
     QVERIFY(window.StepsShown());
+    // The status line says what the keys do now.
+    QVERIFY2(window.InfoText().contains(QStringLiteral("step through the search")), qPrintable(window.InfoText()));
     QCOMPARE(window.StepCount(), 17);
     QCOMPARE(window.StepIndex(), 1);
     QCOMPARE(window.StepCaption(),
@@ -152,6 +155,7 @@ void TestPlotOverlays::stepsForwardAndBack()
     // Off again: the solution as before, and the keys move the line of Z.
     toggle->trigger();
     QVERIFY(!window.StepsShown());
+    QCOMPARE(window.InfoText(), browsing);
     QCOMPARE(window.SceneShown().searchStep, 0);
     PressKey(canvas, Qt::Key_Up);
     QVERIFY(window.SceneShown().levelAnchor.has_value());

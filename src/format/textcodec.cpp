@@ -1,5 +1,6 @@
 #include "format/textcodec.h"
 
+#include <algorithm>
 #include <array>
 
 namespace quorvel {
@@ -56,6 +57,9 @@ char CodePointToWindows1252(char32_t codePoint)
 
 std::string Utf8ToWindows1252(const std::string &utf8)
 {
+    // Plain ASCII is the same in both.
+    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return utf8;
     std::string out;
     out.reserve(utf8.size());
     std::size_t i = 0;

@@ -774,24 +774,32 @@ constexpr bool EntriesInIdOrder()
 }
 static_assert(EntriesInIdOrder(), "one entry for every TextId, in the order of the ids");
 
-constexpr std::size_t LanguageCount = 3;
-
-std::size_t LanguageIndex(Language language)
+// The Windows-1252 form of every entry in one language.
+std::vector<std::string> ConvertTexts(Language language)
 {
-    return static_cast<std::size_t>(language);
+    std::vector<std::string> converted(std::size(Entries));
+    for (std::size_t i = 0; i < std::size(Entries); ++i)
+        converted[i] = Utf8ToWindows1252(Entries[i].In(language));
+    return converted;
 }
 
-// The Windows-1252 form of every entry in every language, made on the first lookup.
-const std::vector<std::array<std::string, LanguageCount>> &ConvertedTexts()
+// The texts of a language are converted on the first lookup in that language: a run
+// mostly needs one.
+const std::vector<std::string> &ConvertedTexts(Language language)
 {
-    static const std::vector<std::array<std::string, LanguageCount>> texts = [] {
-        std::vector<std::array<std::string, LanguageCount>> converted(std::size(Entries));
-        for (std::size_t i = 0; i < std::size(Entries); ++i) {
-            for (const Language language : {Language::English, Language::Catalan, Language::Spanish})
-                converted[i][LanguageIndex(language)] = Utf8ToWindows1252(Entries[i].In(language));
-        }
-        return converted;
-    }();
+    switch (language) {
+    case Language::Catalan: {
+        static const std::vector<std::string> texts = ConvertTexts(Language::Catalan);
+        return texts;
+    }
+    case Language::Spanish: {
+        static const std::vector<std::string> texts = ConvertTexts(Language::Spanish);
+        return texts;
+    }
+    case Language::English:
+        break;
+    }
+    static const std::vector<std::string> texts = ConvertTexts(Language::English);
     return texts;
 }
 
@@ -804,7 +812,7 @@ std::span<const CoreTextEntry> CoreTextCatalogue()
 
 const std::string &CoreText(TextId id, Language language)
 {
-    return ConvertedTexts()[static_cast<std::size_t>(id)][LanguageIndex(language)];
+    return ConvertedTexts(language)[static_cast<std::size_t>(id)];
 }
 
 const std::string &CoreText(TextId id)

@@ -30,6 +30,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QStringListModel>
 #include <QShowEvent>
 #include <QWindow>
 #include <QPlainTextEdit>
@@ -576,6 +577,10 @@ Widget *ControlAs(QWidget *dialog, ControlId id)
 void LookUpControls(QWidget *dialog, DialogWidgets &widgets)
 {
     widgets.titleCombo = ControlAs<QComboBox>(dialog, ControlId::TitleCombo);
+    // The titles of a store of thousands of exercises as a plain list of texts, filled
+    // in one go: an item object for each would take longer to make and to free than
+    // the rest of the start-up.
+    widgets.titleCombo->setModel(new QStringListModel(widgets.titleCombo));
     widgets.codeEdit = ControlAs<QLineEdit>(dialog, ControlId::CodeEdit);
     widgets.statementEdit = ControlAs<QPlainTextEdit>(dialog, ControlId::StatementEdit);
     widgets.layingOutCheck = ControlAs<QCheckBox>(dialog, ControlId::SaveLayingOutCheck);

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QStringListModel>
 #include <QTextCursor>
 
 #include <algorithm>
@@ -99,7 +100,10 @@ void ShowTitles(MainProgram &program, const std::vector<std::string> &titles)
     const QSignalBlocker blocker(combo);
     const QString field = combo->currentText();
     const bool none = combo->currentIndex() < 0;
-    combo->addItems(shown);
+    if (auto *list = qobject_cast<QStringListModel *>(combo->model()))
+        list->setStringList(shown);
+    else
+        combo->addItems(shown);
     if (none) {
         combo->setCurrentIndex(-1);
         combo->setEditText(field);

@@ -1,7 +1,8 @@
-# cmake -DREADELF=<readelf> -DPROGRAMS=<file;file...> -DLEAN=<file> -P checklibraries.cmake
+# cmake -DREADELF=<readelf> -DPROGRAMS=<file;file...> -DLEAN=<file> -DLEAN_RUNTIME=static|shared
+#       -P checklibraries.cmake
 # Fails when a program's RPATH or RUNPATH holds an entry that is empty or relative
 # (neither an absolute folder nor one starting at $ORIGIN), or when LEAN needs a Qt
-# library or the shared C++ run-time.
+# library, or the shared C++ run-time while it has the run-time linked in.
 set(faults "")
 foreach(program ${PROGRAMS})
   execute_process(COMMAND ${READELF} -d ${program} OUTPUT_VARIABLE dynamic RESULT_VARIABLE status)
@@ -26,8 +27,12 @@ string(REGEX MATCHALL "Shared library: \\[[^]\n]*\\]" needed "${dynamic}")
 if(NOT status EQUAL 0 OR NOT needed)
   string(APPEND faults "${LEAN}: no shared libraries read\n")
 endif()
+set(unwanted "libQt")
+if(LEAN_RUNTIME STREQUAL "static")
+  set(unwanted "libQt|libstdc\\+\\+")
+endif()
 foreach(library ${needed})
-  if(library MATCHES "libQt|libstdc\\+\\+")
+  if(library MATCHES "${unwanted}")
     string(APPEND faults "${LEAN}: needs ${library}\n")
   endif()
 endforeach()

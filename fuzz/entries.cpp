@@ -137,6 +137,13 @@ void SolveEntry(Bytes data)
             // What the list shows is what the store keeps and the solver reads again.
             ConstraintRecord again;
             QUORVEL_FUZZ_CHECK(ParseConstraintText(canonical, again));
+            // A line kept with the constraint is the one Solve would derive.
+            const auto at = static_cast<std::size_t>(before + 1);
+            if (state.lineSourceKnown[at]) {
+                LineRecord derived;
+                QUORVEL_FUZZ_CHECK(CanonicalLine(state.constraints[at], derived));
+                QUORVEL_FUZZ_CHECK(std::memcmp(&derived, &state.lines[at], sizeof derived) == 0);
+            }
             break;
         }
         case StoreConstraintResult::Refused:

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QStringListModel>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -63,24 +64,46 @@ std::vector<std::string> Titles()
     return titles;
 }
 
-// One insertion of every title, as the dialog fills its list.
+QStringList Shown(const std::vector<std::string> &titles)
+{
+    QStringList shown;
+    shown.reserve(static_cast<qsizetype>(titles.size()));
+    for (const std::string &title : titles)
+        shown.push_back(TextToQString(title));
+    return shown;
+}
+
+// Every title in one list of texts, as the dialog fills its list; the combo box is made
+// and freed in each round, as at start-up and exit.
 void BM_TitleComboInOneBatch(benchmark::State &state)
 {
     const std::vector<std::string> titles = Titles();
     for (auto _ : state) {
         QComboBox combo;
         combo.setEditable(true);
-        QStringList shown;
-        shown.reserve(static_cast<qsizetype>(titles.size()));
-        for (const std::string &title : titles)
-            shown.push_back(TextToQString(title));
-        combo.addItems(shown);
+        auto *model = new QStringListModel(&combo);
+        combo.setModel(model);
+        model->setStringList(Shown(titles));
         benchmark::DoNotOptimize(combo.count());
     }
 }
 BENCHMARK(BM_TitleComboInOneBatch)->Unit(benchmark::kMillisecond);
 
-// One insertion a title, each keeping the typed field, as the dialog filled it before.
+// One insertion of every title into the combo box's own item model, as the dialog filled
+// its list before.
+void BM_TitleComboItemsInOneBatch(benchmark::State &state)
+{
+    const std::vector<std::string> titles = Titles();
+    for (auto _ : state) {
+        QComboBox combo;
+        combo.setEditable(true);
+        combo.addItems(Shown(titles));
+        benchmark::DoNotOptimize(combo.count());
+    }
+}
+BENCHMARK(BM_TitleComboItemsInOneBatch)->Unit(benchmark::kMillisecond);
+
+// One insertion a title, each keeping the typed field, as the dialog filled it at first.
 void BM_TitleComboOneByOne(benchmark::State &state)
 {
     const std::vector<std::string> titles = Titles();

@@ -107,7 +107,7 @@ int MarkedVertex(const ProblemState &state, bool maximum)
     if (state.vertexCount == 1)
         return 1;
     const int k = maximum ? state.maxIndex : state.minIndex;
-    if (k < 1 || k > state.vertexCount || !IsOptimalVertex(state, k))
+    if (k < 1 || k > state.vertexCount || !(maximum ? state.hasMaximum : state.hasMinimum))
         return 0;
     return k;
 }

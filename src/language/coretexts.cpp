@@ -92,6 +92,15 @@ constexpr CoreTextEntry Entries[] = {
     {QUORVEL_TEXT(MinimumMark), false, "  <- Min.", "  <- Mín.", "  <- Mín."},
     {QUORVEL_TEXT(OnlyVertexMaximumMark), false, "  <- Max", "  <- Màx", "  <- Máx"},
     {QUORVEL_TEXT(OnlyVertexMinimumMark), false, "  <- Min", "  <- Mín", "  <- Mín"},
+    {QUORVEL_TEXT(SegmentMinimumMark), false, "  <- Min. (Segment%1 - %2)", "  <- Mín. (Segment%1 - %2)",
+     "  <- Mín. (Segmento%1 - %2)"},
+    {QUORVEL_TEXT(ParallelRegionText), false, "No vertex: the constraint lines are all parallel",
+     "Cap vèrtex: les rectes de les restriccions són totes paral·leles",
+     "Ningún vértice: las rectas de las restricciones son todas paralelas"},
+    {QUORVEL_TEXT(ParallelMaximumText), false, "Max.: Z= %1 along the line %2", "Màx.: Z= %1 al llarg de la recta %2",
+     "Máx.: Z= %1 a lo largo de la recta %2"},
+    {QUORVEL_TEXT(ParallelMinimumText), false, "Min.: Z= %1 along the line %2", "Mín.: Z= %1 al llarg de la recta %2",
+     "Mín.: Z= %1 a lo largo de la recta %2"},
 
     // Exact answers.
     {QUORVEL_TEXT(ConflictAnd), false, " and ", " i ", " y "},
@@ -760,6 +769,30 @@ constexpr CoreTextEntry Entries[] = {
      "No minimum: the region goes on for ever in a direction along which Z decreases.",
      "Sense mínim: la regió continua indefinidament en una direcció en què Z decreix.",
      "Sin mínimo: la región continúa indefinidamente en una dirección en la que Z decrece."},
+    {QUORVEL_TEXT(StepMaximumEdge), false,
+     "Maximum at %1 and %4: Z = %2 is the greatest, and the level line %3 = %2 runs along the edge %1 - %4, "
+     "so both ends and every point between them are optimal.",
+     "Màxim a %1 i %4: Z = %2 és la més gran, i la recta de nivell %3 = %2 passa al llarg del costat %1 - %4, "
+     "de manera que tots dos extrems i tots els punts entre ells són òptims.",
+     "Máximo en %1 y %4: Z = %2 es la mayor, y la recta de nivel %3 = %2 pasa a lo largo del lado %1 - %4, "
+     "así que ambos extremos y todos los puntos entre ellos son óptimos."},
+    {QUORVEL_TEXT(StepMinimumEdge), false,
+     "Minimum at %1 and %4: Z = %2 is the smallest, and the level line %3 = %2 runs along the edge %1 - %4, "
+     "so both ends and every point between them are optimal.",
+     "Mínim a %1 i %4: Z = %2 és la més petita, i la recta de nivell %3 = %2 passa al llarg del costat %1 - %4, "
+     "de manera que tots dos extrems i tots els punts entre ells són òptims.",
+     "Mínimo en %1 y %4: Z = %2 es la menor, y la recta de nivel %3 = %2 pasa a lo largo del lado %1 - %4, "
+     "así que ambos extremos y todos los puntos entre ellos son óptimos."},
+    {QUORVEL_TEXT(StepSegmentMinimum), false, "%1 has the same Z = %2 as %3: the whole segment %3 - %1 is a minimum.",
+     "%1 té la mateixa Z = %2 que %3: tot el segment %3 - %1 és mínim.",
+     "%1 tiene la misma Z = %2 que %3: todo el segmento %3 - %1 es mínimo."},
+    {QUORVEL_TEXT(StepParallelRegion), false,
+     "No vertex: every constraint line is parallel to the others, and the band between them keeps every "
+     "constraint. The region has no corner.",
+     "Cap vèrtex: totes les rectes de les restriccions són paral·leles, i la franja entre elles compleix totes "
+     "les restriccions. La regió no té cap vèrtex.",
+     "Ningún vértice: todas las rectas de las restricciones son paralelas, y la franja entre ellas cumple "
+     "todas las restricciones. La región no tiene ningún vértice."},
 };
 
 #undef QUORVEL_TEXT

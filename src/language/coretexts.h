@@ -61,6 +61,10 @@ enum class TextId {
     MinimumMark,
     OnlyVertexMaximumMark,
     OnlyVertexMinimumMark,
+    SegmentMinimumMark,    // %1 and %2 the letters of the segment's ends
+    ParallelRegionText,    // the first line of a region without vertex
+    ParallelMaximumText,   // %1 Z, %2 the line it is reached along
+    ParallelMinimumText,
 
     // Exact answers (exact).
     ConflictAnd,
@@ -245,6 +249,10 @@ enum class TextId {
     StepOnlyMinimum,
     StepNoMaximum,
     StepNoMinimum,
+    StepMaximumEdge,     // %1 the vertex, %2 Z, %3 the level line's left side, %4 the other end
+    StepMinimumEdge,
+    StepSegmentMinimum,
+    StepParallelRegion,
 
     Count
 };

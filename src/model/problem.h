@@ -40,6 +40,29 @@ struct LineRecord {
     Real constant = 0;
 };
 
+// A constraint in whole numbers, for the exact decisions of the search: a x + b y <= c
+// holds the numbers of the constraint's canonical text scaled by one power of ten, all
+// negated for "at least". `size` tells which arithmetic is exact on them.
+constexpr std::uint8_t RowSizeDouble = 0;   // every |a|, |b|, |c| at most 2^26: products exact in doubles
+constexpr std::uint8_t RowSizeWide = 1;     // at most 2^40: determinants exact in 128 bits
+constexpr std::uint8_t RowSizeLarge = 2;    // larger: GMP
+struct ExactRow {
+    bool valid = false;   // false for a constraint holding Inf or NaN
+    std::uint8_t size = RowSizeLarge;
+    std::int64_t a = 0;   // a, b and c unless size is RowSizeLarge
+    std::int64_t b = 0;
+    std::int64_t c = 0;
+    // The canonical numbers as m * 10^e (negated for "at least"), for the large rows.
+    std::array<std::int64_t, 3> mantissa{};
+    std::array<std::int32_t, 3> exponent{};
+    // The row divided by |a| + |b|, rounded, for the quick tests in doubles, and what
+    // the rounding of nc adds to their error bound.
+    Real na = 0;
+    Real nb = 0;
+    Real nc = 0;
+    Real slack = 0;
+};
+
 struct VertexRecord {
     Real x = 0;
     Real y = 0;
@@ -65,16 +88,36 @@ struct ProblemState {
     // when their constraints do. lineSourceKnown is false for a line never derived.
     std::array<ConstraintRecord, MaxConstraints + 1> lineSources{};
     std::array<bool, MaxConstraints + 1> lineSourceKnown{};
+    // The whole-number rows of the constraints, derived like the lines: again only
+    // where a constraint differs from the one its row was made of.
+    std::array<ExactRow, MaxConstraints + 1> rows{};
+    std::array<ConstraintRecord, MaxConstraints + 1> rowSources{};
+    std::array<bool, MaxConstraints + 1> rowSourceKnown{};
     Objective objective;
     bool objectiveDefined = false;   // A and B read as numbers, not both 0
     int vertexCount = 0;   // never above MaxZValues: see FindVertices
     std::array<VertexRecord, MaxVertices + 1> vertices{};
     std::array<VertexSource, MaxVertices + 1> vertexSources{};
+    // Every constraint whose line passes through each vertex exactly, as bits (bit i for
+    // constraint i): two vertices are neighbours along the boundary when they share one.
+    std::array<std::uint32_t, MaxVertices + 1> vertexLines{};
     std::array<Real, MaxZValues + 1> zValues{};
     Real maxZ = -1e30;
     Real minZ = 1e30;
     int maxIndex = 0;
     int minIndex = 0;
+    // The other end of an optimal segment: the vertex after maxIndex (minIndex) in the
+    // list whose Z is exactly the same; 0 when the optimum is at one vertex.
+    int maxSecond = 0;
+    int minSecond = 0;
+    // The objective the Z values were worked out with.
+    Objective zObjective;
+    // A region without vertex: every constraint line is parallel to the others and the
+    // region between them is not empty. maxLine (minLine) is the constraint whose line
+    // Z reaches its maximum (minimum) along, 0 when Z has none; maxZ and minZ hold them.
+    bool parallelRegion = false;
+    int maxLine = 0;
+    int minLine = 0;
     bool regionClosed = false;
     // Whether Z reaches a greatest (smallest) value on the region of the last search;
     // false when the region goes on for ever in a direction along which Z grows (falls).

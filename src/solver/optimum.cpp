@@ -4,11 +4,14 @@
 #include "language/coretexts.h"
 #include "model/constraintgate.h"
 #include "model/editing.h"
+#include "model/expressionformat.h"
 #include "solver/geometry.h"
 #include "solver/vertexsearch.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace quorvel {
@@ -18,49 +21,6 @@ namespace {
 std::size_t At(int index)
 {
     return static_cast<std::size_t>(index);
-}
-
-// What the direction test needs of each constraint: the normal (a, b) = (dirY, -dirX)
-// of its line, DirectionTolerance * (|a| + |b|), and whether it is "at most".
-// Entries 0 .. count - 1 are set.
-struct DirectionTests {
-    int count = 0;
-    std::array<Real, MaxConstraints> a;
-    std::array<Real, MaxConstraints> b;
-    std::array<Real, MaxConstraints> scale;
-    // +1 for "at most", -1 for "at least": a direction leaves the constraint when
-    // side * along exceeds the tolerance (along > epsilon, or along < -epsilon).
-    std::array<Real, MaxConstraints> side;
-};
-
-DirectionTests MakeDirectionTests(const ProblemState &state)
-{
-    DirectionTests tests;
-    tests.count = state.constraintCount;
-    for (int i = 1; i <= state.constraintCount; ++i) {
-        const LineRecord &line = state.lines[At(i)];
-        const auto k = At(i - 1);
-        tests.a[k] = line.dirY;
-        tests.b[k] = -line.dirX;
-        tests.scale[k] = DirectionTolerance * (std::fabs(tests.a[k]) + std::fabs(tests.b[k]));
-        tests.side[k] = state.constraints[At(i)].relation == RelationLessEqual ? 1 : -1;
-    }
-    return tests;
-}
-
-// Whether the direction d = (dx, dy) keeps every constraint: the region, if it holds a
-// point, goes on for ever along d. Each test forgives 1e-9 of the sizes involved, so a
-// direction along a constraint line counts as keeping it.
-bool IsDirectionOfRegion(const DirectionTests &tests, Real dx, Real dy)
-{
-    const Real size = std::fabs(dx) + std::fabs(dy);
-    for (std::size_t k = 0; k < At(tests.count); ++k) {
-        const Real along = tests.a[k] * dx + tests.b[k] * dy;
-        const Real epsilon = tests.scale[k] * size;
-        if (tests.side[k] * along > epsilon)
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -105,51 +65,60 @@ void DecideOptimumExistence(ProblemState &state)
     state.hasMinimum = true;
     if (!state.objectiveDefined || state.vertexCount == 0)
         return;
-    const Real a = state.objective.coefA;
-    const Real b = state.objective.coefB;
-    // An unbounded region recedes along its edge rays, which lie along constraint lines,
-    // or, when it is a half-plane or the whole plane, also along (A, B) or (-A, -B).
-    struct Direction {
-        Real dx;
-        Real dy;
-    };
-    std::array<Direction, 2 * MaxConstraints + 2> directions;   // 0 .. count - 1 set
-    std::size_t count = 0;
-    directions[count++] = {a, b};
-    directions[count++] = {-a, -b};
-    for (int i = 1; i <= state.constraintCount; ++i) {
-        const LineRecord &line = state.lines[At(i)];
-        if (line.dirX == 0 && line.dirY == 0)
-            continue;
-        directions[count++] = {line.dirX, line.dirY};
-        directions[count++] = {-line.dirX, -line.dirY};
-    }
-    const DirectionTests tests = MakeDirectionTests(state);
-    for (std::size_t d = 0; d < count; ++d) {
-        // Once Z is known to have neither, no direction can change that.
-        if (!state.hasMaximum && !state.hasMinimum)
-            break;
-        const auto [dx, dy] = directions[d];
-        if (!IsDirectionOfRegion(tests, dx, dy))
-            continue;
-        const Real change = a * dx + b * dy;
-        const Real epsilon = DirectionTolerance * (std::fabs(a) + std::fabs(b)) * (std::fabs(dx) + std::fabs(dy));
-        if (change > epsilon)
+    // A closed chain of three or more vertices, each beside two others, bounds the region.
+    if (state.regionClosed && state.vertexCount >= 3)
+        return;
+    const ExactObjectiveRow objective = MakeExactObjective(state.objective);
+    if (!objective.valid)
+        return;
+    const int count = state.constraintCount;
+    // A direction d belongs to the region (which goes on for ever along it from any of
+    // its points) when no constraint's a dx + b dy is positive. An unbounded region
+    // recedes along its edge rays, which lie along constraint lines, or, when it is a
+    // half-plane or a band, also along (A, B) or (-A, -B); Z grows along d when
+    // A dx + B dy > 0.
+    const auto judge = [&state](int change) {
+        if (change > 0)
             state.hasMaximum = false;
-        if (change < -epsilon)
+        if (change < 0)
             state.hasMinimum = false;
+    };
+    for (const int sense : {1, -1}) {
+        bool inside = true;
+        for (int k = 1; k <= count && inside; ++k)
+            inside = SignAlongObjective(state.rows[At(k)], objective, sense) <= 0;
+        if (inside)
+            judge(sense);
+    }
+    for (int i = 1; i <= count; ++i) {
+        for (const int sense : {1, -1}) {
+            // Once Z is known to have neither, no direction can change that.
+            if (!state.hasMaximum && !state.hasMinimum)
+                return;
+            const ExactRow &line = state.rows[At(i)];
+            bool inside = true;
+            for (int k = 1; k <= count && inside; ++k)
+                inside = k == i || SignAlongLine(state.rows[At(k)], line, sense) <= 0;
+            if (inside)
+                judge(ObjectiveAlongLine(objective, line, sense));
+        }
     }
 }
 
 bool ObjectiveGivesZValues(const ProblemState &state)
 {
+    // The Z values were worked out with zObjective; with the same A and B, to the last
+    // bit, they are those of the objective on hand.
+    const auto same = [](Real a, Real b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); };
+    if (same(state.zObjective.coefA, state.objective.coefA) && same(state.zObjective.coefB, state.objective.coefB))
+        return true;
     for (int k = 1; k <= state.vertexCount; ++k) {
         const VertexRecord &v = state.vertices[At(k)];
         const Real z = state.objective.coefA * v.x + state.objective.coefB * v.y;
         if (z != state.zValues[At(k)])
             return false;
     }
-    return true;
+    return state.vertexCount > 0 || !state.parallelRegion;
 }
 
 bool ResultsBelongToProblem(const ProblemState &state)
@@ -163,40 +132,43 @@ bool ResultsBelongToProblem(const ProblemState &state)
     return ObjectiveGivesZValues(state);
 }
 
-namespace {
-
-bool IsOptimalVertex(const ProblemState &state, const RegionTests &tests, int k)
-{
-    const Real z = state.zValues[At(k)];
-    const Real x = state.vertices[At(k)].x;
-    const Real a = state.objective.coefA;
-    const Real b = state.objective.coefB;
-    if (b == 0) {
-        // Z = A x: the level line is vertical, so the probes go one unit up and down it.
-        const Real y = state.vertices[At(k)].y;
-        if (IsStrictlyInside(tests, VertexRecord{x, y + 1}))
-            return false;
-        return !IsStrictlyInside(tests, VertexRecord{x, y - 1});
-    }
-    const VertexRecord right{x + 1, (z - a * (x + 1)) / b};
-    if (IsStrictlyInside(tests, right))
-        return false;
-    const VertexRecord left{x - 1, (z - a * (x - 1)) / b};
-    return !IsStrictlyInside(tests, left);
-}
-
-} // namespace
-
 bool IsOptimalVertex(const ProblemState &state, int k)
 {
-    return IsOptimalVertex(state, MakeRegionTests(state), k);
+    if (k < 1 || k > state.vertexCount)
+        return false;
+    if (state.vertexCount == 1)
+        return state.hasMaximum || state.hasMinimum;
+    return (state.hasMaximum && (k == state.maxIndex || k == state.maxSecond))
+           || (state.hasMinimum && (k == state.minIndex || k == state.minSecond));
 }
 
-namespace {
+std::string ParallelLineText(const ProblemState &state, int constraint)
+{
+    // The constraint's canonical text with its relation written "=".
+    std::string text = FormatConstraint(state.constraints[At(constraint)]);
+    const std::size_t at = text.find_first_of("<>");
+    if (at != std::string::npos && at + 1 < text.size() && text[at + 1] == '=')
+        text.erase(at, 1);
+    return text;
+}
 
-std::vector<std::string> BuildResultLines(const ProblemState &state, const RegionTests &tests)
+std::vector<std::string> BuildResultLines(const ProblemState &state)
 {
     std::vector<std::string> lines;
+    if (state.parallelRegion) {
+        lines.push_back(CoreText(TextId::ParallelRegionText));
+        if (state.hasMaximum && state.maxLine != 0)
+            lines.push_back(FillText(CoreText(TextId::ParallelMaximumText),
+                                     {FormatReal(state.maxZ, 3), ParallelLineText(state, state.maxLine)}));
+        else
+            lines.push_back(CoreText(TextId::NoMaximumListText));
+        if (state.hasMinimum && state.minLine != 0)
+            lines.push_back(FillText(CoreText(TextId::ParallelMinimumText),
+                                     {FormatReal(state.minZ, 3), ParallelLineText(state, state.minLine)}));
+        else
+            lines.push_back(CoreText(TextId::NoMinimumListText));
+        return lines;
+    }
     lines.reserve(static_cast<std::size_t>(state.vertexCount) + 2);
     for (int k = 1; k <= state.vertexCount; ++k) {
         // With room for the marks, so that adding them does not move the text.
@@ -212,13 +184,17 @@ std::vector<std::string> BuildResultLines(const ProblemState &state, const Regio
     // the tracking never starts; then there is nothing to mark.
     const auto isVertex = [&state](int k) { return k >= 1 && k <= state.vertexCount; };
     if (state.vertexCount > 1) {
-        const int m = state.maxIndex;
-        if (state.hasMaximum && isVertex(m) && IsOptimalVertex(state, tests, m))
-            item(m) += CoreText(TextId::MaximumMark);
-        if (state.hasMaximum && isVertex(m) && m < state.vertexCount && state.zValues[At(m + 1)] == state.maxZ)
-            item(m + 1) += FillText(CoreText(TextId::SegmentMaximumMark), {VertexLetter(m), VertexLetter(m + 1)});
-        if (state.hasMinimum && isVertex(state.minIndex) && IsOptimalVertex(state, tests, state.minIndex))
-            item(state.minIndex) += CoreText(TextId::MinimumMark);
+        // The optimum at one vertex, or along the edge between two (first and second):
+        // the second end names the segment.
+        const auto mark = [&](bool exists, int first, int second, TextId one, TextId segment) {
+            if (!exists || !isVertex(first))
+                return;
+            item(first) += CoreText(one);
+            if (isVertex(second))
+                item(second) += FillText(CoreText(segment), {VertexLetter(first), VertexLetter(second)});
+        };
+        mark(state.hasMaximum, state.maxIndex, state.maxSecond, TextId::MaximumMark, TextId::SegmentMaximumMark);
+        mark(state.hasMinimum, state.minIndex, state.minSecond, TextId::MinimumMark, TextId::SegmentMinimumMark);
     } else if (state.vertexCount == 1) {
         // The only corner of a region is its optimum wherever one exists.
         if (state.hasMaximum)
@@ -231,13 +207,6 @@ std::vector<std::string> BuildResultLines(const ProblemState &state, const Regio
     if (state.vertexCount > 0 && !state.hasMinimum)
         lines.push_back(CoreText(TextId::NoMinimumListText));
     return lines;
-}
-
-} // namespace
-
-std::vector<std::string> BuildResultLines(const ProblemState &state)
-{
-    return BuildResultLines(state, MakeRegionTests(state));
 }
 
 const char *SolveCaption(SolveStatus status)
@@ -284,13 +253,12 @@ SolveResult SolveProblem(ProblemState &state, PlotWindow &window, const std::str
         result.status = SolveStatus::ObjectiveOutOfRange;
         return result;
     }
-    RegionTests tests;
-    FindVertices(state, window, tests);
-    if (state.vertexCount == 0) {
+    FindVertices(state, window);
+    if (state.vertexCount == 0 && !state.parallelRegion) {
         result.status = SolveStatus::NoRegion;
         return result;
     }
-    result.lines = BuildResultLines(state, tests);
+    result.lines = BuildResultLines(state);
     state.showObjectiveLine = showChecked && state.objectiveDefined;
     return result;
 }

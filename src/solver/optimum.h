@@ -1,10 +1,9 @@
 #pragma once
 // Solve: the objective is read, the vertices are found, and the result list is built
-// with the marks of the maximum, an optimal segment and the minimum. A vertex is
-// marked only when the level line of Z through it, probed one unit to each side, does
-// not pass through the interior of the region; and only when Z has a maximum (a
-// minimum) at all, which is decided exactly from the directions in which the region
-// goes on for ever.
+// with the marks of the maximum and the minimum, at one vertex or along an edge. A
+// vertex is marked when Z has a maximum (a minimum) at all, which is decided exactly
+// from the directions in which the region goes on for ever, and its exact Z is that
+// optimum.
 
 #include "model/problem.h"
 
@@ -31,9 +30,6 @@ inline constexpr const char *NoMinimumListText = "Min.: none, Z decreases withou
 inline constexpr const char *NoMaximumReportText = "Max: none, Z grows without bound";
 inline constexpr const char *NoMinimumReportText = "m\xEDn: none, Z decreases without bound";
 
-// Relative tolerance of the tests that decide whether Z has a maximum and a minimum.
-inline constexpr Real DirectionTolerance = 1e-9;
-
 // Sets hasMaximum and hasMinimum for the vertices of the last search: Z has no maximum
 // when the region goes on for ever in a direction along which Z grows (the directions
 // tested are both ways along every constraint line, (A, B) and (-A, -B)), and no
@@ -57,19 +53,24 @@ std::string VertexLetter(int k);
 // "C) (4,3)    Z= 7".
 std::string VertexResultText(const ProblemState &state, int k);
 
-// Whether the level line of Z through vertex k stays out of the interior one unit to
-// the left and to the right (one unit up and down when B is 0 and the line is vertical).
+// Whether vertex k is optimal: Z has a maximum (minimum) and k is one of the vertices
+// that reach it. The only vertex of a region is optimal wherever an optimum exists.
 bool IsOptimalVertex(const ProblemState &state, int k);
 
+// The canonical text of a constraint with its relation written "=" ("y=3" for y<=3):
+// the line a parallel region's optimum runs along.
+std::string ParallelLineText(const ProblemState &state, int constraint);
+
 // The lines of the result list for the vertices of the last search, marks included. A
-// maximum or minimum that does not exist is marked nowhere; a last line says so.
+// maximum or minimum that does not exist is marked nowhere; a last line says so. A
+// region without vertex gives a line that says so and one for each optimum.
 std::vector<std::string> BuildResultLines(const ProblemState &state);
 
 enum class SolveStatus {
     Solved,
     ObjectiveNotDefined,   // A or B is not a number, or both are 0
     ObjectiveOutOfRange,   // A or B is too large or too small for the arithmetic of Solve
-    NoRegion,              // no feasible crossing
+    NoRegion,              // no point keeps every constraint
 };
 
 struct SolveResult {

@@ -63,36 +63,7 @@ std::string FactorText(Real value)
     return value < 0 ? "(" + text + ")" : text;
 }
 
-// The first constraint the point breaks, asked of each constraint alone with the
-// test the search asks of all of them together.
-int FirstBrokenConstraint(const ProblemState &state, const VertexRecord &p)
-{
-    ProblemState one;
-    one.constraintCount = 1;
-    for (int k = 1; k <= state.constraintCount; ++k) {
-        one.constraints[1] = state.constraints[At(k)];
-        one.lines[1] = state.lines[At(k)];
-        if (!IsFeasible(one, p))
-            return k;
-    }
-    return 0;
-}
-
-// The vertex found so far that IsKnownVertex took the point for.
-int KnownVertexNumber(const ProblemState &state, const VertexRecord &p)
-{
-    for (int k = 1; k <= state.vertexCount; ++k) {
-        ProblemState one;
-        one.vertexCount = 1;
-        one.vertices[1] = state.vertices[At(k)];
-        if (IsKnownVertex(one, p))
-            return k;
-    }
-    return 0;
-}
-
-// The points one unit to each side along the level line of Z through vertex k, where
-// IsOptimalVertex probes the interior.
+// The points one unit to each side along the level line of Z through vertex k.
 void SetProbes(const ProblemState &state, int k, SearchStep &step)
 {
     const Real a = state.objective.coefA;
@@ -143,30 +114,38 @@ private:
 
 void RecordPairs(ProblemState &s, StepRecorder &record)
 {
-    const RegionTests tests = MakeRegionTests(s);
     s.vertexCount = 0;
+    const ExactObjectiveRow objective = s.objectiveDefined ? MakeExactObjective(s.objective) : ExactObjectiveRow{};
     for (int i = 1; i <= s.constraintCount; ++i) {
         for (int j = i + 1; j <= s.constraintCount; ++j) {
             const std::string first = ConstraintText(s, i);
             const std::string second = ConstraintText(s, j);
-            VertexRecord p;
-            if (!IntersectLines(s.lines[At(i)], s.lines[At(j)], p)) {
+            Crossing crossing;
+            if (!CrossRows(s.rows[At(i)], s.rows[At(j)], crossing)) {
                 record.Add(SearchStepKind::ParallelLines, i, j, {}).caption =
                     FillCaption(SearchStepKind::ParallelLines, {first, second});
                 continue;
             }
+            const VertexRecord p = NearestPoint(s.rows[At(i)], s.rows[At(j)], crossing);
             const std::string at = PointText(p, 3);
-            if (!IsFeasible(tests, p)) {
-                SearchStep &step = record.Add(SearchStepKind::CrossingOutside, i, j, p);
-                step.broken = FirstBrokenConstraint(s, p);
-                step.caption = FillCaption(step.kind, {first, second, at,
-                                                       step.broken != 0 ? ConstraintText(s, step.broken) : "?"});
+            // The vertex found already that both lines pass through, if any.
+            const std::uint32_t pair = (1u << i) | (1u << j);
+            int known = 0;
+            for (int k = 1; k <= s.vertexCount && known == 0; ++k) {
+                if ((s.vertexLines[At(k)] & pair) == pair)
+                    known = k;
+            }
+            if (known != 0) {
+                SearchStep &step = record.Add(SearchStepKind::CrossingKnown, i, j, p);
+                step.found = known;
+                step.caption = FillCaption(step.kind, {first, second, at, IntToText(step.found)});
                 continue;
             }
-            if (IsKnownVertex(s, p)) {
-                SearchStep &step = record.Add(SearchStepKind::CrossingKnown, i, j, p);
-                step.found = KnownVertexNumber(s, p);
-                step.caption = FillCaption(step.kind, {first, second, at, IntToText(step.found)});
+            const CrossingVerdict verdict = JudgeCrossing(s, i, j, crossing, 0);
+            if (verdict.breaks != 0) {
+                SearchStep &step = record.Add(SearchStepKind::CrossingOutside, i, j, p);
+                step.broken = verdict.breaks;
+                step.caption = FillCaption(step.kind, {first, second, at, ConstraintText(s, step.broken)});
                 continue;
             }
             if (s.vertexCount >= MaxZValues) {
@@ -177,6 +156,9 @@ void RecordPairs(ProblemState &s, StepRecorder &record)
             ++s.vertexCount;
             s.vertices[At(s.vertexCount)] = p;
             s.vertexSources[At(s.vertexCount)] = {static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(j)};
+            s.vertexLines[At(s.vertexCount)] = verdict.lines;
+            s.zValues[At(s.vertexCount)] =
+                objective.valid ? ZAtCrossing(objective, s.rows[At(i)], s.rows[At(j)], crossing) : 0;
             SearchStep &step = record.Add(SearchStepKind::CrossingKept, i, j, p);
             step.found = s.vertexCount;
             step.caption = FillCaption(step.kind, {first, second, at, IntToText(step.found)});
@@ -204,7 +186,6 @@ std::string VertexLabel(const ProblemState &ordered, int k)
 void RecordChain(const ProblemState &found, const ProblemState &ordered, bool endFirst, StepRecorder &record)
 {
     const int n = ordered.vertexCount;
-    const RegionTests tests = MakeRegionTests(ordered);
     for (int k = 1; k <= n; ++k) {
         record.SetChained(k);
         const std::string letter = VertexLetter(k);
@@ -216,10 +197,9 @@ void RecordChain(const ProblemState &found, const ProblemState &ordered, bool en
             step.caption = FillCaption(kind, {letter, point});
             continue;
         }
-        // The walk takes a neighbour (the midpoint not strictly inside) when one is left.
-        const VertexRecord &p = ordered.vertices[At(k - 1)];
-        const VertexRecord &q = ordered.vertices[At(k)];
-        const bool neighbour = !IsStrictlyInside(tests, Midpoint(p, q));
+        // The walk takes a neighbour (the midpoint not strictly inside: both on the line
+        // of one constraint) when one is left.
+        const bool neighbour = (ordered.vertexLines[At(k - 1)] & ordered.vertexLines[At(k)]) != 0;
         const SearchStepKind kind = neighbour ? SearchStepKind::ChainNext : SearchStepKind::ChainNextNoNeighbour;
         SearchStep &step = record.AddVertex(kind, ordered, k);
         step.found = FoundNumber(found, ordered.vertexSources[At(k)]);
@@ -249,30 +229,37 @@ void RecordMarks(const ProblemState &ordered, StepRecorder &record)
     const int n = ordered.vertexCount;
     const std::string level = FormatLinear(ordered.objective.coefA, ordered.objective.coefB);
     const auto isVertex = [n](int k) { return k >= 1 && k <= n; };
-    const auto mark = [&](SearchStepKind kind, int k) {
+    const auto mark = [&](SearchStepKind kind, int k, int other) {
         SearchStep &step = record.AddVertex(kind, ordered, k);
         SetProbes(ordered, k, step);
-        step.caption = FillCaption(kind, {VertexLetter(k), NumberText(step.z), level});
-        return &step;
+        step.previous = other;
+        step.caption = FillCaption(kind, {VertexLetter(k), NumberText(step.z), level, VertexLetter(other)});
+    };
+    // The optimum at one vertex, or along the edge from `first` to `second`.
+    const auto optimum = [&](int first, int second, SearchStepKind one, SearchStepKind edge, SearchStepKind end) {
+        if (!isVertex(first))
+            return;
+        if (!isVertex(second)) {
+            mark(one, first, 0);
+            return;
+        }
+        mark(edge, first, second);
+        SearchStep &step = record.AddVertex(end, ordered, second);
+        step.previous = first;
+        step.caption = FillCaption(end, {VertexLetter(second), NumberText(step.z), VertexLetter(first)});
     };
     if (n > 1) {
-        const int m = ordered.maxIndex;
-        if (ordered.hasMaximum && isVertex(m)) {
-            mark(IsOptimalVertex(ordered, m) ? SearchStepKind::Maximum : SearchStepKind::MaximumNotMarked, m);
-            if (m < n && ordered.zValues[At(m + 1)] == ordered.maxZ) {
-                SearchStep &step = record.AddVertex(SearchStepKind::MaximumSegment, ordered, m + 1);
-                step.previous = m;
-                step.caption = FillCaption(step.kind, {VertexLetter(m + 1), NumberText(step.z), VertexLetter(m)});
-            }
-        }
-        const int l = ordered.minIndex;
-        if (ordered.hasMinimum && isVertex(l))
-            mark(IsOptimalVertex(ordered, l) ? SearchStepKind::Minimum : SearchStepKind::MinimumNotMarked, l);
+        if (ordered.hasMaximum)
+            optimum(ordered.maxIndex, ordered.maxSecond, SearchStepKind::Maximum, SearchStepKind::MaximumEdge,
+                    SearchStepKind::MaximumSegment);
+        if (ordered.hasMinimum)
+            optimum(ordered.minIndex, ordered.minSecond, SearchStepKind::Minimum, SearchStepKind::MinimumEdge,
+                    SearchStepKind::MinimumSegment);
     } else if (n == 1) {
         if (ordered.hasMaximum)
-            mark(SearchStepKind::OnlyVertexMaximum, 1);
+            mark(SearchStepKind::OnlyVertexMaximum, 1, 0);
         if (ordered.hasMinimum)
-            mark(SearchStepKind::OnlyVertexMinimum, 1);
+            mark(SearchStepKind::OnlyVertexMinimum, 1, 0);
     }
     if (!ordered.hasMaximum)
         record.Add(SearchStepKind::NoMaximum, 0, 0, {}).caption = FillCaption(SearchStepKind::NoMaximum, {});
@@ -288,8 +275,26 @@ SearchSteps ReplaySearch(const ProblemState &state)
     ProblemState found = state;
     RebuildLines(found);
     StepRecorder record(out);
+    for (int i = 1; i <= found.constraintCount; ++i) {
+        if (!found.rows[At(i)].valid) {
+            record.Add(SearchStepKind::NoVertex, 0, 0, {}).caption = FillCaption(SearchStepKind::NoVertex, {});
+            return out;
+        }
+    }
     RecordPairs(found, record);
+    const ExactObjectiveRow objective =
+        found.objectiveDefined ? MakeExactObjective(found.objective) : ExactObjectiveRow{};
     if (found.vertexCount == 0) {
+        ProblemState band = found;
+        if (DecideParallelRegion(band, objective)) {
+            record.Add(SearchStepKind::ParallelRegion, 0, 0, {}).caption =
+                FillCaption(SearchStepKind::ParallelRegion, {});
+            if (!band.hasMaximum)
+                record.Add(SearchStepKind::NoMaximum, 0, 0, {}).caption = FillCaption(SearchStepKind::NoMaximum, {});
+            if (!band.hasMinimum)
+                record.Add(SearchStepKind::NoMinimum, 0, 0, {}).caption = FillCaption(SearchStepKind::NoMinimum, {});
+            return out;
+        }
         record.Add(SearchStepKind::NoVertex, 0, 0, {}).caption = FillCaption(SearchStepKind::NoVertex, {});
         return out;
     }
@@ -299,12 +304,16 @@ SearchSteps ReplaySearch(const ProblemState &state)
     ProblemState ordered = found;
     ordered.maxZ = -1e30;
     ordered.minZ = 1e30;
+    ordered.maxIndex = 0;
+    ordered.minIndex = 0;
+    ordered.zObjective = ordered.objective;
     PlotWindow window;
     OrderVertices(ordered, window);
     // OrderVertices puts an end of an open chain first, and then calls the region open.
     const bool endFirst = !ordered.regionClosed;
     if (ordered.vertexCount < 3)
         ordered.regionClosed = false;
+    FindOptimalSegments(ordered, objective);
     DecideOptimumExistence(ordered);
 
     RecordChain(found, ordered, endFirst, record);

@@ -6,9 +6,9 @@
 // Z at each vertex; and the marks of the maximum and the minimum with their reasons.
 //
 // The steps are a replay: the search is run again on a copy of the problem with the
-// same functions (IntersectLines, IsFeasible, IsKnownVertex, OrderVertices,
-// DecideOptimumExistence, IsOptimalVertex), so they show what the search did, its
-// tolerances included, while Solve itself keeps its own path and pays nothing for them.
+// same functions (CrossRows, JudgeCrossing, OrderVertices, FindOptimalSegments,
+// DecideOptimumExistence, DecideParallelRegion), so they show what the search did,
+// while Solve itself keeps its own path and pays nothing for them.
 
 #include "model/problem.h"
 
@@ -33,14 +33,18 @@ enum class SearchStepKind : std::uint8_t {
     ChainOpen,            // the boundary is open
     ZValue,               // Z at a vertex
     Maximum,              // the vertex of greatest Z, marked
-    MaximumNotMarked,     // the vertex of greatest Z, whose level line passes inside
-    MaximumSegment,       // the next vertex has the same greatest Z: a segment
+    MaximumNotMarked,     // not given: the vertex of greatest Z is marked whenever Z has a maximum
+    MaximumSegment,       // the other end of the edge of greatest Z
     Minimum,
-    MinimumNotMarked,
+    MinimumNotMarked,     // not given either
     OnlyVertexMaximum,    // a single vertex is the maximum
     OnlyVertexMinimum,
     NoMaximum,            // Z grows without bound over the region
     NoMinimum,
+    MaximumEdge,          // the level line of the greatest Z runs along an edge: both ends
+    MinimumEdge,
+    MinimumSegment,       // the other end of the edge of smallest Z
+    ParallelRegion,       // no crossing, but the band between parallel lines is the region
 };
 
 struct SearchStep {
@@ -57,7 +61,7 @@ struct SearchStep {
     int chained = 0;      // how many vertices have their letter once this step is done
     Real z = 0;           // Z at `vertex`
     // Maximum and minimum steps: the two points one unit to each side along the level
-    // line through the vertex, which lie outside the interior when the mark is given.
+    // line through the vertex, to show that line.
     VertexRecord probeBefore;
     VertexRecord probeAfter;
     std::string caption;   // Windows-1252

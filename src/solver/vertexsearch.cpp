@@ -4,10 +4,13 @@
 #include "solver/geometry.h"
 #include "solver/optimum.h"
 
+#include <gmpxx.h>
+
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 namespace quorvel {
@@ -23,14 +26,6 @@ constexpr Real WindowGrowth = 1.2;
 std::size_t At(int index)
 {
     return static_cast<std::size_t>(index);
-}
-
-// The constraints whose lines pass through each vertex, as bits (bit i for constraint i).
-using LinesThroughVertices = std::array<std::uint32_t, MaxVertices + 1>;
-
-std::uint32_t LinesOf(const VertexSource &source)
-{
-    return (1u << source.firstConstraint) | (1u << source.secondConstraint);
 }
 
 // Equal to the last bit: -0 and 0 differ, and a NaN equals itself.
@@ -52,6 +47,14 @@ void RebuildLines(ProblemState &state)
         CanonicalLine(constraint, state.lines[At(i)]);
         state.lineSources[At(i)] = constraint;
         state.lineSourceKnown[At(i)] = true;
+    }
+    for (int i = 1; i <= state.constraintCount; ++i) {
+        const ConstraintRecord &constraint = state.constraints[At(i)];
+        if (state.rowSourceKnown[At(i)] && SameBits(state.rowSources[At(i)], constraint))
+            continue;
+        MakeExactRow(constraint, state.rows[At(i)]);
+        state.rowSources[At(i)] = constraint;
+        state.rowSourceKnown[At(i)] = true;
     }
 }
 
@@ -79,19 +82,28 @@ void SwapVertices(ProblemState &state, int a, int b)
 {
     std::swap(state.vertices[At(a)], state.vertices[At(b)]);
     std::swap(state.vertexSources[At(a)], state.vertexSources[At(b)]);
+    std::swap(state.vertexLines[At(a)], state.vertexLines[At(b)]);
+    if (a <= MaxZValues && b <= MaxZValues)
+        std::swap(state.zValues[At(a)], state.zValues[At(b)]);
 }
 
 void AccountVertex(ProblemState &state, PlotWindow &window, int k)
 {
     const VertexRecord &v = state.vertices[At(k)];
     if (state.objectiveDefined) {
-        const Real z = state.objective.coefA * v.x + state.objective.coefB * v.y;
-        state.zValues[At(k)] = z;
-        if (z > state.maxZ) {
+        // The first vertex of the greatest (smallest) Z, compared exactly where the
+        // nearest doubles of two Z values are the same.
+        const Real z = state.zValues[At(k)];
+        const auto known = [&state, k](int index) { return index >= 1 && index <= state.vertexCount && index != k; };
+        const auto exactlyBeyond = [&state, k](int index, int sign) {
+            const ExactObjectiveRow objective = MakeExactObjective(state.zObjective);
+            return objective.valid && CompareVertexZ(state, objective, k, index) == sign;
+        };
+        if (z > state.maxZ || (z == state.maxZ && known(state.maxIndex) && exactlyBeyond(state.maxIndex, 1))) {
             state.maxZ = z;
             state.maxIndex = k;
         }
-        if (z < state.minZ) {
+        if (z < state.minZ || (z == state.minZ && known(state.minIndex) && exactlyBeyond(state.minIndex, -1))) {
             state.minZ = z;
             state.minIndex = k;
         }
@@ -108,103 +120,31 @@ void AccountVertex(ProblemState &state, PlotWindow &window, int k)
 
 namespace {
 
-// Whether two vertices are neighbours (their midpoint is not strictly inside), asked
-// by position while OrderVertices moves the vertices about. Each pair is worked out
-// once: the answer belongs to the two points, whatever their positions, since the
-// midpoint of p and q is that of q and p to the last bit.
-class NeighbourTable {
-public:
-    NeighbourTable(const ProblemState &state, const RegionTests &tests, const LinesThroughVertices &lines)
-        : state_(state)
-        , tests_(tests)
-        , lines_(lines)
-    {
-        // Only the rows and columns of the vertices found are ever asked for.
-        const int n = state.vertexCount;
-        for (int k = 0; k <= n; ++k) {
-            vertexAt_[At(k)] = k;
-            std::fill_n(answers_[At(k)].begin(), n + 1, std::int8_t{-1});
-        }
-    }
-
-    // The constraints whose lines both vertices were found on, as bits (bit i for
-    // constraint i); 0 when none.
-    std::uint32_t SharedLines(int a, int b) const
-    {
-        return lines_[At(vertexAt_[At(a)])] & lines_[At(vertexAt_[At(b)])];
-    }
-
-    bool AreNeighbours(int a, int b)
-    {
-        const int u = vertexAt_[At(a)];
-        const int v = vertexAt_[At(b)];
-        std::int8_t &known = answers_[At(u)][At(v)];
-        if (known < 0) {
-            // Ends on the line of one constraint: its test is the likeliest to fail.
-            const std::uint32_t shared = SharedLines(a, b);
-            const int first = shared != 0 ? tests_.testOf[At(std::countr_zero(shared))] : -1;
-            known = !IsStrictlyInside(tests_, Midpoint(state_.vertices[At(a)], state_.vertices[At(b)]), first);
-            answers_[At(v)][At(u)] = known;
-        }
-        return known != 0;
-    }
-
-    // Follows SwapVertices(state, a, b).
-    void Swap(int a, int b) { std::swap(vertexAt_[At(a)], vertexAt_[At(b)]); }
-
-private:
-    const ProblemState &state_;
-    const RegionTests &tests_;
-    const LinesThroughVertices &lines_;   // by vertex as first found
-    std::array<int, MaxVertices + 1> vertexAt_;   // position -> vertex as first found (0 .. n set)
-    // -1 while unknown, else whether the two are neighbours; indexed by vertex as first found.
-    std::array<std::array<std::int8_t, MaxVertices + 1>, MaxVertices + 1> answers_;
-};
+// Whether two vertices are neighbours along the boundary: their midpoint is not
+// strictly inside the region. Both are in the region, so the midpoint is on the line of
+// a constraint exactly when both vertices are: they are neighbours when some
+// constraint's line passes through both.
+bool AreNeighbours(const ProblemState &state, int a, int b)
+{
+    return (state.vertexLines[At(a)] & state.vertexLines[At(b)]) != 0;
+}
 
 } // namespace
 
-namespace {
-
-void OrderVertices(ProblemState &state, PlotWindow &window, const RegionTests &tests,
-                   const LinesThroughVertices &linesThrough)
+void OrderVertices(ProblemState &state, PlotWindow &window)
 {
     const int n = state.vertexCount;
-    NeighbourTable table(state, tests, linesThrough);
-    const auto swap = [&state, &table](int a, int b) {
-        SwapVertices(state, a, b);
-        table.Swap(a, b);
-    };
     state.regionClosed = true;
 
     // A vertex with exactly one neighbour is an end of an open chain: it goes first.
-    // Neighbours are counted up to two, so the order in which they are looked for does
-    // not matter: vertices on a line with this one come first, as neighbours mostly do.
-    // The vertices are sets of bits by position (bit k for vertex k); nothing moves
-    // until an end is found.
-    std::array<std::uint32_t, MaxConstraints + 1> onLine;   // the vertices on each line
-    std::fill_n(onLine.begin(), state.constraintCount + 1, 0u);
-    for (int k = 1; k <= n; ++k) {
-        for (std::uint32_t lines = linesThrough[At(k)]; lines != 0; lines &= lines - 1)
-            onLine[At(std::countr_zero(lines))] |= 1u << k;
-    }
-    const std::uint32_t everyVertex = (1u << (n + 1)) - 2;
     for (int a = 1; a <= n; ++a) {
-        const std::uint32_t others = everyVertex & ~(1u << a);
-        std::uint32_t onItsLines = 0;
-        for (std::uint32_t lines = linesThrough[At(a)]; lines != 0; lines &= lines - 1)
-            onItsLines |= onLine[At(std::countr_zero(lines))];
-        onItsLines &= others;
         int neighbours = 0;
-        const auto count = [&table, &neighbours, a](std::uint32_t candidates) {
-            for (; candidates != 0 && neighbours < 2; candidates &= candidates - 1) {
-                if (table.AreNeighbours(a, std::countr_zero(candidates)))
-                    ++neighbours;
-            }
-        };
-        count(onItsLines);
-        count(others & ~onItsLines);
+        for (int b = 1; b <= n && neighbours < 2; ++b) {
+            if (b != a && AreNeighbours(state, a, b))
+                ++neighbours;
+        }
         if (neighbours == 1) {
-            swap(a, 1);
+            SwapVertices(state, a, 1);
             state.regionClosed = false;
             break;
         }
@@ -213,9 +153,9 @@ void OrderVertices(ProblemState &state, PlotWindow &window, const RegionTests &t
     // Walk: each next position takes the lowest-indexed neighbour not yet placed.
     for (int p = 1; p <= n; ++p) {
         for (int q = p + 1; q <= n; ++q) {
-            if (table.AreNeighbours(p, q)) {
+            if (AreNeighbours(state, p, q)) {
                 if (q > p + 1)
-                    swap(q, p + 1);
+                    SwapVertices(state, q, p + 1);
                 break;
             }
         }
@@ -223,23 +163,119 @@ void OrderVertices(ProblemState &state, PlotWindow &window, const RegionTests &t
     }
 }
 
+namespace {
+
+// Every crossing of two constraint lines that keeps every constraint, in the order of
+// the pairs (i < j), each point once, with its Z.
+void CollectVertices(ProblemState &state, const ExactObjectiveRow &objective)
+{
+    const int count = state.constraintCount;
+    int failed = 0;   // the constraint that refused the last crossing refused, tried first
+    for (int i = 1; i <= count; ++i) {
+        const ExactRow &first = state.rows[At(i)];
+        for (int j = i + 1; j <= count; ++j) {
+            const ExactRow &second = state.rows[At(j)];
+            Crossing crossing;
+            if (!CrossRows(first, second, crossing))
+                continue;
+            // A vertex found already that both lines pass through is this crossing.
+            const std::uint32_t pair = (1u << i) | (1u << j);
+            bool known = false;
+            for (int k = 1; k <= state.vertexCount && !known; ++k)
+                known = (state.vertexLines[At(k)] & pair) == pair;
+            if (known)
+                continue;
+            const CrossingVerdict verdict = JudgeCrossing(state, i, j, crossing, failed);
+            if (verdict.breaks != 0) {
+                failed = verdict.breaks;
+                continue;
+            }
+            if (state.vertexCount >= MaxZValues)
+                continue;
+            ++state.verticesOnLine[At(i)];
+            ++state.verticesOnLine[At(j)];
+            const int k = ++state.vertexCount;
+            state.vertices[At(k)] = NearestPoint(first, second, crossing);
+            state.vertexSources[At(k)] = {static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(j)};
+            state.vertexLines[At(k)] = verdict.lines;
+            state.zValues[At(k)] = objective.valid ? ZAtCrossing(objective, first, second, crossing) : 0;
+        }
+    }
+}
+
 } // namespace
 
-void OrderVertices(ProblemState &state, PlotWindow &window)
+CrossingVerdict JudgeCrossing(const ProblemState &state, int i, int j, const Crossing &crossing, int tryFirst)
 {
-    LinesThroughVertices linesThrough{};
-    for (int k = 1; k <= state.vertexCount; ++k)
-        linesThrough[At(k)] = LinesOf(state.vertexSources[At(k)]);
-    OrderVertices(state, window, MakeRegionTests(state), linesThrough);
+    CrossingVerdict verdict;
+    verdict.lines = (1u << i) | (1u << j);
+    const VertexRecord &p = crossing.point;
+    const Real bound = CrossingErrorBound(p);
+    // The quick tests decide every constraint the crossing is not (nearly) on; the
+    // constraint that refused the last crossing is the likeliest to refuse this one.
+    if (tryFirst != 0 && tryFirst != i && tryFirst != j && QuickSide(state.rows[At(tryFirst)], p, bound) > 0) {
+        verdict.breaks = tryFirst;
+        return verdict;
+    }
+    std::uint32_t unsure = 0;
+    for (int k = 1; k <= state.constraintCount; ++k) {
+        if (k == i || k == j)
+            continue;
+        const int side = QuickSide(state.rows[At(k)], p, bound);
+        if (side > 0) {
+            verdict.breaks = k;
+            return verdict;
+        }
+        if (side == 0)
+            unsure |= 1u << k;
+    }
+    const ExactRow &first = state.rows[At(i)];
+    const ExactRow &second = state.rows[At(j)];
+    for (; unsure != 0; unsure &= unsure - 1) {
+        const int k = std::countr_zero(unsure);
+        const int side = ExactSideOfCrossing(state.rows[At(k)], first, second, crossing);
+        if (side > 0) {
+            verdict.breaks = k;
+            return verdict;
+        }
+        if (side == 0)
+            verdict.lines |= 1u << k;
+    }
+    return verdict;
+}
+
+VertexRecord NearestPoint(const ExactRow &first, const ExactRow &second, const Crossing &crossing)
+{
+    if (crossing.nearest)
+        return crossing.point;
+    const mpz_class d = WideInteger(crossing.d);
+    (void)first;
+    (void)second;
+    return {NearestDouble(WideInteger(crossing.dx), d), NearestDouble(WideInteger(crossing.dy), d)};
+}
+
+int CompareVertexZ(const ProblemState &state, const ExactObjectiveRow &objective, int a, int b)
+{
+    const Real za = state.zValues[At(a)];
+    const Real zb = state.zValues[At(b)];
+    // Each Z is the nearest double of the exact value, and rounding keeps the order:
+    // different doubles tell; only equal ones need the exact values.
+    if (za != zb)
+        return za < zb ? -1 : 1;
+    const VertexSource &sa = state.vertexSources[At(a)];
+    const VertexSource &sb = state.vertexSources[At(b)];
+    const ExactRow &a1 = state.rows[At(sa.firstConstraint)];
+    const ExactRow &a2 = state.rows[At(sa.secondConstraint)];
+    const ExactRow &b1 = state.rows[At(sb.firstConstraint)];
+    const ExactRow &b2 = state.rows[At(sb.secondConstraint)];
+    Crossing ca;
+    Crossing cb;
+    if (!CrossRows(a1, a2, ca) || !CrossRows(b1, b2, cb))
+        return 0;
+    return CompareZ(objective, a1, a2, ca, b1, b2, cb);
 }
 
 void FindVertices(ProblemState &state, PlotWindow &window)
-{
-    RegionTests tests;
-    FindVertices(state, window, tests);
-}
-
-void FindVertices(ProblemState &state, PlotWindow &window, RegionTests &tests)
 {
     RebuildLines(state);
     window.xMax = StartXMax;
@@ -248,46 +284,37 @@ void FindVertices(ProblemState &state, PlotWindow &window, RegionTests &tests)
     window.yMin = StartYMin;
     state.maxZ = -1e30;
     state.minZ = 1e30;
+    state.maxIndex = 0;
+    state.minIndex = 0;
+    state.maxSecond = 0;
+    state.minSecond = 0;
+    state.parallelRegion = false;
+    state.maxLine = 0;
+    state.minLine = 0;
+    state.zObjective = state.objective;
     ScanAxisIntercepts(state, window);
     state.vertexCount = 0;
-
-    MakeRegionTests(state, tests);
-    // Every line a vertex was found on, also those of the crossings that turned out to
-    // be the same vertex again.
-    LinesThroughVertices linesThrough;   // set for each vertex as it is found
-    int failed = -1;
     for (int i = 1; i <= state.constraintCount; ++i) {
-        for (int j = i + 1; j <= state.constraintCount; ++j) {
-            VertexRecord p;
-            if (!IntersectLines(state.lines[At(i)], state.lines[At(j)], p))
-                continue;
-            if (!IsFeasible(tests, p, failed))
-                continue;
-            const VertexSource source{static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(j)};
-            if (const int known = FindKnownVertex(state, p); known != 0) {
-                linesThrough[At(known)] |= LinesOf(source);
-                continue;
-            }
-            if (state.vertexCount >= MaxZValues)
-                continue;
-            ++state.verticesOnLine[At(i)];
-            ++state.verticesOnLine[At(j)];
-            ++state.vertexCount;
-            state.vertices[At(state.vertexCount)] = p;
-            state.vertexSources[At(state.vertexCount)] = source;
-            linesThrough[At(state.vertexCount)] = LinesOf(source);
-        }
+        // A damaged record (Inf or NaN) keeps every point out.
+        if (!state.rows[At(i)].valid)
+            return;
     }
-    if (state.vertexCount == 0)
-        return;
 
-    OrderVertices(state, window, tests, linesThrough);
+    const ExactObjectiveRow objective =
+        state.objectiveDefined ? MakeExactObjective(state.objective) : ExactObjectiveRow{};
+    CollectVertices(state, objective);
+    if (state.vertexCount == 0) {
+        if (DecideParallelRegion(state, objective))
+            RecordSolvedConstraints(state);
+        return;
+    }
+
+    OrderVertices(state, window);
     if (state.vertexCount < 3)
         state.regionClosed = false;
+    FindOptimalSegments(state, objective);
     DecideOptimumExistence(state);
-    state.solvedConstraintCount = state.constraintCount;
-    // Only the constraints of the table are ever compared.
-    std::copy_n(state.constraints.begin() + 1, state.constraintCount, state.solvedConstraints.begin() + 1);
+    RecordSolvedConstraints(state);
 
     window.xMax = window.xMax * WindowGrowth;
     window.yMax = window.yMax * WindowGrowth;
@@ -299,6 +326,91 @@ void FindVertices(ProblemState &state, PlotWindow &window, RegionTests &tests)
     window.xMin = window.xMin - mx;
     window.yMax = window.yMax + my;
     window.yMin = window.yMin - my;
+}
+
+void RecordSolvedConstraints(ProblemState &state)
+{
+    state.solvedConstraintCount = state.constraintCount;
+    // Only the constraints of the table are ever compared.
+    std::copy_n(state.constraints.begin() + 1, state.constraintCount, state.solvedConstraints.begin() + 1);
+}
+
+void FindOptimalSegments(ProblemState &state, const ExactObjectiveRow &objective)
+{
+    state.maxSecond = 0;
+    state.minSecond = 0;
+    if (!state.objectiveDefined || !objective.valid)
+        return;
+    const auto isVertex = [&state](int k) { return k >= 1 && k <= state.vertexCount; };
+    // The optimum is a vertex or an edge: at most one other vertex has its Z, and
+    // maxIndex (minIndex) is the first of them in the list.
+    for (int k = 1; k <= state.vertexCount; ++k) {
+        if (isVertex(state.maxIndex) && k > state.maxIndex && state.maxSecond == 0
+            && CompareVertexZ(state, objective, k, state.maxIndex) == 0)
+            state.maxSecond = k;
+        if (isVertex(state.minIndex) && k > state.minIndex && state.minSecond == 0
+            && CompareVertexZ(state, objective, k, state.minIndex) == 0)
+            state.minSecond = k;
+    }
+}
+
+bool DecideParallelRegion(ProblemState &state, const ExactObjectiveRow &objective)
+{
+    const int count = state.constraintCount;
+    if (count == 0)
+        return false;
+    const ExactRow &base = state.rows[1];
+    for (int k = 2; k <= count; ++k) {
+        // Two lines that cross and no vertex: the region is empty.
+        if (SignOfCross(base, state.rows[At(k)]) != 0)
+            return false;
+    }
+    // Every row is a multiple f of the first: a x + b y <= c reads f t <= c with
+    // t = a1 x + b1 y, so t is bounded above by c / f where f > 0 and below where f < 0.
+    const auto baseWhole = RowIntegers(base);
+    const bool byA = baseWhole[0] != 0;
+    std::optional<mpq_class> high;
+    std::optional<mpq_class> low;
+    int highLine = 0;
+    int lowLine = 0;
+    for (int k = 1; k <= count; ++k) {
+        const auto whole = RowIntegers(state.rows[At(k)]);
+        mpq_class factor(byA ? whole[0] : whole[1], byA ? baseWhole[0] : baseWhole[1]);
+        factor.canonicalize();
+        const mpq_class limit = whole[2] / factor;
+        if (factor > 0 && (!high || limit < *high)) {
+            high = limit;
+            highLine = k;
+        } else if (factor < 0 && (!low || limit > *low)) {
+            low = limit;
+            lowLine = k;
+        }
+    }
+    if (high && low && *low > *high)
+        return false;
+    state.parallelRegion = true;
+    state.hasMaximum = false;
+    state.hasMinimum = false;
+    if (!state.objectiveDefined || !objective.valid)
+        return true;
+    // Z is bounded only along the lines' normal: Z = g t with (A, B) = g (a1, b1).
+    if (ObjectiveAlongLine(objective, base, 1) != 0)
+        return true;
+    const auto objectiveWhole = ObjectiveIntegers(objective);
+    const int growth = sgn(byA ? objectiveWhole[0] : objectiveWhole[1]) * sgn(byA ? baseWhole[0] : baseWhole[1]);
+    const int upLine = growth > 0 ? highLine : lowLine;
+    const int downLine = growth > 0 ? lowLine : highLine;
+    state.hasMaximum = upLine != 0;
+    state.hasMinimum = downLine != 0;
+    if (upLine != 0) {
+        state.maxLine = upLine;
+        state.maxZ = ZAlongRow(objective, state.rows[At(upLine)]);
+    }
+    if (downLine != 0) {
+        state.minLine = downLine;
+        state.minZ = ZAlongRow(objective, state.rows[At(downLine)]);
+    }
+    return true;
 }
 
 } // namespace quorvel

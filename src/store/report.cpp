@@ -19,18 +19,20 @@ std::size_t At(int index)
     return static_cast<std::size_t>(index);
 }
 
-// "Max: C) (4,3);   Z = 7", or for two neighbouring vertices with the same Z
+// "Max: C) (4,3);   Z = 7", or for an optimum along the edge between two vertices
 // "Max: segmentB - C;   Z = 12" ("mín: segmentB-C" for the minimum); the words in the
 // program's language ("Máx: segmentoB - C" in Spanish).
-std::string OptimumLine(const ProblemState &state, int m, bool maximum)
+std::string OptimumLine(const ProblemState &state, bool maximum)
 {
     if (maximum ? !state.hasMaximum : !state.hasMinimum)
         return CoreText(maximum ? TextId::NoMaximumReportText : TextId::NoMinimumReportText);
     std::string line = CoreText(maximum ? TextId::ReportMaximumHead : TextId::ReportMinimumHead);
+    const int m = maximum ? state.maxIndex : state.minIndex;
+    const int second = maximum ? state.maxSecond : state.minSecond;
     if (m < 1 || m > state.vertexCount)
         return line;   // every Z lay beyond +-1e30: no vertex was marked
-    if (m < state.vertexCount && state.zValues[At(m + 1)] == state.zValues[At(m)])
-        line += CoreText(TextId::ReportSegment) + VertexLetter(m) + (maximum ? " - " : "-") + VertexLetter(m + 1);
+    if (second >= 1 && second <= state.vertexCount)
+        line += CoreText(TextId::ReportSegment) + VertexLetter(m) + (maximum ? " - " : "-") + VertexLetter(second);
     else
         line += VertexLetter(m) + ") " + PointText(state.vertices[At(m)], 3);
     return line + ";   Z = " + FormatReal(state.zValues[At(m)], 3);
@@ -40,7 +42,13 @@ std::string OptimumLine(const ProblemState &state, int m, bool maximum)
 
 std::vector<std::string> ReportOptimumLines(const ProblemState &state)
 {
-    return {OptimumLine(state, state.maxIndex, true), OptimumLine(state, state.minIndex, false)};
+    if (state.parallelRegion) {
+        // The list's own lines: the first says there is no vertex.
+        std::vector<std::string> lines = BuildResultLines(state);
+        lines.erase(lines.begin());
+        return lines;
+    }
+    return {OptimumLine(state, true), OptimumLine(state, false)};
 }
 
 std::string BuildReportText(const std::string &title, const std::string &statementText, const ProblemState &state)
@@ -55,8 +63,15 @@ std::string BuildReportText(const std::string &title, const std::string &stateme
     out += std::string(LineEnd) + CoreText(TextId::ReportVerticesHeading) + LineEnd + LineEnd;
     for (int k = 1; k <= state.vertexCount; ++k)
         out += VertexResultText(state, k) + LineEnd;
-    out += LineEnd + OptimumLine(state, state.maxIndex, true) + LineEnd;
-    out += LineEnd + OptimumLine(state, state.minIndex, false) + LineEnd;
+    if (state.parallelRegion) {
+        const std::vector<std::string> lines = BuildResultLines(state);
+        out += lines.front() + LineEnd;
+        for (std::size_t i = 1; i < lines.size(); ++i)
+            out += LineEnd + lines[i] + LineEnd;
+        return out;
+    }
+    out += LineEnd + OptimumLine(state, true) + LineEnd;
+    out += LineEnd + OptimumLine(state, false) + LineEnd;
     return out;
 }
 

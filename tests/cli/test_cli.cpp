@@ -49,7 +49,7 @@ void TestCli::runs_data()
         << "A) (0,0)    Z= 0  <- Min.\nB) (0,3)    Z= 3\nC) (4,3)    Z= 7  <- Max.\nD) (4,0)    Z= 4\n" << "";
     QTest::newRow("unbounded with details")
         << QStringList{"-A", "1", "-B", "1", "--details", "x+y>=2"} << 0
-        << "A) (0,2)    Z= 2  <- Min.\nB) (2,0)    Z= 2\nMax.: none, Z grows without bound\n"
+        << "A) (0,2)    Z= 2  <- Min.\nB) (2,0)    Z= 2  <- Min. (SegmentA - B)\nMax.: none, Z grows without bound\n"
            "constraint x>=0\nconstraint y>=0\nconstraint x+y>=2\nwindow -3.96 -3.9 14.76 11.1\nclosed 0\n"
         << "";
     // Texts are shown canonical, as list box 100 shows them.
@@ -136,10 +136,28 @@ void TestCli::runs_data()
            "  x+y<=12: not binding, shadow price 0, right-hand side from 0 to no limit\n"
            "  2x+y<=16: not binding, shadow price 0, right-hand side from 0 to no limit\n"
         << "";
+    // Decimal data decided exactly: the corner (1,1) is cut off by 0.005, and the optimum
+    // is the edge C - D (worked in test_solver).
+    QTest::newRow("corner cut by 0.005")
+        << QStringList{"-A", "1", "-B", "1", "x<=1", "y<=1", "x+y<=1.995"} << 0
+        << "A) (0,0)    Z= 0  <- Min.\nB) (0,1)    Z= 1\nC) (0.995,1)    Z= 2  <- Max.\n"
+           "D) (1,0.995)    Z= 2  <- Max. (SegmentC - D)\nE) (1,0)    Z= 1\n"
+        << "";
+    QTest::newRow("narrowly clashing constraints")
+        << QStringList{"-A", "1", "-B", "1", "x+y<=4", "x+y>=4.009"} << 3 << ""
+        << "There is not region\nN vertexes = 0\nx+y<=4 and x+y>=4.009 cannot both hold\n";
+    QTest::newRow("nearly flat line")
+        << QStringList{"-A", "1", "-B", "1", "1E-9x+y<=1"} << 0
+        << "A) (0,0)    Z= 0  <- Min.\nB) (0,1)    Z= 1\nC) (1000000000,0)    Z= 1000000000  <- Max.\n" << "";
+    QTest::newRow("band")
+        << QStringList{"--no-defaults", "-A", "0", "-B", "1", "y>=1", "y<=3"} << 0
+        << "No vertex: the constraint lines are all parallel\nMax.: Z= 3 along the line y=3\n"
+           "Min.: Z= 1 along the line y=1\n"
+        << "";
     // Z = 30x: vertical level lines; C and D share the maximum.
     QTest::newRow("B zero")
         << QStringList{"-A", "30", "-B", "0", "x<=4", "y<=3"} << 0
-        << "A) (0,0)    Z= 0  <- Min.\nB) (0,3)    Z= 0\nC) (4,3)    Z= 120  <- Max.\n"
+        << "A) (0,0)    Z= 0  <- Min.\nB) (0,3)    Z= 0  <- Min. (SegmentA - B)\nC) (4,3)    Z= 120  <- Max.\n"
            "D) (4,0)    Z= 120  <- Max. (SegmentC - D)\n"
         << "";
     QTest::newRow("A and B zero")
@@ -185,9 +203,12 @@ void TestCli::runs_data()
            "6. x+y<=2 and x+y>=3: the lines are parallel and never cross; the pair is skipped.\n"
            "7. No crossing keeps every constraint: there is no region.\n"
         << "There is not region\nN vertexes = 0\nx+y<=2 and x+y>=3 cannot both hold\n";
+    // A band without vertex is a region: Z = x + y runs on for ever along x = 0.
     QTest::newRow("parallel lines only")
-        << QStringList{"--no-defaults", "-A", "1", "-B", "1", "x>=0", "x<=5"} << 3 << ""
-        << "There is not region\nN vertexes = 0\n";
+        << QStringList{"--no-defaults", "-A", "1", "-B", "1", "x>=0", "x<=5"} << 0
+        << "No vertex: the constraint lines are all parallel\nMax.: none, Z grows without bound\n"
+           "Min.: none, Z decreases without bound\n"
+        << "";
 }
 
 void TestCli::runs()
@@ -255,7 +276,7 @@ void TestCli::languages_data()
         << "";
     QTest::newRow("Catalan, no maximum")
         << QStringList{"--lang", "ca", "-A", "1", "-B", "1", "x+y>=2"} << QStringList{} << 0
-        << QString::fromUtf8("A) (0,2)    Z= 2  <- Mín.\nB) (2,0)    Z= 2\nMàx.: cap, Z creix sense límit\n") << "";
+        << QString::fromUtf8("A) (0,2)    Z= 2  <- Mín.\nB) (2,0)    Z= 2  <- Mín. (SegmentA - B)\nMàx.: cap, Z creix sense límit\n") << "";
     // 3x+2y=12 and x+3y=8 cross at (20/7,12/7), Z = 3x + 4y = 108/7; the best
     // whole-number point is (2,2) with Z 14.
     QTest::newRow("Spanish, fractions and integer points")

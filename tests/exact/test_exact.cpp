@@ -111,7 +111,8 @@ void TestExact::fractionLines_data()
     // 123457). Z = x.
     QTest::newRow("twelve characters stay a fraction")
         << QStringList{"x>=0", "y>=0", "0.123x+y<=1.23457"} << "1" << "0"
-        << QStringList{"A) (0,0)    Z= 0  <- Min.", "B) (0,1.23)    Z= 0", "C) (123457/12300,0)    Z= 123457/12300  <- Max."};
+        << QStringList{"A) (0,0)    Z= 0  <- Min.", "B) (0,1.23)    Z= 0  <- Min. (SegmentA - B)",
+                       "C) (123457/12300,0)    Z= 123457/12300  <- Max."};
 }
 
 void TestExact::fractionLines()

@@ -87,6 +87,14 @@ QString Describe(const SearchStep &step)
         return "no max";
     case SearchStepKind::NoMinimum:
         return "no min";
+    case SearchStepKind::MaximumEdge:
+        return QStringLiteral("max edge %1 - %2").arg(Letter(step.vertex), Letter(step.previous));
+    case SearchStepKind::MinimumEdge:
+        return QStringLiteral("min edge %1 - %2").arg(Letter(step.vertex), Letter(step.previous));
+    case SearchStepKind::MinimumSegment:
+        return QStringLiteral("min segment %1 - %2").arg(Letter(step.previous), Letter(step.vertex));
+    case SearchStepKind::ParallelRegion:
+        return "parallel region";
     }
     return "?";
 }
@@ -134,23 +142,28 @@ void TestSearchSteps::workedProblems_data()
                        "kept 2&4 (3,0) as 3", "kept 3&4 (3,1) as 4", "first A = 1", "next B = 2 after A",
                        "next C = 4 after B", "next D = 3 after C", "closed", "Z A 0", "Z B 4", "Z C 7", "Z D 6",
                        "max C", "min A"};
-    // The same region with Z = x + y: B (0,4) and C (3,1) both give 4. The search keeps
-    // the first, B; B's probes (-1,5) and (1,3) lie outside or on x+y=4, so B is marked
-    // and C, next with the same Z, closes the segment B - C.
+    // The same region with Z = x + y: B (0,4) and C (3,1) both give 4, the greatest: the
+    // level line x+y = 4 runs along the edge B - C, and both ends are marked.
     QTest::newRow("optimal segment")
         << QStringList{"x>=0", "y>=0", "x+y<=4", "x<=3"} << "1" << "1" << true
         << QStringList{"kept 1&2 (0,0) as 1", "kept 1&3 (0,4) as 2", "parallel 1&4", "outside 2&3 (4,0) breaks 4",
                        "kept 2&4 (3,0) as 3", "kept 3&4 (3,1) as 4", "first A = 1", "next B = 2 after A",
                        "next C = 4 after B", "next D = 3 after C", "closed", "Z A 0", "Z B 4", "Z C 4", "Z D 3",
-                       "max B", "segment B - C", "min A"};
+                       "max edge B - C", "segment B - C", "min A"};
     // 1 x>=0, 2 y>=0, 3 x+y>=2: 1&2 (0,0) breaks x+y>=2; 1&3 (0,2) found 1; 2&3 (2,0)
     // found 2. Each is the other's only neighbour, so the open chain starts at found 1.
-    // Z = x + y is 2 at both; (1,1) goes on for ever and Z grows: no maximum. A's probes
-    // (-1,3) and (1,1) are outside or on the line: min A.
+    // Z = x + y is 2 at both; (1,1) goes on for ever and Z grows: no maximum. The level
+    // line x+y = 2 runs along the edge A - B: the whole edge is the minimum.
     QTest::newRow("open region without a maximum")
         << QStringList{"x>=0", "y>=0", "x+y>=2"} << "1" << "1" << true
         << QStringList{"outside 1&2 (0,0) breaks 3", "kept 1&3 (0,2) as 1", "kept 2&3 (2,0) as 2", "end A = 1",
-                       "next B = 2 after A", "open", "Z A 2", "Z B 2", "min A", "no max"};
+                       "next B = 2 after A", "open", "Z A 2", "Z B 2", "min edge A - B", "min segment A - B",
+                       "no max"};
+    // y>=1 and y<=3 alone: the lines never cross, and the band between them is the
+    // region. Z = x + y grows along (1,0) and falls along (-1,0): neither optimum.
+    QTest::newRow("a band without vertex")
+        << QStringList{"y>=1", "y<=3"} << "1" << "1" << true
+        << QStringList{"parallel 1&2", "parallel region", "no max", "no min"};
     // 1 x>=0, 2 y>=0, 3 x+y<=2, 4 x<=1, 5 y<=1: the lines 3, 4 and 5 all pass (1,1).
     //   1&2 (0,0) found 1; 1&3 (0,2) breaks y<=1 (5); 1&4 parallel; 1&5 (0,1) found 2;
     //   2&3 (2,0) breaks x<=1 (4); 2&4 (1,0) found 3; 2&5 parallel; 3&4 (1,1) found 4;
@@ -274,12 +287,16 @@ void TestSearchSteps::replayMatchesTheSearch()
         for (const SearchStep &step : replay.steps) {
             if (step.kind == SearchStepKind::CrossingKept)
                 ++kept;
-            if (step.kind == SearchStepKind::Maximum || step.kind == SearchStepKind::OnlyVertexMaximum)
+            if (step.kind == SearchStepKind::Maximum || step.kind == SearchStepKind::OnlyVertexMaximum
+                || step.kind == SearchStepKind::MaximumEdge)
                 marks << "max " + Letter(step.vertex);
             if (step.kind == SearchStepKind::MaximumSegment)
-                marks << "segment " + Letter(step.vertex);
-            if (step.kind == SearchStepKind::Minimum || step.kind == SearchStepKind::OnlyVertexMinimum)
+                marks << "max segment " + Letter(step.vertex);
+            if (step.kind == SearchStepKind::Minimum || step.kind == SearchStepKind::OnlyVertexMinimum
+                || step.kind == SearchStepKind::MinimumEdge)
                 marks << "min " + Letter(step.vertex);
+            if (step.kind == SearchStepKind::MinimumSegment)
+                marks << "min segment " + Letter(step.vertex);
             if (step.kind == SearchStepKind::NoMaximum)
                 marks << "no max";
             if (step.kind == SearchStepKind::NoMinimum)
@@ -290,11 +307,13 @@ void TestSearchSteps::replayMatchesTheSearch()
         QStringList listed;
         for (int k = 1; k <= static_cast<int>(result.lines.size()); ++k) {
             const QString line = QString::fromStdString(result.lines[static_cast<std::size_t>(k - 1)]);
-            if (line.contains("<- Max") && !line.contains("Segment"))
+            if (line.contains("<- Max. (Segment"))
+                listed << "max segment " + Letter(k);
+            else if (line.contains("<- Max"))
                 listed << "max " + Letter(k);
-            if (line.contains("Segment"))
-                listed << "segment " + Letter(k);
-            if (line.contains("<- Min"))
+            if (line.contains("<- Min. (Segment"))
+                listed << "min segment " + Letter(k);
+            else if (line.contains("<- Min"))
                 listed << "min " + Letter(k);
             if (line.startsWith("Max.: none"))
                 listed << "no max";

@@ -60,13 +60,12 @@ private slots:
     void axisInterceptsWidenTheWindow();
     void threeLinesThroughOnePointGiveOneVertex();
     void decimalLinesThroughOnePointGiveOneLetter();
-    void crowdedCrossingsStayWithinTheTables();
+    void crowdedCrossingsThatAllMissTheRegion();
     void solve_data();
     void solve();
     void failedSolveReportsWhy_data();
     void failedSolveReportsWhy();
     void randomProblemsKeepTheirInvariants();
-    void regionTestsAnswerAsTheProblem();
     void keptLinesFollowEveryChange_data();
     void keptLinesFollowEveryChange();
 };
@@ -288,22 +287,17 @@ void TestSolver::decimalLinesThroughOnePointGiveOneLetter()
                                                 "C) (0.3,0.7)    Z= 1  <- Max.",
                                                 "D) (1,0)    Z= 1  <- Max. (SegmentC - D)"}));
 
-    // The merge is relative to the size of the known coordinate, at least 1e-9.
-    ProblemState known = NewProblemState();
-    known.vertexCount = 2;
-    known.vertices[1] = {0.3, 0.7};
-    known.vertices[2] = {2e6, -1};
-    QVERIFY(IsKnownVertex(known, {0.3 + 1e-12, 0.7 - 1e-12}));
-    QVERIFY(!IsKnownVertex(known, {0.3 + 1e-8, 0.7}));
-    QVERIFY(IsKnownVertex(known, {2e6 + 1e-3, -1}));
-    QVERIFY(!IsKnownVertex(known, {2e6 + 1e-2, -1}));
-    QVERIFY(!IsKnownVertex(known, {2e6, -1 + 1e-8}));
+    // C is known to lie on all three lines, exactly, so it is the neighbour of B along
+    // 0.1x+0.2y=0.17 and of D along x+y=1.
+    QCOMPARE(state.vertexLines[3], (1u << 3) | (1u << 4) | (1u << 5));
 }
 
-void TestSolver::crowdedCrossingsStayWithinTheTables()
+void TestSolver::crowdedCrossingsThatAllMissTheRegion()
 {
     // Ten lines of different slopes that all pass within a few thousandths of (1,1):
-    // their 45 crossings lie within the 0.01 tolerance of every constraint.
+    // many of their 45 crossings lie within 0.01 of every constraint, but none keeps
+    // them all. Constraints 1 to 3 alone clash: 0.3x+y<=1.302 and 0.6x+y>=1.604 give
+    // 0.3x >= 0.302, while 0.9x+y<=1.9 and 0.6x+y>=1.604 give 0.3x <= 0.296.
     QStringList constraints;
     for (int k = 1; k <= 10; ++k) {
         const double slope = k * 0.3;
@@ -314,7 +308,7 @@ void TestSolver::crowdedCrossingsStayWithinTheTables()
     state.objective = {2, 3};
     state.objectiveDefined = true;
 
-    // Without a limit far more than ten distinct crossings would be accepted.
+    // A tolerance of 0.01 would accept more than ten distinct crossings.
     int candidates = 0;
     std::vector<VertexRecord> seen;
     for (int i = 1; i <= 10; ++i) {
@@ -334,12 +328,9 @@ void TestSolver::crowdedCrossingsStayWithinTheTables()
     QVERIFY2(candidates > MaxZValues, qPrintable(QString::number(candidates)));
 
     PlotWindow window;
-    FindVertices(state, window);
-    QCOMPARE(state.vertexCount, MaxZValues);
-    for (int k = 1; k <= state.vertexCount; ++k)
-        QCOMPARE(state.zValues[k], 2 * state.vertices[k].x + 3 * state.vertices[k].y);
-    QVERIFY(state.maxIndex >= 1 && state.maxIndex <= state.vertexCount);
-    QCOMPARE(BuildResultLines(state).size(), std::size_t(MaxZValues));
+    QCOMPARE(SolveProblem(state, window, "2", "3", true).status, SolveStatus::NoRegion);
+    QCOMPARE(state.vertexCount, 0);
+    QVERIFY(!state.parallelRegion);
 }
 
 void TestSolver::solve_data()
@@ -348,6 +339,55 @@ void TestSolver::solve_data()
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
     QTest::addColumn<QStringList>("lines");
+
+    // Decimal data a tolerance gets wrong. x+y=1.995 cuts the corner (1,1) off the unit
+    // square: (0.995,1) and (1,0.995) are the vertices, both of Z = 1.995 (shown to three
+    // digits), and (1,1) is outside by 0.005.
+    QTest::newRow("corner cut by 0.005")
+        << QStringList{"x>=0", "y>=0", "x<=1", "y<=1", "x+y<=1.995"} << "1" << "1"
+        << QStringList{"A) (0,0)    Z= 0  <- Min.", "B) (0,1)    Z= 1", "C) (0.995,1)    Z= 2  <- Max.",
+                       "D) (1,0.995)    Z= 2  <- Max. (SegmentC - D)", "E) (1,0)    Z= 1"};
+    // The same in tonnes: 0.015 + 0.03 = 0.02 + 0.025 = 0.045.
+    QTest::newRow("mixture in tonnes")
+        << QStringList{"x>=0", "y>=0", "x<=0.02", "y<=0.03", "x+y<=0.045"} << "1" << "1"
+        << QStringList{"A) (0,0)    Z= 0  <- Min.", "B) (0,3E-2)    Z= 3E-2", "C) (1.5E-2,3E-2)    Z= 4.5E-2  <- Max.",
+                       "D) (2E-2,2.5E-2)    Z= 4.5E-2  <- Max. (SegmentC - D)", "E) (2E-2,0)    Z= 2E-2"};
+    // 1E-9x+y<=1 meets y = 0 at x = 1E9: a closed triangle, however flat.
+    QTest::newRow("nearly flat line")
+        << QStringList{"x>=0", "y>=0", "1E-9x+y<=1"} << "1" << "1"
+        << QStringList{"A) (0,0)    Z= 0  <- Min.", "B) (0,1)    Z= 1",
+                       "C) (1000000000,0)    Z= 1000000000  <- Max."};
+    // Z = -y on the triangle: 0 at A (0,0) and at C (4,0), the last and the first vertex.
+    QTest::newRow("segment from the last vertex to the first")
+        << QStringList{"x>=0", "y>=0", "x+y<=4"} << "0" << "-1"
+        << QStringList{"A) (0,0)    Z= 0  <- Max.", "B) (0,4)    Z= -4  <- Min.",
+                       "C) (4,0)    Z= 0  <- Max. (SegmentA - C)"};
+    // 6x+y=14 and 3x+3y=11 cross at (31/15, 8/5): Z = 12*31/15 + 2*8/5 = 124/5 + 16/5 = 28,
+    // and at D (7/3, 0) Z = 28 as well; in doubles the two Z values differ in the last bit.
+    QTest::newRow("tie that rounding hides")
+        << QStringList{"x>=0", "y>=0", "6x+y<=14", "3x+3y<=11"} << "12" << "2"
+        << QStringList{"A) (0,0)    Z= 0  <- Min.", "B) (0,3.67)    Z= 7.33", "C) (2.07,1.6)    Z= 28  <- Max.",
+                       "D) (2.33,0)    Z= 28  <- Max. (SegmentC - D)"};
+    // 4x+3y<=7.0009 passes 0.0003 beyond 4x+3y<=7 and 4x+3y<=7.0001 closer still: the
+    // corner on y = 1 is (1,1) once, with one letter.
+    QTest::newRow("nearly repeated lines")
+        << QStringList{"x>=0", "y>=0", "4x+3y<=7", "4x+3y<=7.0009", "y<=1", "4x+3y<=7.0001"} << "1" << "1"
+        << QStringList{"A) (0,0)    Z= 0  <- Min.", "B) (0,1)    Z= 1", "C) (1,1)    Z= 2  <- Max.",
+                       "D) (1.75,0)    Z= 1.75"};
+    // A band without vertex: Z = y is greatest along y = 3 and smallest along y = 1.
+    QTest::newRow("band, optimum along its lines")
+        << QStringList{"y>=1", "y<=3"} << "0" << "1"
+        << QStringList{"No vertex: the constraint lines are all parallel", "Max.: Z= 3 along the line y=3",
+                       "Min.: Z= 1 along the line y=1"};
+    QTest::newRow("band, Z unbounded along it")
+        << QStringList{"y>=1", "y<=3"} << "1" << "1"
+        << QStringList{"No vertex: the constraint lines are all parallel", "Max.: none, Z grows without bound",
+                       "Min.: none, Z decreases without bound"};
+    // A half-plane: -2x+y <= 1 and Z = 4x - 2y = -2(-2x+y) has its minimum -2 on the line.
+    QTest::newRow("half-plane, minimum along its line")
+        << QStringList{"-2x+y<=1", "-4x+2y<=6"} << "4" << "-2"
+        << QStringList{"No vertex: the constraint lines are all parallel", "Max.: none, Z grows without bound",
+                       "Min.: Z= -2 along the line -2x+y=1"};
 
     const QStringList square{"x>=0", "y>=0", "x<=4", "y<=3"};
     QTest::newRow("bounded rectangle")
@@ -363,7 +403,8 @@ void TestSolver::solve_data()
     // edge A-B; A's level line runs along it.
     QTest::newRow("unbounded, level line along the edge")
         << QStringList{"x>=0", "y>=0", "x+y>=2"} << "1" << "1"
-        << QStringList{"A) (0,2)    Z= 2  <- Min.", "B) (2,0)    Z= 2", "Max.: none, Z grows without bound"};
+        << QStringList{"A) (0,2)    Z= 2  <- Min.", "B) (2,0)    Z= 2  <- Min. (SegmentA - B)",
+                       "Max.: none, Z grows without bound"};
     QTest::newRow("unbounded, minimum only")
         << QStringList{"x>=0", "y>=0", "x+y>=2"} << "1" << "2"
         << QStringList{"A) (0,2)    Z= 4", "B) (2,0)    Z= 2  <- Min.", "Max.: none, Z grows without bound"};
@@ -419,8 +460,8 @@ void TestSolver::solve_data()
     // (0,1) and (0,-1), on and outside the edge x = 0.
     QTest::newRow("B zero, bounded")
         << QStringList{"x>=0", "y>=0", "x<=4", "y<=3"} << "2" << "0"
-        << QStringList{"A) (0,0)    Z= 0  <- Min.", "B) (0,3)    Z= 0", "C) (4,3)    Z= 8  <- Max.",
-                       "D) (4,0)    Z= 8  <- Max. (SegmentC - D)"};
+        << QStringList{"A) (0,0)    Z= 0  <- Min.", "B) (0,3)    Z= 0  <- Min. (SegmentA - B)",
+                       "C) (4,3)    Z= 8  <- Max.", "D) (4,0)    Z= 8  <- Max. (SegmentC - D)"};
     // Z = x on x+y>=2: A (0,2) has Z 0 and its probes (0,3) and (0,1) lie on x = 0 and
     // outside; the region goes on along (1,0), where Z grows.
     QTest::newRow("B zero, open")
@@ -435,8 +476,8 @@ void TestSolver::solve_data()
     // but only the vertex after the maximum is compared, and that is B.
     QTest::newRow("A zero, bounded")
         << QStringList{"x>=0", "y>=0", "x<=4", "y<=3"} << "0" << "-3"
-        << QStringList{"A) (0,0)    Z= 0  <- Max.", "B) (0,3)    Z= -9  <- Min.", "C) (4,3)    Z= -9",
-                       "D) (4,0)    Z= 0"};
+        << QStringList{"A) (0,0)    Z= 0  <- Max.", "B) (0,3)    Z= -9  <- Min.",
+                       "C) (4,3)    Z= -9  <- Min. (SegmentB - C)", "D) (4,0)    Z= 0  <- Max. (SegmentA - D)"};
 }
 
 void TestSolver::solve()
@@ -471,6 +512,11 @@ void TestSolver::failedSolveReportsWhy_data()
     QTest::newRow("B too small") << square << "1" << "-1e-16" << int(SolveStatus::ObjectiveOutOfRange);
     QTest::newRow("empty region") << QStringList{"x>=0", "y>=0", "x+y<=2", "x+y>=3"} << "1" << "1"
                                   << int(SolveStatus::NoRegion);
+    // 0.009 apart: no tolerance may join them.
+    QTest::newRow("narrowly clashing constraints") << QStringList{"x>=0", "y>=0", "x+y<=4", "x+y>=4.009"} << "1"
+                                                   << "1" << int(SolveStatus::NoRegion);
+    QTest::newRow("parallel lines facing away") << QStringList{"y>=3", "y<=1", "2y>=7"} << "1" << "1"
+                                                << int(SolveStatus::NoRegion);
 }
 
 void TestSolver::failedSolveReportsWhy()
@@ -513,6 +559,12 @@ void TestSolver::randomProblemsKeepTheirInvariants()
         const SolveResult result = SolveProblem(state, window, "2", "-1", true);
         if (result.status != SolveStatus::Solved)
             continue;
+        if (state.parallelRegion) {
+            // Lines that never cross: the band's three lines, and no vertex.
+            QCOMPARE(state.vertexCount, 0);
+            QCOMPARE(result.lines.size(), std::size_t(3));
+            continue;
+        }
         QVERIFY(state.vertexCount >= 1 && state.vertexCount <= MaxZValues);
         // One line a vertex, then a line for a maximum or a minimum that does not exist.
         QCOMPARE(int(result.lines.size()), state.vertexCount + !state.hasMaximum + !state.hasMinimum);
@@ -533,36 +585,6 @@ void TestSolver::randomProblemsKeepTheirInvariants()
         QVERIFY(state.minIndex >= 1 && state.minIndex <= state.vertexCount);
         QVERIFY(window.xMin < window.xMax && window.yMin < window.yMax);
     }
-}
-
-void TestSolver::regionTestsAnswerAsTheProblem()
-{
-    // Decimal, vertical, horizontal and sloping lines of both relations and signs, and
-    // points on the lines and within or just past the tolerances (0.01 to accept, 0.001
-    // demanded inside): the worked-out tests must answer as the problem itself does.
-    const ProblemState state = ProblemWith({"x>=0.5", "-x>=-7.25", "y<=3.3", "-0.7y<=2", "x+2y<=12.5",
-                                            "-1.5x+y>=-4", "0.333x-y<=1", "-2x-3y>=-30"});
-    const RegionTests tests = MakeRegionTests(state);
-    const double offsets[] = {0, 0.0005, -0.0005, 0.0015, -0.0015, 0.0099, -0.0099, 0.0101, -0.0101, 0.5, -0.5};
-    int inside = 0;
-    int feasible = 0;
-    for (int i = 1; i <= state.constraintCount; ++i) {
-        const LineRecord &line = state.lines[i];
-        for (double t = -3; t <= 9; t += 0.75) {
-            const VertexRecord on = line.dirX == 0 ? VertexRecord{line.baseX, t} : VertexRecord{t, LineYAt(line, t)};
-            for (const double dx : offsets) {
-                for (const double dy : offsets) {
-                    const VertexRecord p{on.x + dx, on.y + dy};
-                    QCOMPARE(IsFeasible(tests, p), IsFeasible(state, p));
-                    QCOMPARE(IsStrictlyInside(tests, p), IsStrictlyInside(state, p));
-                    feasible += IsFeasible(state, p);
-                    inside += IsStrictlyInside(state, p);
-                }
-            }
-        }
-    }
-    // Both answers occur, so the comparison saw both sides of every kind of line.
-    QVERIFY(inside > 100 && feasible > inside);
 }
 
 void TestSolver::keptLinesFollowEveryChange_data()

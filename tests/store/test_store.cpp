@@ -832,6 +832,7 @@ void TestStore::reportLayout()
     state.zValues[2] = 6;
     state.zValues[3] = 6;
     state.maxIndex = 2;
+    state.maxSecond = 3;
     state.minIndex = 1;
 
     const std::string tail = "\r\n"
@@ -857,19 +858,24 @@ void TestStore::optimumLines_data()
 {
     QTest::addColumn<QList<double>>("zValues");   // entry 1 first; one more entry than vertices
     QTest::addColumn<int>("maxIndex");
+    QTest::addColumn<int>("maxSecond");   // the other end of an optimal segment, 0 for none
     QTest::addColumn<int>("minIndex");
+    QTest::addColumn<int>("minSecond");
     QTest::addColumn<QByteArray>("maxLine");
     QTest::addColumn<QByteArray>("minLine");
 
     // Vertex k is (k, 0.5).
-    QTest::newRow("maximum segment") << QList<double>{1, 5, 5, 2, 0} << 2 << 1
+    QTest::newRow("maximum segment") << QList<double>{1, 5, 5, 2, 0} << 2 << 3 << 1 << 0
                                      << QByteArray("Max: segmentB - C;   Z = 5") << QByteArray("m\xEDn: A) (1,0.5);   Z = 1");
-    QTest::newRow("minimum segment") << QList<double>{7, 1, 1, 3, 0} << 1 << 2
+    QTest::newRow("minimum segment") << QList<double>{7, 1, 1, 3, 0} << 1 << 0 << 2 << 3
                                      << QByteArray("Max: A) (1,0.5);   Z = 7") << QByteArray("m\xEDn: segmentB-C;   Z = 1");
-    QTest::newRow("maximum at the last vertex is never a segment")
-        << QList<double>{1, 2, 3, 9, 9} << 4 << 1 << QByteArray("Max: D) (4,0.5);   Z = 9")
+    QTest::newRow("segment from the last vertex to the first")
+        << QList<double>{9, 2, 3, 9, 0} << 1 << 4 << 2 << 0 << QByteArray("Max: segmentA - D;   Z = 9")
+        << QByteArray("m\xEDn: B) (2,0.5);   Z = 2");
+    QTest::newRow("an entry past the vertices is never a segment")
+        << QList<double>{1, 2, 3, 9, 9} << 4 << 0 << 1 << 0 << QByteArray("Max: D) (4,0.5);   Z = 9")
         << QByteArray("m\xEDn: A) (1,0.5);   Z = 1");
-    QTest::newRow("fractional values") << QList<double>{0.125, 2.5, 1, 1.75, 0} << 2 << 1
+    QTest::newRow("fractional values") << QList<double>{0.125, 2.5, 1, 1.75, 0} << 2 << 0 << 1 << 0
                                        << QByteArray("Max: B) (2,0.5);   Z = 2.5") << QByteArray("m\xEDn: A) (1,0.5);   Z = 0.125");
 }
 
@@ -877,7 +883,9 @@ void TestStore::optimumLines()
 {
     QFETCH(QList<double>, zValues);
     QFETCH(int, maxIndex);
+    QFETCH(int, maxSecond);
     QFETCH(int, minIndex);
+    QFETCH(int, minSecond);
     QFETCH(QByteArray, maxLine);
     QFETCH(QByteArray, minLine);
 
@@ -888,7 +896,9 @@ void TestStore::optimumLines()
         state.zValues[static_cast<std::size_t>(k)] = zValues[k - 1];
     }
     state.maxIndex = maxIndex;
+    state.maxSecond = maxSecond;
     state.minIndex = minIndex;
+    state.minSecond = minSecond;
     const std::string text = BuildReportText("T", "", state);
     const std::string ending = "\r\n" + maxLine.toStdString() + "\r\n\r\n" + minLine.toStdString() + "\r\n";
     QVERIFY2(text.ends_with(ending), text.c_str());

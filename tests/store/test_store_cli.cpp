@@ -136,7 +136,7 @@ void TestStoreCli::collectionRecords_data()
                                              "D) (4,0)    Z= 8\n";
     // 13: Z = x+y is 4 all along x+y=4 from (0,4) to (4,0).
     QTest::newRow("minimum segment") << 13 << 0
-                                     << "A) (0,5)    Z= 5\nB) (0,4)    Z= 4  <- Min.\nC) (4,0)    Z= 4\n"
+                                     << "A) (0,5)    Z= 5\nB) (0,4)    Z= 4  <- Min.\nC) (4,0)    Z= 4  <- Min. (SegmentB - C)\n"
                                         "D) (5,0)    Z= 5\nE) (5,5)    Z= 10  <- Max.\n";
 }
 

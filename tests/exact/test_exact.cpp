@@ -7,10 +7,14 @@
 #include "exact/rational.h"
 #include "model/editing.h"
 #include "solver/optimum.h"
+#include "solver/vertexsearch.h"
 
 #include "../common/testproblems.h"
 
 #include <QtTest>
+
+#include <cmath>
+#include <random>
 
 using namespace quorvel;
 
@@ -32,6 +36,50 @@ QStringList ToList(const std::vector<std::string> &lines)
     return list;
 }
 
+// Whether `value` is the double nearest to `exact` (a tie either way).
+bool IsNearestDouble(double value, const Rational &exact)
+{
+    const Rational here(value);
+    const Rational below(std::nextafter(value, -INFINITY));
+    const Rational above(std::nextafter(value, INFINITY));
+    const Rational error = abs(Rational(here - exact));
+    return error <= abs(Rational(below - exact)) && error <= abs(Rational(above - exact));
+}
+
+// The vertices of a problem worked out the long way, in rationals, independently of the
+// search: every crossing of two lines that keeps every constraint, each point once.
+std::vector<ExactPoint> BruteForceVertices(const std::vector<ExactConstraint> &constraints)
+{
+    std::vector<ExactPoint> points;
+    for (std::size_t i = 0; i < constraints.size(); ++i) {
+        for (std::size_t j = i + 1; j < constraints.size(); ++j) {
+            const std::optional<ExactPoint> p = ExactCrossing(constraints[i], constraints[j]);
+            if (p && SatisfiesAll(constraints, *p) && std::find(points.begin(), points.end(), *p) == points.end())
+                points.push_back(*p);
+        }
+    }
+    return points;
+}
+
+// Whether Z has a greatest (sign +1) or smallest (-1) value on the region, found without
+// directions: the region cut to a box far beyond every vertex reaches a larger Z than
+// any vertex exactly when Z grows without bound.
+bool BruteForceHasOptimum(std::vector<ExactConstraint> constraints, const ExactObjective &objective, int sign)
+{
+    const std::vector<ExactPoint> vertices = BruteForceVertices(constraints);
+    const Rational far("100000000000000000000");
+    for (const auto &[a, b, lessEqual] : {std::tuple{1, 0, true}, std::tuple{1, 0, false}, std::tuple{0, 1, true},
+                                          std::tuple{0, 1, false}})
+        constraints.push_back({Rational(a), Rational(b), lessEqual ? far : Rational(-far), lessEqual});
+    const auto best = [&](const std::vector<ExactPoint> &points) {
+        Rational value = sign * ExactZ(objective, points.front());
+        for (const ExactPoint &p : points)
+            value = std::max(value, Rational(sign * ExactZ(objective, p)));
+        return value;
+    };
+    return best(BruteForceVertices(constraints)) == best(vertices);
+}
+
 } // namespace
 
 class TestExact : public QObject {
@@ -47,6 +95,7 @@ private slots:
     void integerOptimum_data();
     void integerOptimum();
     void latticePointsInWindow();
+    void searchAgreesWithRationals();
 };
 
 void TestExact::decimalTexts_data()
@@ -225,6 +274,151 @@ void TestExact::latticePointsInWindow()
     // 5 points with a limit of 4: none, and the note.
     QVERIFY(LatticePointsInWindow(state, {-0.5, -0.5, 1.5, 5}, 4, tooMany).empty());
     QVERIFY(tooMany);
+}
+
+// Generated problems built to sit on the edge: several lines through one point with
+// decimal coefficients, lines moved off it by 0.0001 or 0.001, near repeats, ties of Z
+// along edges, and numbers too large for 64-bit arithmetic. The search must give what
+// rationals give: the same vertices (each shown as the nearest doubles of the exact
+// point, none twice, each keeping every constraint exactly), every side of every
+// crossing as the exact sign, whether Z has each optimum, and the marks on exactly the
+// vertices whose Z is the optimum.
+void TestExact::searchAgreesWithRationals()
+{
+    std::mt19937 random(20261213);
+    const auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    // A number with `decimals` decimals, never 0.
+    const auto decimal = [&](int low, int high, int decimals) {
+        int v = 0;
+        while (v == 0)
+            v = pick(low, high);
+        return QString::number(v / std::pow(10.0, decimals), 'f', decimals);
+    };
+    int solved = 0;
+    int ties = 0;
+    int unsureSides = 0;
+    for (int problem = 0; problem < 1500; ++problem) {
+        QStringList texts;
+        if (pick(0, 4) != 0)
+            texts << "x>=0" << "y>=0";
+        // The point most lines pass through, with two decimals.
+        const double px = pick(0, 400) / 100.0;
+        const double py = pick(0, 400) / 100.0;
+        const int lines = pick(1, 8 - static_cast<int>(texts.size()));
+        for (int n = 0; n < lines; ++n) {
+            const int kind = pick(0, 9);
+            QString a = decimal(-300, 300, 2);
+            QString b = decimal(-300, 300, 2);
+            if (kind == 0)
+                a = "0";
+            else if (kind == 1)
+                b = "0";
+            double rhs = a.toDouble() * px + b.toDouble() * py;
+            QString c = QString::number(rhs, 'f', 4);
+            const int nudge = pick(0, 5);
+            if (nudge == 1)
+                c = QString::number(rhs + 0.0001, 'f', 4);
+            else if (nudge == 2)
+                c = QString::number(rhs - 0.001, 'f', 4);
+            else if (nudge == 3)
+                c = decimal(-2000, 2000, 1);
+            if (kind == 2) {
+                // Too large for the 64-bit rows.
+                a = "123456789012";
+                c = QString::number(123456789012.0 * px + b.toDouble() * py, 'f', 0);
+            }
+            // x and y with coefficient 0 are left out of the text.
+            QString text;
+            if (a != "0")
+                text += a + "x";
+            if (b != "0")
+                text += (text.isEmpty() || b.startsWith('-') ? "" : "+") + b + "y";
+            text += (pick(0, 1) ? "<=" : ">=") + c;
+            texts << text;
+        }
+        if (texts.size() < 2)
+            continue;
+        // A and B often along a constraint, so that Z ties along an edge.
+        QString a = decimal(-50, 50, 1);
+        QString b = decimal(-50, 50, 1);
+        ProblemState state = testing::ProblemWith(texts);
+        if (pick(0, 1) == 0) {
+            const ConstraintRecord &along = state.constraints[static_cast<std::size_t>(pick(1, state.constraintCount))];
+            if (along.coefX != 0 && along.coefY != 0 && std::fabs(along.coefX) < 1e6) {
+                a = QString::number(along.coefX, 'g', 17);
+                b = QString::number(along.coefY, 'g', 17);
+            }
+        }
+        PlotWindow window;
+        const SolveResult result = SolveProblem(state, window, a.toStdString(), b.toStdString(), false);
+        const ExactProblem exact = MakeExactProblem(state);
+        QVERIFY(exact.objective.has_value());
+        const std::vector<ExactPoint> vertices = BruteForceVertices(exact.constraints);
+        const QString context = texts.join("  ") + "  Z = " + a + " x + " + b + " y";
+
+        // Every side of every crossing, quick test or not, is the exact sign.
+        for (int i = 1; i <= state.constraintCount; ++i) {
+            for (int j = i + 1; j <= state.constraintCount; ++j) {
+                Crossing crossing;
+                const std::optional<ExactPoint> p =
+                    ExactCrossing(exact.constraints[std::size_t(i - 1)], exact.constraints[std::size_t(j - 1)]);
+                QCOMPARE(CrossRows(state.rows[std::size_t(i)], state.rows[std::size_t(j)], crossing), p.has_value());
+                if (!p)
+                    continue;
+                for (int k = 1; k <= state.constraintCount; ++k) {
+                    const ExactConstraint &row = exact.constraints[std::size_t(k - 1)];
+                    const int sign = sgn(Rational(row.a * p->x + row.b * p->y - row.c)) * (row.lessEqual ? 1 : -1);
+                    const ExactRow &r = state.rows[std::size_t(k)];
+                    const ExactRow &f = state.rows[std::size_t(i)];
+                    const ExactRow &g = state.rows[std::size_t(j)];
+                    QVERIFY2(SideOfCrossing(r, f, g, crossing) == sign, qPrintable(context));
+                    QVERIFY2(ExactSideOfCrossing(r, f, g, crossing) == sign, qPrintable(context));
+                    unsureSides += QuickSide(r, crossing.point, CrossingErrorBound(crossing.point)) == 0;
+                }
+            }
+        }
+
+        if (vertices.empty()) {
+            QVERIFY2(result.status == SolveStatus::NoRegion || state.parallelRegion, qPrintable(context));
+            continue;
+        }
+        QVERIFY2(result.status == SolveStatus::Solved, qPrintable(context));
+        ++solved;
+        QCOMPARE(static_cast<std::size_t>(state.vertexCount), vertices.size());
+        std::vector<ExactPoint> listed;
+        for (int k = 1; k <= state.vertexCount; ++k) {
+            const std::optional<ExactPoint> p = ExactVertex(state, exact, k);
+            QVERIFY(p.has_value());
+            QVERIFY2(SatisfiesAll(exact.constraints, *p), qPrintable(context));
+            QVERIFY2(std::find(listed.begin(), listed.end(), *p) == listed.end(), qPrintable(context));
+            listed.push_back(*p);
+            QVERIFY(IsNearestDouble(state.vertices[std::size_t(k)].x, p->x));
+            QVERIFY(IsNearestDouble(state.vertices[std::size_t(k)].y, p->y));
+            QVERIFY(IsNearestDouble(state.zValues[std::size_t(k)], ExactZ(*exact.objective, *p)));
+        }
+        for (const int sign : {1, -1}) {
+            const bool exists = BruteForceHasOptimum(exact.constraints, *exact.objective, sign);
+            QVERIFY2((sign > 0 ? state.hasMaximum : state.hasMinimum) == exists, qPrintable(context));
+            Rational best = sign * ExactZ(*exact.objective, listed.front());
+            for (const ExactPoint &p : listed)
+                best = std::max(best, Rational(sign * ExactZ(*exact.objective, p)));
+            // The marks stand on exactly the vertices that reach the optimum.
+            int optimal = 0;
+            for (int k = 1; k <= state.vertexCount; ++k) {
+                const bool reaches = exists && sign * ExactZ(*exact.objective, listed[std::size_t(k - 1)]) == best;
+                const std::string &line = result.lines[std::size_t(k - 1)];
+                const bool marked = line.find(sign > 0 ? "<- Max" : "<- Min") != std::string::npos;
+                QVERIFY2(marked == reaches, qPrintable(context + "  " + QString::fromStdString(line)));
+                optimal += reaches;
+            }
+            QVERIFY(optimal <= 2 || !exists);
+            ties += optimal == 2;
+        }
+    }
+    // The generated problems reached what they were made for.
+    QVERIFY(solved > 500);
+    QVERIFY(ties > 50);
+    QVERIFY(unsureSides > 100);
 }
 
 QTEST_APPLESS_MAIN(TestExact)

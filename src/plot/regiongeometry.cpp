@@ -276,9 +276,43 @@ int BuildRegionPolygon(RegionPolygon &polygon, const ProblemState &state, const 
     return count;
 }
 
+std::vector<VertexRecord> WindowPartOfRegion(const ProblemState &state, const PlotWindow &window)
+{
+    // The window's rectangle cut by each constraint's half-plane in turn (Sutherland-
+    // Hodgman): what is left is the region as far as the window shows it.
+    std::vector<VertexRecord> points{
+        {window.xMin, window.yMin}, {window.xMax, window.yMin}, {window.xMax, window.yMax}, {window.xMin, window.yMax}};
+    const int count = std::min(state.constraintCount, MaxConstraints);
+    for (int k = 1; k <= count && !points.empty(); ++k) {
+        const ConstraintRecord &c = state.constraints[At(k)];
+        const Real sign = c.relation == RelationLessEqual ? 1 : -1;
+        // Negative or 0 inside.
+        const auto excess = [&](const VertexRecord &p) { return sign * (c.coefX * p.x + c.coefY * p.y - c.rhs); };
+        std::vector<VertexRecord> kept;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const VertexRecord &from = points[i];
+            const VertexRecord &to = points[(i + 1) % points.size()];
+            const Real e0 = excess(from);
+            const Real e1 = excess(to);
+            if (e0 <= 0)
+                kept.push_back(from);
+            if ((e0 < 0 && e1 > 0) || (e0 > 0 && e1 < 0)) {
+                const Real t = e0 / (e0 - e1);
+                kept.push_back({from.x + t * (to.x - from.x), from.y + t * (to.y - from.y)});
+            }
+        }
+        points = std::move(kept);
+    }
+    if (points.size() > static_cast<std::size_t>(MaxRegionPoints))
+        points.resize(static_cast<std::size_t>(MaxRegionPoints));
+    return points;
+}
+
 std::vector<VertexRecord> RegionFillPoints(RegionPolygon &polygon, const ProblemState &state,
                                            const PlotWindow &window)
 {
+    if (state.parallelRegion)
+        return WindowPartOfRegion(state, window);
     std::vector<VertexRecord> points;
     if (state.regionClosed) {
         const int n = std::min(DrawableVertexCount(state), MaxRegionPoints);

@@ -31,9 +31,14 @@ struct RegionPolygon {
 int BuildRegionPolygon(RegionPolygon &polygon, const ProblemState &state, const PlotWindow &window);
 
 // The points whose polygon is filled as the region: the vertices of a closed region,
-// the polygon of an open one (built into `polygon`). At most MaxRegionPoints.
+// the polygon of an open one (built into `polygon`), the window's part of a region
+// without vertex. At most MaxRegionPoints.
 std::vector<VertexRecord> RegionFillPoints(RegionPolygon &polygon, const ProblemState &state,
                                            const PlotWindow &window);
+
+// The region as far as the window shows it: the window's rectangle cut by every
+// constraint's half-plane. Used for a region without vertex (a band or a half-plane).
+std::vector<VertexRecord> WindowPartOfRegion(const ProblemState &state, const PlotWindow &window);
 
 // The vertices the tables hold, never more than they have room for.
 int DrawableVertexCount(const ProblemState &state);

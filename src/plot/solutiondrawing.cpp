@@ -57,6 +57,16 @@ void DrawObjectiveLines(PlotCanvas &canvas, const ProblemState &state, const Plo
         const VertexRecord &v = state.vertices[At(k)];
         DrawStyledLine(canvas, v.x - dx, v.y - dy, v.x + dx, v.y + dy, 0, pink, dashes);
     }
+    // A region without vertex reaches its optimum along a whole constraint line: the
+    // level line there is that line, drawn across the window.
+    if (state.parallelRegion) {
+        for (const int c : {state.hasMaximum ? state.maxLine : 0, state.hasMinimum ? state.minLine : 0}) {
+            if (c < 1 || c > state.constraintCount)
+                continue;
+            const WorldSegment across = ConstraintLineSegment(state.lines[At(c)], window);
+            DrawStyledLine(canvas, across.from.x, across.from.y, across.to.x, across.to.y, 0, pink, dashes);
+        }
+    }
 }
 
 } // namespace

@@ -33,6 +33,10 @@ const std::vector<Problem> &Problems()
         {"10 constraints closed", true, {"x+y<=10", "x-y<=4", "-x+y<=6", "2x+y<=16", "x+3y<=24", "y<=7", "x<=8", "x+y>=1"}},
         {"open region", true, {"x+y>=2", "-x+y>=-6", "-3x+y<=9"}},
         {"no region", true, {"x+y<=2", "x+y>=5"}},
+        // Three lines through (0.3,0.7) and three through (0.8,0.2), with decimals: the
+        // quick tests cannot tell there, and the exact arithmetic decides.
+        {"near-degenerate decimals", true,
+         {"x+y<=1", "0.3x+0.7y<=0.58", "0.1x+0.2y<=0.17", "2.5x+0.5y<=2.1", "x<=0.8"}},
     };
     return problems;
 }
@@ -157,7 +161,10 @@ int main(int argc, char **argv)
         const std::string glpk = std::string("Solve/glpk/") + problem.name;
         benchmark::RegisterBenchmark(quorvel.c_str(), BM_Quorvel, &problem);
         benchmark::RegisterBenchmark(glpk.c_str(), BM_Glpk, &problem);
-        pairs.push_back({std::string("GLPK / Quorvel, ") + problem.name, glpk, quorvel, 5});
+        // Every problem at least five times as fast as GLPK; the one built on exact ties
+        // at least three times.
+        const double target = std::string(problem.name) == "near-degenerate decimals" ? 3 : 5;
+        pairs.push_back({std::string("GLPK / Quorvel, ") + problem.name, glpk, quorvel, target});
     }
     return bench::RunWithRatios(argc, argv, std::move(pairs));
 }

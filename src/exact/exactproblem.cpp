@@ -1,6 +1,7 @@
 #include "exact/exactproblem.h"
 
 #include "format/numberformat.h"
+#include "language/coretexts.h"
 #include "solver/optimum.h"
 
 #include <cmath>
@@ -114,6 +115,22 @@ std::string ExactNumberText(const Rational &value, Real decimal)
 std::vector<std::string> FractionResultLines(const ProblemState &state, std::vector<std::string> lines)
 {
     const ExactProblem exact = MakeExactProblem(state);
+    if (state.parallelRegion) {
+        // The optimum of a region without vertex: Z at any point of its line.
+        const auto along = [&](bool maximum, TextId text, std::size_t at) {
+            const int c = maximum ? state.maxLine : state.minLine;
+            if (!(maximum ? state.hasMaximum : state.hasMinimum) || c < 1 || !exact.objective || at >= lines.size()
+                || static_cast<std::size_t>(c) > exact.constraints.size())
+                return;
+            const ExactConstraint &line = exact.constraints[At(c - 1)];
+            const ExactPoint p = line.b != 0 ? ExactPoint{Rational(0), Rational(line.c / line.b)}
+                                             : ExactPoint{Rational(line.c / line.a), Rational(0)};
+            lines[at] = FillText(CoreText(text), {FractionText(ExactZ(*exact.objective, p)), ParallelLineText(state, c)});
+        };
+        along(true, TextId::ParallelMaximumText, 1);
+        along(false, TextId::ParallelMinimumText, 2);
+        return lines;
+    }
     for (int k = 1; k <= state.vertexCount && At(k) <= lines.size(); ++k) {
         const std::optional<ExactPoint> p = ExactVertex(state, exact, k);
         if (!p)

@@ -51,6 +51,8 @@ bool IsMarkStep(SearchStepKind kind)
     case SearchStepKind::MinimumNotMarked:
     case SearchStepKind::OnlyVertexMaximum:
     case SearchStepKind::OnlyVertexMinimum:
+    case SearchStepKind::MaximumEdge:
+    case SearchStepKind::MinimumEdge:
         return true;
     default:
         return false;
@@ -183,6 +185,7 @@ void DrawSearchStep(PlotCanvas &canvas, const ProblemState &state, const PlotWin
     case SearchStepKind::ChainStartFirst:
     case SearchStepKind::ZValue:
     case SearchStepKind::MaximumSegment:
+    case SearchStepKind::MinimumSegment:
         DrawDisc(canvas, step.point, 7, QColor(), StepBoundaryColour);
         break;
     default:
@@ -190,10 +193,7 @@ void DrawSearchStep(PlotCanvas &canvas, const ProblemState &state, const PlotWin
     }
     if (IsMarkStep(step.kind)) {
         DrawLevelLine(canvas, state, window, step.point, step.vertex);
-        const QColor &pink = canvas.style.objectiveColour;
-        DrawCross(canvas, step.probeBefore, 4, pink, 2);
-        DrawCross(canvas, step.probeAfter, 4, pink, 2);
-        DrawDisc(canvas, step.point, 7, QColor(), pink);
+        DrawDisc(canvas, step.point, 7, QColor(), canvas.style.objectiveColour);
     }
 }
 

@@ -63,23 +63,6 @@ std::string FactorText(Real value)
     return value < 0 ? "(" + text + ")" : text;
 }
 
-// The points one unit to each side along the level line of Z through vertex k.
-void SetProbes(const ProblemState &state, int k, SearchStep &step)
-{
-    const Real a = state.objective.coefA;
-    const Real b = state.objective.coefB;
-    const Real x = state.vertices[At(k)].x;
-    const Real y = state.vertices[At(k)].y;
-    const Real z = state.zValues[At(k)];
-    if (b == 0) {
-        step.probeBefore = {x, y - 1};
-        step.probeAfter = {x, y + 1};
-        return;
-    }
-    step.probeBefore = {x - 1, (z - a * (x - 1)) / b};
-    step.probeAfter = {x + 1, (z - a * (x + 1)) / b};
-}
-
 class StepRecorder {
 public:
     explicit StepRecorder(SearchSteps &out) : out_(out) {}
@@ -231,7 +214,6 @@ void RecordMarks(const ProblemState &ordered, StepRecorder &record)
     const auto isVertex = [n](int k) { return k >= 1 && k <= n; };
     const auto mark = [&](SearchStepKind kind, int k, int other) {
         SearchStep &step = record.AddVertex(kind, ordered, k);
-        SetProbes(ordered, k, step);
         step.previous = other;
         step.caption = FillCaption(kind, {VertexLetter(k), NumberText(step.z), level, VertexLetter(other)});
     };

@@ -60,10 +60,6 @@ struct SearchStep {
     int previous = 0;     // ChainNext: the vertex it follows
     int chained = 0;      // how many vertices have their letter once this step is done
     Real z = 0;           // Z at `vertex`
-    // Maximum and minimum steps: the two points one unit to each side along the level
-    // line through the vertex, to show that line.
-    VertexRecord probeBefore;
-    VertexRecord probeAfter;
     std::string caption;   // Windows-1252
 };
 

@@ -158,6 +158,11 @@ void TestExact::fractionLines_data()
     // 0.123x+y<=1.23457 meets y = 0 at (123457/100000) / (123/1000) = 123457/12300,
     // twelve characters and in lowest terms (12300 = 2^2 3 5^2 41, none divides
     // 123457). Z = x.
+    // A band: Z = -0.5x + 1.5y = (-x+3y)/2 lies between -5/4 (on -2x+6y=-5) and 1/2 (on -x+3y=1).
+    QTest::newRow("band, optimum along a line")
+        << QStringList{"-x+3y<=1", "-2x+6y>=-5"} << "-0.5" << "1.5"
+        << QStringList{"No vertex: the constraint lines are all parallel", "Max.: Z= 1/2 along the line -x+3y=1",
+                       "Min.: Z= -5/4 along the line -2x+6y=-5"};
     QTest::newRow("twelve characters stay a fraction")
         << QStringList{"x>=0", "y>=0", "0.123x+y<=1.23457"} << "1" << "0"
         << QStringList{"A) (0,0)    Z= 0  <- Min.", "B) (0,1.23)    Z= 0  <- Min. (SegmentA - B)",

@@ -205,8 +205,9 @@ void TestPlotOverlays::stepPictures_data()
     QTest::newRow("boundary chained") << 8 << 0.0 << 2.0 << QPoint(0, 0) << StepBoundaryColour.rgb();
     // Once the boundary closes, the region is filled.
     QTest::newRow("region after chaining") << 12 << 1.5 << 0.5 << QPoint(0, 0) << RegionGreen;
-    // The maximum at C: the level line 2x + y = 7 is drawn, with a probe at (4,-1).
-    QTest::newRow("level line at the maximum") << 16 << 4.0 << -1.0 << QPoint(0, 0) << Pink;
+    // The maximum at C (3,1): the level line 2x + y = 7 touches the region there, and C
+    // is ringed in its colour.
+    QTest::newRow("level line at the maximum") << 16 << 3.0 << 1.0 << QPoint(7, 0) << Pink;
 }
 
 void TestPlotOverlays::stepPictures()

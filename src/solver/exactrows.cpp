@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -121,11 +122,9 @@ bool Scaled(std::int64_t m, int shift, std::int64_t &out)
 Real DecimalValue(const Decimal &d)
 {
     char text[48];
-    char *end = std::to_chars(text, text + sizeof text, d.mantissa).ptr;
-    *end++ = 'e';
-    end = std::to_chars(end, text + sizeof text, d.exponent).ptr;
+    const int length = std::snprintf(text, sizeof text, "%llde%d", static_cast<long long>(d.mantissa), d.exponent);
     Real value = 0;
-    std::from_chars(text, end, value);
+    std::from_chars(text, text + length, value);
     return value;
 }
 
@@ -227,8 +226,42 @@ bool ShortestDecimal(Real value, Decimal &out)
     return ec == std::errc() && ReadDecimalText(text, end, out);
 }
 
+namespace {
+
+// |value| as a whole number up to 2^40, or -1 when it is not one.
+Real WholeMagnitude(Real value)
+{
+    const Real magnitude = std::fabs(value);
+    if (!(magnitude <= static_cast<Real>(WideLimit)) || static_cast<Real>(static_cast<std::int64_t>(value)) != value)
+        return -1;
+    return magnitude;
+}
+
+} // namespace
+
 void MakeExactRow(const ConstraintRecord &constraint, ExactRow &row)
 {
+    // Whole numbers, the common case, are their own canonical numbers: the row is the
+    // constraint itself.
+    const Real wa = WholeMagnitude(constraint.coefX);
+    const Real wb = WholeMagnitude(constraint.coefY);
+    const Real wc = WholeMagnitude(constraint.rhs);
+    if (wa >= 0 && wb >= 0 && wc >= 0 && (wa != 0 || wb != 0)) {
+        const std::int64_t sign = constraint.relation == RelationLessEqual ? 1 : -1;
+        row.valid = true;
+        row.size = std::max({wa, wb, wc}) <= static_cast<Real>(DoubleLimit) ? RowSizeDouble : RowSizeWide;
+        row.a = sign * static_cast<std::int64_t>(constraint.coefX);
+        row.b = sign * static_cast<std::int64_t>(constraint.coefY);
+        row.c = sign * static_cast<std::int64_t>(constraint.rhs);
+        row.mantissa = {row.a, row.b, row.c};
+        row.exponent = {0, 0, 0};
+        const Real s = wa + wb;
+        row.na = static_cast<Real>(row.a) / s;
+        row.nb = static_cast<Real>(row.b) / s;
+        row.nc = static_cast<Real>(row.c) / s;
+        row.slack = 5 * Unit * std::fabs(row.nc) + TinyAllowance;
+        return;
+    }
     std::array<Decimal, 3> numbers;
     row.valid = CanonicalDecimal(constraint.coefX, 3, numbers[0]) && CanonicalDecimal(constraint.coefY, 3, numbers[1])
                 && CanonicalDecimal(constraint.rhs, 6, numbers[2]) && (numbers[0].mantissa != 0 || numbers[1].mantissa != 0);
@@ -281,6 +314,15 @@ void MakeExactRow(const ConstraintRecord &constraint, ExactRow &row)
 ExactObjectiveRow MakeExactObjective(const Objective &objective)
 {
     ExactObjectiveRow row;
+    // Whole A and B are their own shortest texts.
+    if (WholeMagnitude(objective.coefA) >= 0 && WholeMagnitude(objective.coefB) >= 0) {
+        row.valid = true;
+        row.a = static_cast<std::int64_t>(objective.coefA);
+        row.b = static_cast<std::int64_t>(objective.coefB);
+        row.decimalA = {row.a, 0};
+        row.decimalB = {row.b, 0};
+        return row;
+    }
     if (!ShortestDecimal(objective.coefA, row.decimalA) || !ShortestDecimal(objective.coefB, row.decimalB))
         return row;
     row.valid = true;

@@ -120,6 +120,8 @@ constexpr CoreTextEntry Entries[] = {
      "no s'ha cercat, la regió és massa àmplia", "no se ha buscado, la región es demasiado amplia"},
     {QUORVEL_TEXT(TooManyLatticePointsText), false, "More than 20000 integer points: none drawn",
      "Més de 20000 punts enters: no se'n dibuixa cap", "Más de 20000 puntos enteros: no se dibuja ninguno"},
+    {QUORVEL_TEXT(IntegerAlongEdge), false, "Z= %1 along the edge %2 (for ever)",
+     "Z= %1 al llarg de l'aresta %2 (sense fi)", "Z= %1 a lo largo de la arista %2 (sin fin)"},
 
     // The report. "mín" and "segment" are already the Catalan words.
     {QUORVEL_TEXT(ReportMaximumHead), false, "Max: ", "Màx: ", "Máx: "},

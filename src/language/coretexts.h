@@ -77,6 +77,7 @@ enum class TextId {
     IntegerNoMinimum,
     IntegerNotSearched,
     TooManyLatticePointsText,
+    IntegerAlongEdge,   // %1 the best Z, %2 the first best points
 
     // The report (store).
     ReportMaximumHead,

@@ -102,15 +102,17 @@ void DrawIntegerPoints(PlotCanvas &canvas, const ProblemState &state, const Plot
     // The best points for the maximum and the minimum, where the objective has them.
     if (state.objectiveDefined) {
         for (const bool maximum : {true, false}) {
-            const IntegerOptimum best = FindIntegerOptimum(state, maximum);
-            if (best.kind != IntegerOptimumKind::Found)
+            // The listed best points, or the row of best points that runs on for ever.
+            const std::vector<IntegerPoint> bestPoints =
+                BestPointsInWindow(FindIntegerOptimum(state, maximum), window, MaxDrawnLatticePoints);
+            if (bestPoints.empty())
                 continue;
             const QColor colour = canvas.options.blackAndWhite
                                       ? QColor(0, 0, 0)
                                       : (maximum ? IntegerMaximumColour : IntegerMinimumColour);
             p.setPen(QPen(colour, 2));
             p.setBrush(Qt::NoBrush);
-            for (const IntegerPoint &point : best.points) {
+            for (const IntegerPoint &point : bestPoints) {
                 const QPointF at = WorldToPixel(canvas.mapping, point.x.get_d(), point.y.get_d()) + StrokeOffset(canvas);
                 if (!bounds.contains(at))
                     continue;

@@ -1,5 +1,6 @@
 #include "plot/plotmapping.h"
 
+#include "exact/regionshape.h"
 #include "solver/geometry.h"
 
 #include <algorithm>
@@ -149,6 +150,12 @@ std::vector<VertexRecord> RegionFitPoints(const ProblemState &state)
         points.push_back(state.vertices[At(k)]);
     if (state.regionClosed || n == 0)
         return points;
+    // A region that is one point or a segment has no ray to follow.
+    const RegionShape shape = RegionShapeOf(state);
+    if (shape.kind == RegionShapeKind::Point)
+        return {{shape.from.x.get_d(), shape.from.y.get_d()}};
+    if (shape.kind == RegionShapeKind::Segment)
+        return {{shape.from.x.get_d(), shape.from.y.get_d()}, {shape.to.x.get_d(), shape.to.y.get_d()}};
 
     const PlotWindow box = FitWindowToPoints(points, 0);
     const Real stretch = std::max<Real>({1, box.xMax - box.xMin, box.yMax - box.yMin});

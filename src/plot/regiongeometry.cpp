@@ -1,5 +1,6 @@
 #include "plot/regiongeometry.h"
 
+#include "exact/regionshape.h"
 #include "solver/geometry.h"
 
 #include <algorithm>
@@ -324,6 +325,51 @@ std::vector<VertexRecord> RegionFillPoints(RegionPolygon &polygon, const Problem
     for (int k = 1; k <= count; ++k)
         points.push_back(polygon.points[At(k)]);
     return points;
+}
+
+ThinRegion ThinRegionOf(const ProblemState &state, const PlotWindow &window)
+{
+    ThinRegion thin;
+    const RegionShape shape = RegionShapeOf(state);
+    const auto world = [](const ExactPoint &p) { return VertexRecord{p.x.get_d(), p.y.get_d()}; };
+    // A ray or a line reaches past the window once it has gone the window's diagonal
+    // beyond the point of it nearest the window's centre.
+    const auto farAlong = [&](const VertexRecord &from, const ExactPoint &direction, Real sign) {
+        const Real dx = direction.x.get_d();
+        const Real dy = direction.y.get_d();
+        const Real length = std::hypot(dx, dy);
+        const VertexRecord centre{window.xMin / 2 + window.xMax / 2, window.yMin / 2 + window.yMax / 2};
+        const Real reach = std::hypot(from.x - centre.x, from.y - centre.y)
+                           + std::hypot(window.xMax - window.xMin, window.yMax - window.yMin);
+        return VertexRecord{from.x + sign * dx / length * reach, from.y + sign * dy / length * reach};
+    };
+    switch (shape.kind) {
+    case RegionShapeKind::Point:
+        thin.kind = ThinRegionKind::Point;
+        thin.point = world(shape.from);
+        break;
+    case RegionShapeKind::Segment:
+        thin.kind = ThinRegionKind::Stroke;
+        thin.stroke = ClipToWindow({world(shape.from), world(shape.to)}, window);
+        break;
+    case RegionShapeKind::Ray: {
+        const VertexRecord from = world(shape.from);
+        thin.kind = ThinRegionKind::Stroke;
+        thin.stroke = ClipToWindow({from, farAlong(from, shape.direction, 1)}, window);
+        break;
+    }
+    case RegionShapeKind::Line: {
+        const VertexRecord through = world(shape.from);
+        thin.kind = ThinRegionKind::Stroke;
+        thin.stroke =
+            ClipToWindow({farAlong(through, shape.direction, -1), farAlong(through, shape.direction, 1)}, window);
+        break;
+    }
+    case RegionShapeKind::Empty:
+    case RegionShapeKind::Area:
+        break;
+    }
+    return thin;
 }
 
 std::optional<WorldSegment> ClipToWindow(const WorldSegment &segment, const PlotWindow &window)

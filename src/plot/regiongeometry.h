@@ -40,13 +40,34 @@ std::vector<VertexRecord> RegionFillPoints(RegionPolygon &polygon, const Problem
 // constraint's half-plane. Used for a region without vertex (a band or a half-plane).
 std::vector<VertexRecord> WindowPartOfRegion(const ProblemState &state, const PlotWindow &window);
 
-// The vertices the tables hold, never more than they have room for.
-int DrawableVertexCount(const ProblemState &state);
-
 struct WorldSegment {
     VertexRecord from;
     VertexRecord to;
 };
+
+// A region without area, drawn as what it is rather than filled: one point as a dot,
+// a segment, a ray or a line as a thick stroke along it. Which it is, is decided in
+// rationals (exact/regionshape.h): the tolerant feasibility test that builds the
+// polygon of an open region would take the far side of such a region's lines for part
+// of it.
+enum class ThinRegionKind {
+    None,     // the region has an area (or no exact form): fill its polygon
+    Point,    // `point`
+    Stroke,   // `stroke`, the part of the segment, ray or line inside the window (none
+              // when it misses the window)
+};
+struct ThinRegion {
+    ThinRegionKind kind = ThinRegionKind::None;
+    VertexRecord point;
+    std::optional<WorldSegment> stroke;
+};
+ThinRegion ThinRegionOf(const ProblemState &state, const PlotWindow &window);
+// The sizes in pixels they are drawn at: the radius of the dot, the width of the stroke.
+inline constexpr int RegionDotRadius = 6;
+inline constexpr int RegionStrokeWidth = 7;
+
+// The vertices the tables hold, never more than they have room for.
+int DrawableVertexCount(const ProblemState &state);
 
 // The part of the segment inside the window (bounds included); none when it misses it.
 std::optional<WorldSegment> ClipToWindow(const WorldSegment &segment, const PlotWindow &window);

@@ -113,6 +113,39 @@ void FillPolygonWorld(PlotCanvas &canvas, std::span<const VertexRecord> points, 
     p.restore();
 }
 
+void DrawRegion(PlotCanvas &canvas, const ProblemState &state, const PlotWindow &window)
+{
+    const ThinRegion thin = ThinRegionOf(state, window);
+    const QColor &fill = canvas.style.regionFill;
+    switch (thin.kind) {
+    case ThinRegionKind::None: {
+        const std::vector<VertexRecord> region = RegionFillPoints(canvas.regionPolygon, state, window);
+        FillPolygonWorld(canvas, region, fill, canvas.style.regionPattern);
+        break;
+    }
+    case ThinRegionKind::Point: {
+        canvas.regionPolygon.count = 0;
+        const QPointF centre = WorldToPixel(canvas.mapping, thin.point.x, thin.point.y) + StrokeOffset(canvas);
+        if (!DrawingBounds(canvas).contains(centre))
+            break;
+        PlotPainting painting(canvas);
+        QPainter &p = painting.painter();
+        p.save();
+        p.setPen(Qt::NoPen);
+        p.setBrush(fill);
+        p.drawEllipse(centre, RegionDotRadius, RegionDotRadius);
+        p.restore();
+        break;
+    }
+    case ThinRegionKind::Stroke:
+        canvas.regionPolygon.count = 0;
+        if (thin.stroke)
+            DrawStyledLine(canvas, thin.stroke->from.x, thin.stroke->from.y, thin.stroke->to.x, thin.stroke->to.y,
+                           RegionStrokeWidth, fill);
+        break;
+    }
+}
+
 void DrawConstraintLines(PlotCanvas &canvas, const ProblemState &state, const PlotWindow &window)
 {
     PlotPainting painting(canvas);
@@ -149,8 +182,7 @@ void DrawSolution(PlotCanvas &canvas, const ProblemState &state, const PlotWindo
     DrawPlotFrame(canvas, window.xMin, window.yMin, window.xMax, window.yMax);
 
     const int n = DrawableVertexCount(state);
-    const std::vector<VertexRecord> region = RegionFillPoints(canvas.regionPolygon, state, window);
-    FillPolygonWorld(canvas, region, canvas.style.regionFill, canvas.style.regionPattern);
+    DrawRegion(canvas, state, window);
 
     // Over the fill.
     DrawConstraintLines(canvas, state, window);

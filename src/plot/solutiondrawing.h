@@ -33,6 +33,11 @@ void DrawSolution(PlotCanvas &canvas, const ProblemState &state, const PlotWindo
 void FillPolygonWorld(PlotCanvas &canvas, std::span<const VertexRecord> points, const QColor &colour,
                       Qt::BrushStyle pattern = Qt::SolidPattern);
 
+// The region in the fill colour: its polygon filled, or a region without area drawn as
+// what it is (ThinRegionOf), one point as a dot of RegionDotRadius pixels, a segment, a
+// ray or a line as a stroke RegionStrokeWidth pixels wide with round ends.
+void DrawRegion(PlotCanvas &canvas, const ProblemState &state, const PlotWindow &window);
+
 // Every constraint line across the window with the constraint pen, which stays current.
 // A vertical line runs from y = -1 up to the top of the window.
 void DrawConstraintLines(PlotCanvas &canvas, const ProblemState &state, const PlotWindow &window);

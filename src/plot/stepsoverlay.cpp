@@ -111,10 +111,8 @@ void DrawSearchStep(PlotCanvas &canvas, const ProblemState &state, const PlotWin
     const int n = static_cast<int>(replay.vertices.size());
 
     // The region once its boundary is known, the constraint lines always.
-    if (chainDone && n > 0 && DrawableVertexCount(state) == n) {
-        const std::vector<VertexRecord> region = RegionFillPoints(canvas.regionPolygon, state, window);
-        FillPolygonWorld(canvas, region, canvas.style.regionFill, canvas.style.regionPattern);
-    }
+    if (chainDone && n > 0 && DrawableVertexCount(state) == n)
+        DrawRegion(canvas, state, window);
     DrawConstraintLines(canvas, state, window);
 
     // The crossings decided before this step: kept ones small green, rejected ones grey.

@@ -205,7 +205,9 @@ std::string TikzPictureDocument(const ProblemState &state, const PlotScene &scen
     }
 
     const int n = DrawableVertexCount(state);
-    if (scene.content == PlotContent::Solution) {
+    // The region; one without area as a dot or a stroke of the screen's sizes.
+    const ThinRegion thin = scene.content == PlotContent::Solution ? ThinRegionOf(state, window) : ThinRegion{};
+    if (thin.kind == ThinRegionKind::None && scene.content == PlotContent::Solution) {
         RegionPolygon polygon;
         const std::vector<VertexRecord> region =
             ClipPolygonToWindow(RegionFillPoints(polygon, state, window), window);
@@ -215,6 +217,13 @@ std::string TikzPictureDocument(const ProblemState &state, const PlotScene &scen
                 out << writer.Point(p) << " -- ";
             out << "cycle;\n";
         }
+    } else if (thin.kind == ThinRegionKind::Point && Inside(window, thin.point)) {
+        out << "  \\fill[regionfill] " << writer.Point(thin.point) << " ellipse [x radius="
+            << Number(RegionDotRadius * writer.PixelX()) << ", y radius=" << Number(RegionDotRadius * writer.PixelY())
+            << "];\n";
+    } else if (thin.kind == ThinRegionKind::Stroke && thin.stroke) {
+        out << "  \\draw[regionfill, " << Width(RegionStrokeWidth) << ", line cap=round] "
+            << writer.Point(thin.stroke->from) << " -- " << writer.Point(thin.stroke->to) << ";\n";
     }
     if (scene.content != PlotContent::Frame) {
         const int count = std::clamp(state.constraintCount, 0, MaxConstraints);

@@ -285,6 +285,14 @@ void TestCli::languages_data()
         << QString::fromUtf8("A) (0,0)    Z= 0  <- Mín.\nB) (0,8/3)    Z= 32/3\nC) (20/7,12/7)    Z= 108/7  <- Máx.\n"
                              "D) (4,0)    Z= 12\nMáx. entero: (2,2)    Z= 14\nMín. entero: (0,0)    Z= 0\n")
         << "";
+    // x - y >= 1/2 on the quadrant: the smallest Z = x - y over whole numbers is 1, on
+    // the row x - y = 1 from (1,0), for ever.
+    QTest::newRow("Catalan, best integer points along an edge")
+        << QStringList{"--lang", "ca", "--integer", "-A", "1", "-B", "-1", "x-y>=0.5"} << QStringList{} << 0
+        << QString::fromUtf8("A) (0.5,0)    Z= 0.5  <- Mín\nMàx.: cap, Z creix sense límit\n"
+                             "Màx. enter: cap, Z creix sense límit\n"
+                             "Mín. enter: Z= 1 al llarg de l'aresta (1,0) (2,1) (3,2) ... (sense fi)\n")
+        << "";
     QTest::newRow("Catalan, empty region")
         << QStringList{"--lang", "ca", "-A", "1", "-B", "1", "x+y<=2", "x+y>=3"} << QStringList{} << 3 << ""
         << QString::fromUtf8("No hi ha regió factible\nN vèrtexs = 0\nx+y<=2 i x+y>=3 no es poden complir totes dues "

@@ -5,6 +5,7 @@
 #include "exact/exactproblem.h"
 #include "exact/integerpoints.h"
 #include "exact/rational.h"
+#include "exact/regionshape.h"
 #include "model/editing.h"
 #include "solver/optimum.h"
 #include "solver/vertexsearch.h"
@@ -94,6 +95,10 @@ private slots:
     void conflicts();
     void integerOptimum_data();
     void integerOptimum();
+    void integerOptimumWithoutCorner_data();
+    void integerOptimumWithoutCorner();
+    void regionShape_data();
+    void regionShape();
     void latticePointsInWindow();
     void searchAgreesWithRationals();
 };
@@ -252,6 +257,48 @@ void TestExact::integerOptimum_data()
     QTest::newRow("quadrant") << QStringList{"x>=0", "y>=0"} << "-1" << "-1"
                               << QStringList{"Integer max: (0,0)    Z= 0",
                                              "Integer min: none, Z decreases without bound"};
+
+    // Open regions. The region goes on for ever along (1,1): x - y = 2x-2y / 2 lies
+    // between 1/2 and 3/4 on it, and no whole x, y make x - y such a number.
+    QTest::newRow("open strip without a whole-number point")
+        << QStringList{"x>=0", "y>=0", "2x-2y>=1", "2x-2y<=1.5"} << "1" << "1"
+        << QStringList{"Integer points: none in the region"};
+    // The same direction, 0 <= x - y <= 1/2: the whole-number points have x - y = 0,
+    // the row (0,0) (1,1) (2,2) ..., where Z = x - y is 0 for ever, both greatest and
+    // smallest.
+    QTest::newRow("open strip along its row")
+        << QStringList{"x>=0", "y>=0", "x-y>=0", "x-y<=0.5"} << "1" << "-1"
+        << QStringList{"Integer max: Z= 0 along the edge (0,0) (1,1) (2,2) ... (for ever)",
+                       "Integer min: Z= 0 along the edge (0,0) (1,1) (2,2) ... (for ever)"};
+    // 1/2 <= x - y <= 3/2: the whole-number points have x - y = 1, (1,0) (2,1) ...;
+    // Z = x + y grows along them, and is least at (1,0).
+    QTest::newRow("open strip, one best point")
+        << QStringList{"x>=0", "y>=0", "x-y>=0.5", "x-y<=1.5"} << "1" << "1"
+        << QStringList{"Integer max: none, Z grows without bound", "Integer min: (1,0)    Z= 1"};
+    // x - y >= 1/2 on the quadrant: the least Z = x - y is 1/2 along the edge from
+    // (1/2,0), and 1 over the whole numbers, on the row x - y = 1 inside the region:
+    // (1,0) (2,1) (3,2) ..., for ever.
+    QTest::newRow("best row inside an open region")
+        << QStringList{"x>=0", "y>=0", "x-y>=0.5"} << "1" << "-1"
+        << QStringList{"Integer max: none, Z grows without bound",
+                       "Integer min: Z= 1 along the edge (1,0) (2,1) (3,2) ... (for ever)"};
+    // Z = -x on the quadrant is greatest (0) all along the y axis.
+    QTest::newRow("best along an axis")
+        << QStringList{"x>=0", "y>=0"} << "-1" << "0"
+        << QStringList{"Integer max: Z= 0 along the edge (0,0) (0,1) (0,2) ... (for ever)",
+                       "Integer min: none, Z decreases without bound"};
+    // y <= 3x - 1/2 on the quadrant: the edge runs along (1,3), where Z = y - 3x
+    // stays the same; y - 3x <= -1/2 gives -1 over whole numbers, on the row y = 3x - 1:
+    // (0,-1) breaks y >= 0, so it starts at (1,2): (1,2) (2,5) (3,8) ...
+    QTest::newRow("steep edge")
+        << QStringList{"x>=0", "y>=0", "3x-y>=0.5"} << "-3" << "1"
+        << QStringList{"Integer max: Z= -1 along the edge (1,2) (2,5) (3,8) ... (for ever)",
+                       "Integer min: none, Z decreases without bound"};
+    // The column limit is the one reason left for not searching: x from 0 to 5000000
+    // is more than 2000000 columns.
+    QTest::newRow("too many columns") << QStringList{"x>=0", "y>=0", "x<=5000000", "y<=1"} << "1" << "1"
+                                      << QStringList{"Integer max: not searched, the region is too wide",
+                                                     "Integer min: not searched, the region is too wide"};
 }
 
 void TestExact::integerOptimum()
@@ -263,6 +310,111 @@ void TestExact::integerOptimum()
     ProblemState state;
     QCOMPARE(int(Solved(state, constraints, a, b).status), int(SolveStatus::Solved));
     QCOMPARE(ToList(IntegerResultLines(state)), expected);
+}
+
+void TestExact::integerOptimumWithoutCorner_data()
+{
+    QTest::addColumn<QStringList>("constraints");
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<bool>("maximum");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("z");
+    QTest::addColumn<QString>("points");   // "x,y x,y x,y" of the row, "" for none
+    QTest::addColumn<bool>("bothWays");
+    const int alongEdge = int(IntegerOptimumKind::AlongEdge);
+    // Lines that are all parallel: the region holds whole lines. 1 <= y <= 3, Z = y:
+    // greatest 3 on the row y = 3 both ways; listed round the point nearest the origin.
+    QTest::newRow("band, greatest") << QStringList{"y>=1", "y<=3"} << 0 << 1 << true << alongEdge << "3"
+                                    << "-1,3 0,3 1,3" << true;
+    QTest::newRow("band, smallest") << QStringList{"y>=1", "y<=3"} << 0 << 1 << false << alongEdge << "1"
+                                    << "-1,1 0,1 1,1" << true;
+    // 0.5 <= y <= 0.75 holds no whole y.
+    QTest::newRow("thin band") << QStringList{"y>=0.5", "y<=0.75"} << 0 << 1 << true
+                               << int(IntegerOptimumKind::NoPoint) << "0" << "" << false;
+    // x + y <= 4.5: Z = x + y is at most 4 over whole numbers, on the line x + y = 4;
+    // Z = -x - y grows along (-1,-1), a direction into the half-plane across its line.
+    QTest::newRow("half-plane along its line") << QStringList{"x+y<=4.5"} << 1 << 1 << true << alongEdge << "4"
+                                               << "1,3 2,2 3,1" << true;
+    QTest::newRow("half-plane away from its line") << QStringList{"x+y<=4.5"} << -1 << -1 << true
+                                                   << int(IntegerOptimumKind::Unbounded) << "0" << "" << false;
+}
+
+void TestExact::integerOptimumWithoutCorner()
+{
+    QFETCH(QStringList, constraints);
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(bool, maximum);
+    QFETCH(QString, points);
+    // Straight to the core: Solve lists no vertex for these regions, so no lines.
+    const ExactProblem exact = MakeExactProblem(testing::ProblemWith(constraints));
+    const IntegerOptimum best = FindIntegerOptimum(exact.constraints, {Rational(a), Rational(b)}, maximum);
+    QTEST(int(best.kind), "kind");
+    if (best.kind != IntegerOptimumKind::AlongEdge)
+        return;
+    QTEST(QString::fromStdString(FractionText(best.z)), "z");
+    QStringList row;
+    for (const IntegerPoint &p : best.points)
+        row << QString::fromStdString(p.x.get_str() + "," + p.y.get_str());
+    QCOMPARE(row.join(' '), points);
+    QTEST(best.bothWays, "bothWays");
+}
+
+void TestExact::regionShape_data()
+{
+    QTest::addColumn<QStringList>("constraints");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");   // a segment's other end, or the direction of a ray or line
+    const auto row = [](const char *name, const QStringList &constraints, RegionShapeKind kind, const char *from,
+                        const char *to) {
+        QTest::newRow(name) << constraints << int(kind) << QString(from) << QString(to);
+    };
+    // x + y <= 2 and x >= 2 on the quadrant leave (2,0) alone: no direction keeps
+    // x >= 2, x + y <= 2 and y >= 0 together but 0.
+    row("one point", {"x>=0", "y>=0", "x+y<=2", "x>=2"}, RegionShapeKind::Point, "2,0", "");
+    // Three lines through the origin: x, y >= 0 and x + y <= 0.
+    row("one point, three lines", {"x>=0", "y>=0", "x+y<=0"}, RegionShapeKind::Point, "0,0", "");
+    row("segment", {"x>=0", "y>=0", "x+y<=2", "x+y>=2"}, RegionShapeKind::Segment, "0,2", "2,0");
+    // 0.1x + 0.1y <= 0.03 is x + y <= 3/10 exactly, so with x + y >= 0.3 the region is
+    // the segment from (0,3/10) to (3/10,0).
+    row("segment in decimals", {"x>=0", "y>=0", "0.1x+0.1y<=0.03", "x+y>=0.3"}, RegionShapeKind::Segment,
+        "0,3/10", "3/10,0");
+    row("ray", {"x>=0", "y>=0", "x-y<=0", "x-y>=0"}, RegionShapeKind::Ray, "0,0", "1,1");
+    row("line", {"x+y<=2", "x+y>=2"}, RegionShapeKind::Line, "1,1", "-1,1");
+    row("triangle", {"x>=0", "y>=0", "x+y<=2"}, RegionShapeKind::Area, "", "");
+    row("quadrant", {"x>=0", "y>=0"}, RegionShapeKind::Area, "", "");
+    row("band", {"y>=1", "y<=3"}, RegionShapeKind::Area, "", "");
+    row("parallel lines apart", {"x+y<=1", "x+y>=2"}, RegionShapeKind::Empty, "", "");
+    row("no common point", {"x>=0", "y>=0", "x+y<=-1"}, RegionShapeKind::Empty, "", "");
+}
+
+void TestExact::regionShape()
+{
+    QFETCH(QStringList, constraints);
+    const RegionShape shape = RegionShapeOf(testing::ProblemWith(constraints));
+    QTEST(int(shape.kind), "kind");
+    const auto text = [](const ExactPoint &p) {
+        return QString::fromStdString(FractionText(p.x) + "," + FractionText(p.y));
+    };
+    switch (shape.kind) {
+    case RegionShapeKind::Point:
+        QTEST(text(shape.from), "from");
+        break;
+    case RegionShapeKind::Segment:
+        QTEST(text(shape.from), "from");
+        QTEST(text(shape.to), "to");
+        break;
+    case RegionShapeKind::Ray:
+    case RegionShapeKind::Line:
+        QTEST(text(shape.from), "from");
+        QTEST(text(shape.direction), "to");
+        break;
+    case RegionShapeKind::Empty:
+    case RegionShapeKind::Area:
+        break;
+    }
 }
 
 void TestExact::latticePointsInWindow()

@@ -134,6 +134,51 @@ bool LabelDrawn(const PlotCanvas &canvas, Real x, Real y, const std::string &tex
     return ink > 0;
 }
 
+// The pixels of the region's green in a picture of a region without area: how many
+// there are, and how far the farthest lies from the segment between the pixels `from`
+// and `to` (a point when they are the same).
+struct GreenSpread {
+    int count = 0;
+    double farthest = 0;
+};
+
+GreenSpread GreenAround(const QImage &image, QPointF from, QPointF to)
+{
+    GreenSpread spread;
+    const QPointF along = to - from;
+    const double length2 = QPointF::dotProduct(along, along);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if ((image.pixel(x, y) | 0xff000000u) != RegionGreen)
+                continue;
+            const QPointF at(x, y);
+            const double t =
+                length2 > 0 ? std::clamp(QPointF::dotProduct(at - from, along) / length2, 0.0, 1.0) : 0.0;
+            const QPointF off = at - (from + t * along);
+            spread.farthest = std::max(spread.farthest, std::hypot(off.x(), off.y()));
+            ++spread.count;
+        }
+    }
+    return spread;
+}
+
+// A region of one point is a dot of RegionDotRadius pixels, and nothing green lies
+// beyond it; a segment (or the part of a ray in the window) is a stroke
+// RegionStrokeWidth pixels wide, at least twice as many green pixels as it is long.
+void CheckThinRegionPicture(const QImage &image, QPointF from, QPointF to)
+{
+    const GreenSpread spread = GreenAround(image, from, to);
+    const QPointF along = to - from;
+    const double length = std::hypot(along.x(), along.y());
+    if (length == 0) {
+        QVERIFY2(spread.farthest <= RegionDotRadius + 1, qPrintable(QString::number(spread.farthest)));
+        QVERIFY2(spread.count >= 20, qPrintable(QString::number(spread.count)));
+    } else {
+        QVERIFY2(spread.farthest <= RegionStrokeWidth / 2.0 + 1, qPrintable(QString::number(spread.farthest)));
+        QVERIFY2(spread.count >= 2 * length, qPrintable(QString::number(spread.count)));
+    }
+}
+
 int PinkInRow(const PlotCanvas &canvas, int row, int fromColumn, int toColumn)
 {
     int count = 0;
@@ -168,6 +213,8 @@ private slots:
     void oneVertexRegion();
     void halfStrip();
     void rayAlongAThirdLineThroughAnEndVertex();
+    void regionsWithoutAreaDrawnAsTheyAre_data();
+    void regionsWithoutAreaDrawnAsTheyAre();
     void regionRoundTheWindowCorners_data();
     void regionRoundTheWindowCorners();
     void zoomInPastTheVertexLeavesTheRegionOutside_data();
@@ -183,6 +230,8 @@ private slots:
     void plotFileErrors_data();
     void plotFileErrors();
     void plotFilesPdfAndTikz();
+    void regionsWithoutAreaInPictureFiles_data();
+    void regionsWithoutAreaInPictureFiles();
     void pngFilesKeepEveryPixel_data();
     void pngFilesKeepEveryPixel();
 };
@@ -609,6 +658,48 @@ void TestPlot::rayAlongAThirdLineThroughAnEndVertex()
     QCOMPARE(Pixel(canvas, 270, 115), Background);    // (12, 3), below y = x - 2
 }
 
+void TestPlot::regionsWithoutAreaDrawnAsTheyAre_data()
+{
+    QTest::addColumn<QStringList>("constraints");
+    QTest::addColumn<QPointF>("from");   // world points
+    QTest::addColumn<QPointF>("to");
+    // With x >= 0 and y >= 0. x + y <= 2 and x >= 2 leave the point (2,0); filled as an
+    // open region, the far sides of its lines made a triangle below the x axis.
+    QTest::newRow("one point") << QStringList{"x+y<=2", "x>=2"} << QPointF(2, 0) << QPointF(2, 0);
+    QTest::newRow("segment") << QStringList{"x+y<=2", "x+y>=2"} << QPointF(0, 2) << QPointF(2, 0);
+    // x + y = 3/10 exactly; in doubles 0.1 * 3 is not 0.3.
+    QTest::newRow("segment in decimals") << QStringList{"0.1x+0.1y<=0.03", "x+y>=0.3"} << QPointF(0, 0.3)
+                                         << QPointF(0.3, 0);
+    // The ray y = x from the origin, in the window (-3.96, -3.9)-(14.76, 11.1) up to
+    // its top edge; filled as a polygon it had no area and showed nothing.
+    QTest::newRow("ray") << QStringList{"x-y<=0", "x-y>=0"} << QPointF(0, 0) << QPointF(11.1, 11.1);
+}
+
+void TestPlot::regionsWithoutAreaDrawnAsTheyAre()
+{
+    QFETCH(QStringList, constraints);
+    QFETCH(QPointF, from);
+    QFETCH(QPointF, to);
+    std::vector<std::string> texts;
+    for (const QString &text : constraints)
+        texts.push_back(text.toStdString());
+    const Problem p = Solve(texts, "1", "1", false);
+    // The dialog's plot.
+    PlotCanvas canvas = MakeCanvas();
+    DrawSolution(canvas, p.state, p.window);
+    CheckThinRegionPicture(canvas.image, WorldToPixel(canvas.mapping, from.x(), from.y()),
+                           WorldToPixel(canvas.mapping, to.x(), to.y()));
+    // The plot window draws through DrawPlot at its own size, smoothed: the same
+    // region, whatever the size.
+    PlotScene scene;
+    scene.content = PlotContent::Solution;
+    scene.window = p.window;
+    const QSize large(900, 640);
+    const QImage image = RenderPlotImage(large, p.state, scene, PlotOptions{});
+    const PlotMapping mapping = MappingFor(large.width(), large.height(), p.window);
+    CheckThinRegionPicture(image, WorldToPixel(mapping, from.x(), from.y()), WorldToPixel(mapping, to.x(), to.y()));
+}
+
 void TestPlot::zoomInPastTheVertexLeavesTheRegionOutside_data()
 {
     QTest::addColumn<QStringList>("constraints");
@@ -999,6 +1090,53 @@ void TestPlot::plotFilesPdfAndTikz()
     QVERIFY(text.contains("\\begin{tikzpicture}["));
     QVERIFY(text.contains("(0,0) -- (0,2) -- (3,1) -- (4,0) -- cycle"));
     QVERIFY(text.contains("{Z = 3x+2y}"));
+}
+
+void TestPlot::regionsWithoutAreaInPictureFiles_data()
+{
+    QTest::addColumn<QStringList>("constraints");
+    QTest::addColumn<QPointF>("from");
+    QTest::addColumn<QPointF>("to");
+    QTest::addColumn<QString>("tikz");
+    QTest::newRow("one point") << QStringList{"x+y<=2", "x>=2"} << QPointF(2, 0) << QPointF(2, 0)
+                               << "\\fill[regionfill] (2,0) ellipse [";
+    // A stroke of 7 pixels at 3/4 of a point each.
+    QTest::newRow("segment") << QStringList{"x+y<=2", "x+y>=2"} << QPointF(0, 2) << QPointF(2, 0)
+                             << "\\draw[regionfill, line width=5.25pt, line cap=round] (0,2) -- (2,0);";
+}
+
+void TestPlot::regionsWithoutAreaInPictureFiles()
+{
+    QFETCH(QStringList, constraints);
+    QFETCH(QPointF, from);
+    QFETCH(QPointF, to);
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("region.png"));
+    const QString svg = dir.filePath(QStringLiteral("region.svg"));
+    const QString tex = dir.filePath(QStringLiteral("region.tex"));
+    for (const QString &file : {png, svg, tex})
+        QCOMPARE(RunSolver(QStringList{"-A", "1", "-B", "1", "--plot", file} + constraints).exitCode, 0);
+    // Every small problem here has the window (-3.96, -3.9)-(14.76, 11.1).
+    const PlotMapping mapping = MappingFor(PlotClientWidth, PlotClientHeight, {-3.96, -3.9, 14.76, 11.1});
+    const QPointF fromPixel = WorldToPixel(mapping, from.x(), from.y());
+    const QPointF toPixel = WorldToPixel(mapping, to.x(), to.y());
+    CheckThinRegionPicture(QImage(png), fromPixel, toPixel);
+
+    QSvgRenderer renderer(svg);
+    QVERIFY(renderer.isValid());
+    QImage drawn(DefaultClient, QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    QPainter painter(&drawn);
+    renderer.render(&painter);
+    painter.end();
+    CheckThinRegionPicture(drawn, fromPixel, toPixel);
+
+    QFile texFile(tex);
+    QVERIFY(texFile.open(QIODevice::ReadOnly));
+    const QByteArray text = texFile.readAll();
+    QFETCH(QString, tikz);
+    QVERIFY2(text.contains(tikz.toUtf8()), text.constData());
+    QVERIFY(!text.contains("even odd rule"));
 }
 
 void TestPlot::pngFilesKeepEveryPixel_data()

@@ -101,6 +101,7 @@ private slots:
     void stepPictures();
     void integerPoints_data();
     void integerPoints();
+    void integerOptimumAlongAnEdge();
     void tooManyIntegerPoints();
     void conflictingSidesShaded_data();
     void conflictingSidesShaded();
@@ -260,6 +261,20 @@ void TestPlotOverlays::integerPoints()
     QCOMPARE(QColor(At(Picture(problem, scene), at)), QColor(without));
     scene.integerPoints = true;
     QCOMPARE(QColor(At(Picture(problem, scene), at)), QColor(with));
+}
+
+// x - y >= 1/2 on the quadrant, Z = x - y: the smallest Z over whole numbers, 1, runs
+// along the row (1,0) (2,1) (3,2) ... for ever; every point of it in the window is
+// squared, not only the three listed. (5,4) is the fifth; the right side of its square
+// lies 4 pixels right of it.
+void TestPlotOverlays::integerOptimumAlongAnEdge()
+{
+    const Problem problem = Solve({"x-y>=0.5"}, "1", "-1");
+    PlotScene scene = SolutionScene(problem);
+    const QPoint side = PixelOf(problem.window, 5, 4) + QPoint(4, 2);
+    QCOMPARE(QColor(At(Picture(problem, scene), side)), QColor(RegionGreen));
+    scene.integerPoints = true;
+    QCOMPARE(QColor(At(Picture(problem, scene), side)), QColor(IntegerMinimumColour));
 }
 
 // x + y <= 400 holds about 80,000 whole-number points: none is drawn, and the note on

@@ -387,7 +387,8 @@ IntegerOptimum FindIntegerOptimum(const ProblemState &state, bool maximum)
 std::vector<std::string> IntegerResultLines(const ProblemState &state)
 {
     std::vector<std::string> lines;
-    if (!state.objectiveDefined || state.vertexCount < 1)
+    // A region without vertex (a band) has whole-number points too.
+    if (!state.objectiveDefined || (state.vertexCount < 1 && !state.parallelRegion))
         return lines;
     const IntegerOptimum best[2] = {FindIntegerOptimum(state, true), FindIntegerOptimum(state, false)};
     if (best[0].kind == IntegerOptimumKind::Unavailable || best[1].kind == IntegerOptimumKind::Unavailable)

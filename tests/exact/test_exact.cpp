@@ -296,6 +296,12 @@ void TestExact::integerOptimum_data()
                        "Integer min: none, Z decreases without bound"};
     // The column limit is the one reason left for not searching: x from 0 to 5000000
     // is more than 2000000 columns.
+    // A band solves now; its best whole-number points are whole rows, both ways.
+    QTest::newRow("band") << QStringList{"y>=1", "y<=3.5"} << "0" << "1"
+                          << QStringList{"Integer max: Z= 3 along the edge ... (-1,3) (0,3) (1,3) ... (for ever)",
+                                         "Integer min: Z= 1 along the edge ... (-1,1) (0,1) (1,1) ... (for ever)"};
+    QTest::newRow("band without a whole y") << QStringList{"y>=1.2", "y<=1.5"} << "0" << "1"
+                                            << QStringList{"Integer points: none in the region"};
     QTest::newRow("too many columns") << QStringList{"x>=0", "y>=0", "x<=5000000", "y<=1"} << "1" << "1"
                                       << QStringList{"Integer max: not searched, the region is too wide",
                                                      "Integer min: not searched, the region is too wide"};
@@ -347,7 +353,7 @@ void TestExact::integerOptimumWithoutCorner()
     QFETCH(int, b);
     QFETCH(bool, maximum);
     QFETCH(QString, points);
-    // Straight to the core: Solve lists no vertex for these regions, so no lines.
+    // Straight to the core, with the objective given as rationals.
     const ExactProblem exact = MakeExactProblem(testing::ProblemWith(constraints));
     const IntegerOptimum best = FindIntegerOptimum(exact.constraints, {Rational(a), Rational(b)}, maximum);
     QTEST(int(best.kind), "kind");

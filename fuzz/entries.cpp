@@ -1,6 +1,7 @@
 #include "entries.h"
 
 #include "check.h"
+#include "exact/exactproblem.h"
 #include "files/filewriter.h"
 #include "format/numberformat.h"
 #include "format/numberread.h"
@@ -19,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -103,14 +105,24 @@ void CheckSolved(ProblemState &state, const PlotWindow &window, const SolveResul
     QUORVEL_FUZZ_CHECK(std::isfinite(window.xMin) && std::isfinite(window.xMax));
     QUORVEL_FUZZ_CHECK(std::isfinite(window.yMin) && std::isfinite(window.yMax));
     QUORVEL_FUZZ_CHECK(window.xMin < window.xMax && window.yMin < window.yMax);
-    QUORVEL_FUZZ_CHECK(state.vertexCount >= 1 && state.vertexCount <= MaxZValues);
+    if (state.parallelRegion) {
+        // No vertex: a line saying so, then one for each optimum.
+        QUORVEL_FUZZ_CHECK(state.vertexCount == 0 && result.lines.size() == 3);
+    } else {
+        QUORVEL_FUZZ_CHECK(state.vertexCount >= 1 && state.vertexCount <= MaxZValues);
+        QUORVEL_FUZZ_CHECK(result.lines.size()
+                           == static_cast<std::size_t>(state.vertexCount + !state.hasMaximum + !state.hasMinimum));
+    }
+    const ExactProblem exact = MakeExactProblem(state);
     for (int k = 1; k <= state.vertexCount; ++k) {
         const VertexRecord &v = state.vertices[static_cast<std::size_t>(k)];
         QUORVEL_FUZZ_CHECK(std::isfinite(v.x) && std::isfinite(v.y));
-        QUORVEL_FUZZ_CHECK(IsFeasible(state, v));
+        // Every vertex keeps every constraint exactly, and no two are the same point.
+        const std::optional<ExactPoint> p = ExactVertex(state, exact, k);
+        QUORVEL_FUZZ_CHECK(p && SatisfiesAll(exact.constraints, *p));
+        for (int j = 1; j < k; ++j)
+            QUORVEL_FUZZ_CHECK(ExactVertex(state, exact, j) != p);
     }
-    QUORVEL_FUZZ_CHECK(result.lines.size()
-                       == static_cast<std::size_t>(state.vertexCount + !state.hasMaximum + !state.hasMinimum));
     for (const std::string &line : result.lines)
         QUORVEL_FUZZ_CHECK(!HasInfOrNaN(line));
     QUORVEL_FUZZ_CHECK(ResultsBelongToProblem(state));

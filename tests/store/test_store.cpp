@@ -957,6 +957,16 @@ void TestStore::reportOfOpenRegionSaysWhatHasNoOptimum()
     text = BuildReportText("T", "", state);
     QVERIFY(text.find("\r\nMax: none, Z grows without bound\r\n\r\nm\xEDn: none, Z decreases without bound\r\n")
             != std::string::npos);
+
+    // A band without vertex: the list's lines, the optima along its lines.
+    state = Problem({"y>=1", "y<=3"});
+    QCOMPARE(SolveProblem(state, window, "0", "2", true).status, SolveStatus::Solved);
+    text = BuildReportText("T", "", state);
+    QVERIFY2(text.ends_with("Vertexes:\r\n\r\nNo vertex: the constraint lines are all parallel\r\n"
+                            "\r\nMax.: Z= 6 along the line y=3\r\n\r\nMin.: Z= 2 along the line y=1\r\n"),
+             text.c_str());
+    QCOMPARE(ReportOptimumLines(state),
+             (std::vector<std::string>{"Max.: Z= 6 along the line y=3", "Min.: Z= 2 along the line y=1"}));
 }
 
 void TestStore::reportRefusesChangesAfterSolve_data()

@@ -547,7 +547,7 @@ std::vector<std::string> SensitivityLines(const ProblemState &state, const Sensi
                                           bool fractions)
 {
     if (!analysis.computed)
-        return {CoreText(TextId::SensitivityNoProblemText)};
+        return {CoreText(state.parallelRegion ? TextId::SensitivityNoVertexText : TextId::SensitivityNoProblemText)};
     std::vector<std::string> lines = OptimumSensitivityLines(state, analysis.maximum, fractions);
     for (std::string &line : OptimumSensitivityLines(state, analysis.minimum, fractions))
         lines.push_back(std::move(line));

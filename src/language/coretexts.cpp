@@ -101,6 +101,8 @@ constexpr CoreTextEntry Entries[] = {
      "Máx.: Z= %1 a lo largo de la recta %2"},
     {QUORVEL_TEXT(ParallelMinimumText), false, "Min.: Z= %1 along the line %2", "Mín.: Z= %1 al llarg de la recta %2",
      "Mín.: Z= %1 a lo largo de la recta %2"},
+    {QUORVEL_TEXT(SensitivityNoVertexText), false, "Sensitivity: none, the region has no vertex",
+     "Sensibilitat: cap, la regió no té cap vèrtex", "Sensibilidad: no hay, la región no tiene ningún vértice"},
 
     // Exact answers.
     {QUORVEL_TEXT(ConflictAnd), false, " and ", " i ", " y "},

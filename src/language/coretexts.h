@@ -65,6 +65,7 @@ enum class TextId {
     ParallelRegionText,    // the first line of a region without vertex
     ParallelMaximumText,   // %1 Z, %2 the line it is reached along
     ParallelMinimumText,
+    SensitivityNoVertexText,   // the sensitivity of a region without vertex
 
     // Exact answers (exact).
     ConflictAnd,

@@ -209,7 +209,8 @@ void SensitivityWindow::Show()
     else if (!current_)
         note_->setText(QCoreApplication::translate("Dialog", SensitivityStaleText));
     else if (!analysis_.computed)
-        note_->setText(TextToQString(CoreText(TextId::SensitivityNoProblemText)));
+        note_->setText(TextToQString(CoreText(program_.problem.parallelRegion ? TextId::SensitivityNoVertexText
+                                                                              : TextId::SensitivityNoProblemText)));
     note_->setVisible(!haveResults_ || !current_ || !analysis_.computed);
     for (int side = 0; side < 2; ++side) {
         const OptimumSensitivity &optimum = side == 0 ? analysis_.maximum : analysis_.minimum;

@@ -150,9 +150,9 @@ void TestCli::runs_data()
         << QStringList{"-A", "1", "-B", "1", "1E-9x+y<=1"} << 0
         << "A) (0,0)    Z= 0  <- Min.\nB) (0,1)    Z= 1\nC) (1000000000,0)    Z= 1000000000  <- Max.\n" << "";
     QTest::newRow("band")
-        << QStringList{"--no-defaults", "-A", "0", "-B", "1", "y>=1", "y<=3"} << 0
+        << QStringList{"--no-defaults", "--sensitivity", "-A", "0", "-B", "1", "y>=1", "y<=3"} << 0
         << "No vertex: the constraint lines are all parallel\nMax.: Z= 3 along the line y=3\n"
-           "Min.: Z= 1 along the line y=1\n"
+           "Min.: Z= 1 along the line y=1\nSensitivity: none, the region has no vertex\n"
         << "";
     // Z = 30x: vertical level lines; C and D share the maximum.
     QTest::newRow("B zero")

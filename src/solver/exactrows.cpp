@@ -174,10 +174,28 @@ struct BigCrossing {
     mpz_class dy;
 };
 
+// The exact determinants in 128 bits, when the crossing holds them.
+struct WideCrossing {
+    bool known = false;
+    Wide d = 0;
+    Wide dx = 0;
+    Wide dy = 0;
+};
+
+WideCrossing WideDeterminants(const Crossing &crossing)
+{
+    if (crossing.homogeneous)
+        return {true, static_cast<std::int64_t>(crossing.hd), static_cast<std::int64_t>(crossing.hdx),
+                static_cast<std::int64_t>(crossing.hdy)};
+    if (crossing.wide)
+        return {true, crossing.d, crossing.dx, crossing.dy};
+    return {};
+}
+
 BigCrossing BigDeterminants(const ExactRow &first, const ExactRow &second, const Crossing &crossing)
 {
-    if (crossing.wide)
-        return {WideInteger(crossing.d), WideInteger(crossing.dx), WideInteger(crossing.dy)};
+    if (const WideCrossing w = WideDeterminants(crossing); w.known)
+        return {WideInteger(w.d), WideInteger(w.dx), WideInteger(w.dy)};
     const auto r = RowIntegers(first);
     const auto s = RowIntegers(second);
     return {r[0] * s[1] - s[0] * r[1], r[2] * s[1] - s[2] * r[1], r[0] * s[2] - s[0] * r[2]};
@@ -338,6 +356,16 @@ ExactObjectiveRow MakeExactObjective(const Objective &objective)
     return row;
 }
 
+Real CrossingBound(const Crossing &crossing)
+{
+    if (!crossing.homogeneous)
+        return CrossingErrorBound(crossing.point);
+    // dx, dy and d are exact; the row's numbers are within 2.01 units in the last place
+    // of theirs and the test rounds three times: within 5.1 units of max(|dx|, |dy|)
+    // (and of |nc d|, the row's slack times |d|).
+    return 6 * Unit * std::max(std::fabs(crossing.hdx), std::fabs(crossing.hdy)) + TinyAllowance;
+}
+
 Real CrossingErrorBound(const VertexRecord &p)
 {
     // With the crossing within 3.02 units in the last place of the exact one, the
@@ -418,14 +446,12 @@ bool CrossRows(const ExactRow &first, const ExactRow &second, Crossing &out)
         const Real d = a1 * b2 - a2 * b1;
         if (d == 0)
             return false;
-        const Real dx = c1 * b2 - c2 * b1;
-        const Real dy = a1 * c2 - a2 * c1;
-        out.point = {dx / d, dy / d};
+        out.hd = d;
+        out.hdx = c1 * b2 - c2 * b1;
+        out.hdy = a1 * c2 - a2 * c1;
+        out.homogeneous = true;
         out.nearest = true;
-        out.wide = true;
-        out.d = static_cast<std::int64_t>(d);
-        out.dx = static_cast<std::int64_t>(dx);
-        out.dy = static_cast<std::int64_t>(dy);
+        out.wide = false;
         return true;
     }
     if (first.size != RowSizeLarge && second.size != RowSizeLarge) {
@@ -461,11 +487,12 @@ bool CrossRows(const ExactRow &first, const ExactRow &second, Crossing &out)
 int ExactSideOfCrossing(const ExactRow &row, const ExactRow &first, const ExactRow &second, const Crossing &crossing)
 {
     // (a x + b y - c) d = a dx + b dy - c d, with d the crossing's determinant.
-    if (crossing.wide && row.size != RowSizeLarge && first.size != RowSizeLarge && second.size != RowSizeLarge) {
+    const WideCrossing w = WideDeterminants(crossing);
+    if (w.known && row.size != RowSizeLarge && first.size != RowSizeLarge && second.size != RowSizeLarge) {
         // Every |value| of the rows is at most 2^40, so |dx|, |dy|, |d| are at most 2^81
         // and the three products at most 2^121: no overflow.
-        const Wide s = row.a * crossing.dx + row.b * crossing.dy - row.c * crossing.d;
-        return Sign(s) * Sign(crossing.d);
+        const Wide s = row.a * w.dx + row.b * w.dy - row.c * w.d;
+        return Sign(s) * Sign(w.d);
     }
     const BigCrossing c = BigDeterminants(first, second, crossing);
     const auto k = RowIntegers(row);
@@ -475,7 +502,7 @@ int ExactSideOfCrossing(const ExactRow &row, const ExactRow &first, const ExactR
 
 int SideOfCrossing(const ExactRow &row, const ExactRow &first, const ExactRow &second, const Crossing &crossing)
 {
-    const int quick = QuickSide(row, crossing.point, CrossingErrorBound(crossing.point));
+    const int quick = QuickSideOfCrossing(row, crossing, CrossingBound(crossing));
     return quick != 0 ? quick : ExactSideOfCrossing(row, first, second, crossing);
 }
 
@@ -483,17 +510,18 @@ Real ZAtCrossing(const ExactObjectiveRow &objective, const ExactRow &first, cons
                  const Crossing &crossing)
 {
     // Z = (A' dx + B' dy) 10^e / d, with A' and B' the objective's whole numbers.
-    if (crossing.wide && !objective.large && first.size != RowSizeLarge && second.size != RowSizeLarge) {
-        const Wide n = objective.a * crossing.dx + objective.b * crossing.dy;
+    const WideCrossing w = WideDeterminants(crossing);
+    if (w.known && !objective.large && first.size != RowSizeLarge && second.size != RowSizeLarge) {
+        const Wide n = objective.a * w.dx + objective.b * w.dy;
         const int e = objective.exponent;
-        if (e >= 0 && e <= 15 && Abs(crossing.d) < ExactDoubleLimit) {
+        if (e >= 0 && e <= 15 && Abs(w.d) < ExactDoubleLimit) {
             const Wide p = PowerOf10(e);
             if (Abs(n) < ExactDoubleLimit / p)
-                return static_cast<Real>(n * p) / static_cast<Real>(crossing.d);
+                return static_cast<Real>(n * p) / static_cast<Real>(w.d);
         } else if (e < 0 && e >= -15 && Abs(n) < ExactDoubleLimit) {
             const Wide p = PowerOf10(-e);
-            if (Abs(crossing.d) < ExactDoubleLimit / p)
-                return static_cast<Real>(n) / static_cast<Real>(crossing.d * p);
+            if (Abs(w.d) < ExactDoubleLimit / p)
+                return static_cast<Real>(n) / static_cast<Real>(w.d * p);
         }
     }
     const BigCrossing c = BigDeterminants(first, second, crossing);
@@ -508,12 +536,14 @@ int CompareZ(const ExactObjectiveRow &objective, const ExactRow &r1, const Exact
 {
     // Z1 - Z2 has the sign of n1 / d1 - n2 / d2 (the power of ten is common).
     const auto fitsWide = [](Wide v) { return Abs(v) < (Wide{1} << 62); };
-    if (c1.wide && c2.wide && !objective.large && r1.size != RowSizeLarge && r2.size != RowSizeLarge
+    const WideCrossing w1 = WideDeterminants(c1);
+    const WideCrossing w2 = WideDeterminants(c2);
+    if (w1.known && w2.known && !objective.large && r1.size != RowSizeLarge && r2.size != RowSizeLarge
         && s1.size != RowSizeLarge && s2.size != RowSizeLarge) {
-        const Wide n1 = objective.a * c1.dx + objective.b * c1.dy;
-        const Wide n2 = objective.a * c2.dx + objective.b * c2.dy;
-        if (fitsWide(n1) && fitsWide(n2) && fitsWide(c1.d) && fitsWide(c2.d))
-            return Sign(n1 * c2.d - n2 * c1.d) * Sign(c1.d) * Sign(c2.d);
+        const Wide n1 = objective.a * w1.dx + objective.b * w1.dy;
+        const Wide n2 = objective.a * w2.dx + objective.b * w2.dy;
+        if (fitsWide(n1) && fitsWide(n2) && fitsWide(w1.d) && fitsWide(w2.d))
+            return Sign(n1 * w2.d - n2 * w1.d) * Sign(w1.d) * Sign(w2.d);
     }
     const BigCrossing b1 = BigDeterminants(r1, r2, c1);
     const BigCrossing b2 = BigDeterminants(s1, s2, c2);

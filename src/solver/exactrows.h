@@ -17,6 +17,7 @@
 #include <gmpxx.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 namespace quorvel {
@@ -53,17 +54,33 @@ ExactObjectiveRow MakeExactObjective(const Objective &objective);
 
 using Wide = __int128;
 
-// Where the lines of two rows cross, for the search. `point` is the crossing rounded to
-// the nearest doubles when `nearest`, else within three units in the last place; the
-// exact crossing is (dx / d, dy / d), held in `d`, `dx`, `dy` unless a row is large.
+// Where the lines of two rows cross, for the search. The exact crossing is
+// (dx / d, dy / d), held in `d`, `dx`, `dy` unless a row is large (`wide` false).
+// When both rows are small enough for exact products in doubles (`homogeneous`), the
+// same three numbers are held as doubles and the point is not worked out until it is
+// asked for (CrossingPoint): most crossings are refused by a quick test made on them
+// as they are. Otherwise `point` is the crossing rounded to the nearest doubles when
+// `nearest`, else within three units in the last place.
 struct Crossing {
     VertexRecord point;
     bool nearest = true;
+    bool homogeneous = false;
+    Real hd = 0;
+    Real hdx = 0;
+    Real hdy = 0;
     bool wide = false;   // d, dx, dy hold the exact determinants
     Wide d = 0;
     Wide dx = 0;
     Wide dy = 0;
 };
+
+// The crossing's point: the nearest doubles for a homogeneous crossing.
+inline VertexRecord CrossingPoint(const Crossing &crossing)
+{
+    if (crossing.homogeneous)
+        return {crossing.hdx / crossing.hd, crossing.hdy / crossing.hd};
+    return crossing.point;
+}
 
 // False when the lines are parallel or the same (exactly).
 bool CrossRows(const ExactRow &first, const ExactRow &second, Crossing &out);
@@ -86,6 +103,25 @@ inline int QuickSide(const ExactRow &row, const VertexRecord &p, Real bound)
 }
 // The part of the quick test's error bound that belongs to the point.
 Real CrossingErrorBound(const VertexRecord &p);
+// The quick test on a crossing: -1 or +1 when certain, 0 when exact work is needed.
+// `bound` is CrossingBound(crossing).
+inline int QuickSideOfCrossing(const ExactRow &row, const Crossing &crossing, Real bound)
+{
+    if (!crossing.homogeneous)
+        return QuickSide(row, crossing.point, bound);
+    // (na x + nb y - nc) d = na dx + nb dy - nc d, all three exact before the row's
+    // rounding: the sign of the test times that of d.
+    const Real g = row.na * crossing.hdx + row.nb * crossing.hdy - row.nc * crossing.hd;
+    const Real limit = bound + row.slack * std::fabs(crossing.hd);
+    const int sign = crossing.hd > 0 ? 1 : -1;
+    if (g < -limit)
+        return -sign;
+    if (g > limit)
+        return sign;
+    return 0;
+}
+// The part of QuickSideOfCrossing's error bound that belongs to the crossing.
+Real CrossingBound(const Crossing &crossing);
 // The exact sign, without the quick test.
 int ExactSideOfCrossing(const ExactRow &row, const ExactRow &first, const ExactRow &second, const Crossing &crossing);
 

@@ -209,11 +209,10 @@ CrossingVerdict JudgeCrossing(const ProblemState &state, int i, int j, const Cro
 {
     CrossingVerdict verdict;
     verdict.lines = (1u << i) | (1u << j);
-    const VertexRecord &p = crossing.point;
-    const Real bound = CrossingErrorBound(p);
+    const Real bound = CrossingBound(crossing);
     // The quick tests decide every constraint the crossing is not (nearly) on; the
     // constraint that refused the last crossing is the likeliest to refuse this one.
-    if (tryFirst != 0 && tryFirst != i && tryFirst != j && QuickSide(state.rows[At(tryFirst)], p, bound) > 0) {
+    if (tryFirst != 0 && tryFirst != i && tryFirst != j && QuickSideOfCrossing(state.rows[At(tryFirst)], crossing, bound) > 0) {
         verdict.breaks = tryFirst;
         return verdict;
     }
@@ -221,7 +220,7 @@ CrossingVerdict JudgeCrossing(const ProblemState &state, int i, int j, const Cro
     for (int k = 1; k <= state.constraintCount; ++k) {
         if (k == i || k == j)
             continue;
-        const int side = QuickSide(state.rows[At(k)], p, bound);
+        const int side = QuickSideOfCrossing(state.rows[At(k)], crossing, bound);
         if (side > 0) {
             verdict.breaks = k;
             return verdict;
@@ -246,8 +245,8 @@ CrossingVerdict JudgeCrossing(const ProblemState &state, int i, int j, const Cro
 
 VertexRecord NearestPoint(const ExactRow &first, const ExactRow &second, const Crossing &crossing)
 {
-    if (crossing.nearest)
-        return crossing.point;
+    if (crossing.homogeneous || crossing.nearest)
+        return CrossingPoint(crossing);
     const mpz_class d = WideInteger(crossing.d);
     (void)first;
     (void)second;

@@ -536,7 +536,7 @@ void TestExact::searchAgreesWithRationals()
                     const ExactRow &g = state.rows[std::size_t(j)];
                     QVERIFY2(SideOfCrossing(r, f, g, crossing) == sign, qPrintable(context));
                     QVERIFY2(ExactSideOfCrossing(r, f, g, crossing) == sign, qPrintable(context));
-                    unsureSides += QuickSide(r, crossing.point, CrossingErrorBound(crossing.point)) == 0;
+                    unsureSides += QuickSideOfCrossing(r, crossing, CrossingBound(crossing)) == 0;
                 }
             }
         }

@@ -356,14 +356,16 @@ ExactObjectiveRow MakeExactObjective(const Objective &objective)
     return row;
 }
 
-Real CrossingBound(const Crossing &crossing)
+QuickPoint QuickPointOf(const Crossing &crossing)
 {
     if (!crossing.homogeneous)
-        return CrossingErrorBound(crossing.point);
+        return {crossing.point.x, crossing.point.y, 1, CrossingErrorBound(crossing.point)};
     // dx, dy and d are exact; the row's numbers are within 2.01 units in the last place
     // of theirs and the test rounds three times: within 5.1 units of max(|dx|, |dy|)
-    // (and of |nc d|, the row's slack times |d|).
-    return 6 * Unit * std::max(std::fabs(crossing.hdx), std::fabs(crossing.hdy)) + TinyAllowance;
+    // (and of |nc d|, the row's slack times |d|). Changing all three signs is exact.
+    const Real sign = crossing.hd > 0 ? 1 : -1;
+    return {sign * crossing.hdx, sign * crossing.hdy, sign * crossing.hd,
+            6 * Unit * std::max(std::fabs(crossing.hdx), std::fabs(crossing.hdy)) + TinyAllowance};
 }
 
 Real CrossingErrorBound(const VertexRecord &p)
@@ -502,7 +504,7 @@ int ExactSideOfCrossing(const ExactRow &row, const ExactRow &first, const ExactR
 
 int SideOfCrossing(const ExactRow &row, const ExactRow &first, const ExactRow &second, const Crossing &crossing)
 {
-    const int quick = QuickSideOfCrossing(row, crossing, CrossingBound(crossing));
+    const int quick = QuickSide(row, QuickPointOf(crossing));
     return quick != 0 ? quick : ExactSideOfCrossing(row, first, second, crossing);
 }
 

@@ -61,17 +61,18 @@ using Wide = __int128;
 // asked for (CrossingPoint): most crossings are refused by a quick test made on them
 // as they are. Otherwise `point` is the crossing rounded to the nearest doubles when
 // `nearest`, else within three units in the last place.
+// Only the fields the flags name are set (the search makes many and keeps few).
 struct Crossing {
-    VertexRecord point;
     bool nearest = true;
     bool homogeneous = false;
-    Real hd = 0;
-    Real hdx = 0;
-    Real hdy = 0;
     bool wide = false;   // d, dx, dy hold the exact determinants
-    Wide d = 0;
-    Wide dx = 0;
-    Wide dy = 0;
+    VertexRecord point;
+    Real hd;
+    Real hdx;
+    Real hdy;
+    Wide d;
+    Wide dx;
+    Wide dy;
 };
 
 // The crossing's point: the nearest doubles for a homogeneous crossing.
@@ -103,25 +104,28 @@ inline int QuickSide(const ExactRow &row, const VertexRecord &p, Real bound)
 }
 // The part of the quick test's error bound that belongs to the point.
 Real CrossingErrorBound(const VertexRecord &p);
-// The quick test on a crossing: -1 or +1 when certain, 0 when exact work is needed.
-// `bound` is CrossingBound(crossing).
-inline int QuickSideOfCrossing(const ExactRow &row, const Crossing &crossing, Real bound)
+// A crossing as the quick tests take it: (x, y, w) with w > 0 and the crossing at
+// (x / w, y / w), so that a row's test is na x + nb y - nc w, certain beyond
+// bound + slack w. A homogeneous crossing is (dx, dy, d) times the sign of d, exact; any
+// other is its point with w = 1.
+struct QuickPoint {
+    Real x = 0;
+    Real y = 0;
+    Real w = 1;
+    Real bound = 0;
+};
+QuickPoint QuickPointOf(const Crossing &crossing);
+
+inline int QuickSide(const ExactRow &row, const QuickPoint &p)
 {
-    if (!crossing.homogeneous)
-        return QuickSide(row, crossing.point, bound);
-    // (na x + nb y - nc) d = na dx + nb dy - nc d, all three exact before the row's
-    // rounding: the sign of the test times that of d.
-    const Real g = row.na * crossing.hdx + row.nb * crossing.hdy - row.nc * crossing.hd;
-    const Real limit = bound + row.slack * std::fabs(crossing.hd);
-    const int sign = crossing.hd > 0 ? 1 : -1;
+    const Real g = row.na * p.x + row.nb * p.y - row.nc * p.w;
+    const Real limit = p.bound + row.slack * p.w;
     if (g < -limit)
-        return -sign;
+        return -1;
     if (g > limit)
-        return sign;
+        return 1;
     return 0;
 }
-// The part of QuickSideOfCrossing's error bound that belongs to the crossing.
-Real CrossingBound(const Crossing &crossing);
 // The exact sign, without the quick test.
 int ExactSideOfCrossing(const ExactRow &row, const ExactRow &first, const ExactRow &second, const Crossing &crossing);
 

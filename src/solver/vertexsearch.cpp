@@ -165,69 +165,69 @@ void OrderVertices(ProblemState &state, PlotWindow &window)
 
 namespace {
 
-// Every crossing of two constraint lines that keeps every constraint, in the order of
-// the pairs (i < j), each point once, with its Z.
-void CollectVertices(ProblemState &state, const ExactObjectiveRow &objective)
+// What the quick tests need of every row, side by side, made once a search.
+struct QuickRows {
+    int count = 0;
+    std::array<Real, MaxConstraints + 1> na;
+    std::array<Real, MaxConstraints + 1> nb;
+    std::array<Real, MaxConstraints + 1> nc;
+    std::array<Real, MaxConstraints + 1> slack;
+    // The rows' whole numbers as doubles, and whether each is small enough for its
+    // products to be exact (RowSizeDouble).
+    std::array<Real, MaxConstraints + 1> a;
+    std::array<Real, MaxConstraints + 1> b;
+    std::array<Real, MaxConstraints + 1> c;
+    std::array<bool, MaxConstraints + 1> small;
+};
+
+void MakeQuickRows(const ProblemState &state, QuickRows &rows)
 {
-    const int count = state.constraintCount;
-    int failed = 0;   // the constraint that refused the last crossing refused, tried first
-    for (int i = 1; i <= count; ++i) {
-        const ExactRow &first = state.rows[At(i)];
-        for (int j = i + 1; j <= count; ++j) {
-            const ExactRow &second = state.rows[At(j)];
-            Crossing crossing;
-            if (!CrossRows(first, second, crossing))
-                continue;
-            // A vertex found already that both lines pass through is this crossing.
-            const std::uint32_t pair = (1u << i) | (1u << j);
-            bool known = false;
-            for (int k = 1; k <= state.vertexCount && !known; ++k)
-                known = (state.vertexLines[At(k)] & pair) == pair;
-            if (known)
-                continue;
-            const CrossingVerdict verdict = JudgeCrossing(state, i, j, crossing, failed);
-            if (verdict.breaks != 0) {
-                failed = verdict.breaks;
-                continue;
-            }
-            if (state.vertexCount >= MaxZValues)
-                continue;
-            ++state.verticesOnLine[At(i)];
-            ++state.verticesOnLine[At(j)];
-            const int k = ++state.vertexCount;
-            state.vertices[At(k)] = NearestPoint(first, second, crossing);
-            state.vertexSources[At(k)] = {static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(j)};
-            state.vertexLines[At(k)] = verdict.lines;
-            state.zValues[At(k)] = objective.valid ? ZAtCrossing(objective, first, second, crossing) : 0;
-        }
+    rows.count = state.constraintCount;
+    for (int k = 1; k <= rows.count; ++k) {
+        const ExactRow &row = state.rows[At(k)];
+        rows.na[At(k)] = row.na;
+        rows.nb[At(k)] = row.nb;
+        rows.nc[At(k)] = row.nc;
+        rows.slack[At(k)] = row.slack;
+        rows.a[At(k)] = static_cast<Real>(row.a);
+        rows.b[At(k)] = static_cast<Real>(row.b);
+        rows.c[At(k)] = static_cast<Real>(row.c);
+        rows.small[At(k)] = row.size == RowSizeDouble;
     }
 }
 
-} // namespace
+// QuickSide on the rows side by side: > 0 certainly outside, < 0 certainly inside.
+int QuickSideOf(const QuickRows &rows, int k, const QuickPoint &p)
+{
+    const Real g = rows.na[At(k)] * p.x + rows.nb[At(k)] * p.y - rows.nc[At(k)] * p.w;
+    const Real limit = p.bound + rows.slack[At(k)] * p.w;
+    return g > limit ? 1 : (g < -limit ? -1 : 0);
+}
 
-CrossingVerdict JudgeCrossing(const ProblemState &state, int i, int j, const Crossing &crossing, int tryFirst)
+CrossingVerdict JudgeCrossing(const ProblemState &state, const QuickRows &rows, int i, int j,
+                              const Crossing &crossing, int tryFirst)
 {
     CrossingVerdict verdict;
-    verdict.lines = (1u << i) | (1u << j);
-    const Real bound = CrossingBound(crossing);
+    const std::uint32_t pair = (1u << i) | (1u << j);
+    verdict.lines = pair;
+    const QuickPoint p = QuickPointOf(crossing);
     // The quick tests decide every constraint the crossing is not (nearly) on; the
     // constraint that refused the last crossing is the likeliest to refuse this one.
-    if (tryFirst != 0 && tryFirst != i && tryFirst != j && QuickSideOfCrossing(state.rows[At(tryFirst)], crossing, bound) > 0) {
+    if (tryFirst != 0 && (pair >> tryFirst & 1u) == 0 && QuickSideOf(rows, tryFirst, p) > 0) {
         verdict.breaks = tryFirst;
         return verdict;
     }
     std::uint32_t unsure = 0;
-    for (int k = 1; k <= state.constraintCount; ++k) {
-        if (k == i || k == j)
-            continue;
-        const int side = QuickSideOfCrossing(state.rows[At(k)], crossing, bound);
-        if (side > 0) {
+    for (int k = 1; k <= rows.count; ++k) {
+        const int side = QuickSideOf(rows, k, p);
+        if (side > 0 && (pair >> k & 1u) == 0) {
             verdict.breaks = k;
             return verdict;
         }
         if (side == 0)
             unsure |= 1u << k;
     }
+    unsure &= ~pair;
     const ExactRow &first = state.rows[At(i)];
     const ExactRow &second = state.rows[At(j)];
     for (; unsure != 0; unsure &= unsure - 1) {
@@ -241,6 +241,69 @@ CrossingVerdict JudgeCrossing(const ProblemState &state, int i, int j, const Cro
             verdict.lines |= 1u << k;
     }
     return verdict;
+}
+
+} // namespace
+
+namespace {
+
+// Every crossing of two constraint lines that keeps every constraint, in the order of
+// the pairs (i < j), each point once, with its Z.
+void CollectVertices(ProblemState &state, const ExactObjectiveRow &objective)
+{
+    const int count = state.constraintCount;
+    QuickRows rows;
+    MakeQuickRows(state, rows);
+    int failed = 0;   // the constraint that refused the last crossing, tried first
+    // The vertices found on each line, as bits (bit k for vertex k).
+    std::array<std::uint32_t, MaxConstraints + 1> onLine{};
+    for (int i = 1; i <= count; ++i) {
+        const ExactRow &first = state.rows[At(i)];
+        for (int j = i + 1; j <= count; ++j) {
+            const ExactRow &second = state.rows[At(j)];
+            Crossing crossing;
+            if (rows.small[At(i)] && rows.small[At(j)]) {
+                // CrossRows for two small rows, from the doubles at hand.
+                const Real d = rows.a[At(i)] * rows.b[At(j)] - rows.a[At(j)] * rows.b[At(i)];
+                if (d == 0)
+                    continue;
+                crossing.homogeneous = true;
+                crossing.hd = d;
+                crossing.hdx = rows.c[At(i)] * rows.b[At(j)] - rows.c[At(j)] * rows.b[At(i)];
+                crossing.hdy = rows.a[At(i)] * rows.c[At(j)] - rows.a[At(j)] * rows.c[At(i)];
+            } else if (!CrossRows(first, second, crossing)) {
+                continue;
+            }
+            // A vertex found already that both lines pass through is this crossing.
+            if ((onLine[At(i)] & onLine[At(j)]) != 0)
+                continue;
+            const CrossingVerdict verdict = JudgeCrossing(state, rows, i, j, crossing, failed);
+            if (verdict.breaks != 0) {
+                failed = verdict.breaks;
+                continue;
+            }
+            if (state.vertexCount >= MaxZValues)
+                continue;
+            ++state.verticesOnLine[At(i)];
+            ++state.verticesOnLine[At(j)];
+            const int k = ++state.vertexCount;
+            state.vertices[At(k)] = NearestPoint(first, second, crossing);
+            state.vertexSources[At(k)] = {static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(j)};
+            state.vertexLines[At(k)] = verdict.lines;
+            for (std::uint32_t lines = verdict.lines; lines != 0; lines &= lines - 1)
+                onLine[At(std::countr_zero(lines))] |= 1u << k;
+            state.zValues[At(k)] = objective.valid ? ZAtCrossing(objective, first, second, crossing) : 0;
+        }
+    }
+}
+
+} // namespace
+
+CrossingVerdict JudgeCrossing(const ProblemState &state, int i, int j, const Crossing &crossing, int tryFirst)
+{
+    QuickRows rows;
+    MakeQuickRows(state, rows);
+    return JudgeCrossing(state, rows, i, j, crossing, tryFirst);
 }
 
 VertexRecord NearestPoint(const ExactRow &first, const ExactRow &second, const Crossing &crossing)

@@ -536,7 +536,7 @@ void TestExact::searchAgreesWithRationals()
                     const ExactRow &g = state.rows[std::size_t(j)];
                     QVERIFY2(SideOfCrossing(r, f, g, crossing) == sign, qPrintable(context));
                     QVERIFY2(ExactSideOfCrossing(r, f, g, crossing) == sign, qPrintable(context));
-                    unsureSides += QuickSideOfCrossing(r, crossing, CrossingBound(crossing)) == 0;
+                    unsureSides += QuickSide(r, QuickPointOf(crossing)) == 0;
                 }
             }
         }

@@ -127,7 +127,11 @@ void RecordPairs(ProblemState &s, StepRecorder &record)
             const CrossingVerdict verdict = JudgeCrossing(s, i, j, crossing, 0);
             if (verdict.breaks != 0) {
                 SearchStep &step = record.Add(SearchStepKind::CrossingOutside, i, j, p);
-                step.broken = verdict.breaks;
+                // The first constraint in the list that the crossing breaks.
+                for (int k = 1; k <= s.constraintCount && step.broken == 0; ++k) {
+                    if (k != i && k != j && SideOfCrossing(s.rows[At(k)], s.rows[At(i)], s.rows[At(j)], crossing) > 0)
+                        step.broken = k;
+                }
                 step.caption = FillCaption(step.kind, {first, second, at, ConstraintText(s, step.broken)});
                 continue;
             }

@@ -13,6 +13,10 @@
 #include <optional>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace quorvel {
 
 namespace {
@@ -218,7 +222,30 @@ CrossingVerdict JudgeCrossing(const ProblemState &state, const QuickRows &rows, 
         return verdict;
     }
     std::uint32_t unsure = 0;
-    for (int k = 1; k <= rows.count; ++k) {
+    int k = 1;
+#if defined(__SSE2__)
+    // Two rows at a time, the same arithmetic lane by lane.
+    const __m128d x = _mm_set1_pd(p.x);
+    const __m128d y = _mm_set1_pd(p.y);
+    const __m128d w = _mm_set1_pd(p.w);
+    const __m128d bound = _mm_set1_pd(p.bound);
+    const __m128d negate = _mm_set1_pd(-0.0);
+    for (; k + 1 <= rows.count; k += 2) {
+        const std::size_t at = At(k);
+        const __m128d g = _mm_sub_pd(_mm_add_pd(_mm_mul_pd(_mm_loadu_pd(&rows.na[at]), x),
+                                                _mm_mul_pd(_mm_loadu_pd(&rows.nb[at]), y)),
+                                     _mm_mul_pd(_mm_loadu_pd(&rows.nc[at]), w));
+        const __m128d limit = _mm_add_pd(bound, _mm_mul_pd(_mm_loadu_pd(&rows.slack[at]), w));
+        const auto outside = static_cast<std::uint32_t>(_mm_movemask_pd(_mm_cmpgt_pd(g, limit))) & ~(pair >> k);
+        if (outside != 0) {
+            verdict.breaks = k + ((outside & 1u) != 0 ? 0 : 1);
+            return verdict;
+        }
+        const auto inside = static_cast<std::uint32_t>(_mm_movemask_pd(_mm_cmplt_pd(g, _mm_xor_pd(limit, negate))));
+        unsure |= (~inside & 3u) << k;
+    }
+#endif
+    for (; k <= rows.count; ++k) {
         const int side = QuickSideOf(rows, k, p);
         if (side > 0 && (pair >> k & 1u) == 0) {
             verdict.breaks = k;
@@ -406,11 +433,13 @@ void FindOptimalSegments(ProblemState &state, const ExactObjectiveRow &objective
     const auto isVertex = [&state](int k) { return k >= 1 && k <= state.vertexCount; };
     // The optimum is a vertex or an edge: at most one other vertex has its Z, and
     // maxIndex (minIndex) is the first of them in the list.
+    // Equal exact values have equal nearest doubles: only those are compared exactly.
     for (int k = 1; k <= state.vertexCount; ++k) {
-        if (isVertex(state.maxIndex) && k > state.maxIndex && state.maxSecond == 0
+        const Real z = state.zValues[At(k)];
+        if (isVertex(state.maxIndex) && k > state.maxIndex && state.maxSecond == 0 && z == state.maxZ
             && CompareVertexZ(state, objective, k, state.maxIndex) == 0)
             state.maxSecond = k;
-        if (isVertex(state.minIndex) && k > state.minIndex && state.minSecond == 0
+        if (isVertex(state.minIndex) && k > state.minIndex && state.minSecond == 0 && z == state.minZ
             && CompareVertexZ(state, objective, k, state.minIndex) == 0)
             state.minSecond = k;
     }

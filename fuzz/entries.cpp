@@ -1,10 +1,12 @@
 #include "entries.h"
 
 #include "check.h"
+#include "exact/constraintrounding.h"
 #include "exact/exactproblem.h"
 #include "files/filewriter.h"
 #include "format/numberformat.h"
 #include "format/numberread.h"
+#include "model/constraintgate.h"
 #include "model/editing.h"
 #include "model/expressionformat.h"
 #include "model/parser.h"
@@ -151,6 +153,10 @@ void SolveEntry(Bytes data)
             QUORVEL_FUZZ_CHECK(ParseConstraintText(canonical, again));
             // A line kept with the constraint is the one Solve would derive.
             const auto at = static_cast<std::size_t>(before + 1);
+            // Whole numbers typed are kept as they are (perhaps divided by a common
+            // divisor): nothing is said to be rounded.
+            if (CheckTypedConstraint(typed).text.find_first_of(".eE") == std::string::npos)
+                QUORVEL_FUZZ_CHECK(ConstraintRoundedText(typed, state.constraints[at]).empty());
             if (state.lineSourceKnown[at]) {
                 LineRecord derived;
                 QUORVEL_FUZZ_CHECK(CanonicalLine(state.constraints[at], derived));

@@ -1,6 +1,7 @@
 #include "solvecli.h"
 
 #include "exact/conflict.h"
+#include "exact/constraintrounding.h"
 #include "exact/exactproblem.h"
 #include "exact/integerpoints.h"
 #include "exact/sensitivity.h"
@@ -22,7 +23,7 @@ namespace quorvel {
 
 namespace {
 
-// An edit field gives at most this many characters.
+// The fields A and B give at most this many characters.
 constexpr std::size_t MaxFieldText = 254;
 
 // The --help text in the program's language (UTF-8); it lives, in all three languages,
@@ -64,10 +65,17 @@ bool LooksLikeConstraint(const std::string &argument)
     return argument.find_first_of("<>=") != std::string::npos;
 }
 
-// The text as the program holds it: Windows-1252, cut to what an edit field gives.
+// A or B as the program holds it: Windows-1252, cut to what its field gives.
 std::string FieldText(const std::string &utf8)
 {
     return Utf8ToWindows1252(utf8).substr(0, MaxFieldText);
+}
+
+// A constraint as the constraint field gives it: Windows-1252, "≤" and "≥" as "<=" and
+// ">=", every character kept (the field scrolls).
+std::string ConstraintFieldText(const std::string &utf8)
+{
+    return Utf8ToWindows1252(ReplaceRelationCharacters(utf8));
 }
 
 void PrintMessage(std::ostream &err, const std::string &caption, const std::string &text)
@@ -264,7 +272,7 @@ int RunSolveCommandLine(const std::vector<std::string> &arguments, std::ostream 
         return ExitStoreError;
 
     for (const std::string &argument : options.constraints) {
-        const std::string text = FieldText(ReplaceRelationCharacters(argument));
+        const std::string text = ConstraintFieldText(argument);
         std::string reason;
         switch (StoreTypedConstraint(state, text, 0, reason)) {
         case StoreConstraintResult::Refused:
@@ -273,8 +281,15 @@ int RunSolveCommandLine(const std::vector<std::string> &arguments, std::ostream 
         case StoreConstraintResult::TableFull:
             PrintMessage(err, CoreText(TextId::TableFullCaption), CoreText(TextId::TableFullText));
             return ExitConstraintRefused;
+        case StoreConstraintResult::Appended: {
+            // Kept with other numbers than typed: said, as the dialog says it, and on.
+            const std::string rounded =
+                ConstraintRoundedText(text, state.constraints[static_cast<std::size_t>(state.constraintCount)]);
+            if (!rounded.empty())
+                PrintMessage(err, CoreText(TextId::ConstraintRoundedCaption), rounded);
+            break;
+        }
         case StoreConstraintResult::Empty:
-        case StoreConstraintResult::Appended:
         case StoreConstraintResult::Replaced:
             break;
         }

@@ -104,12 +104,9 @@ std::optional<ExactPoint> ExactVertex(const ProblemState &state, const ExactProb
                          exact.constraints[At(source.secondConstraint - 1)]);
 }
 
-std::string ExactNumberText(const Rational &value, Real decimal)
+std::string ExactNumberText(const Rational &value, Real)
 {
-    std::string text = FractionText(value);
-    if (text.size() > MaxFractionLength)
-        return FormatReal(decimal, 3);
-    return text;
+    return FractionText(value);
 }
 
 std::vector<std::string> FractionResultLines(const ProblemState &state, std::vector<std::string> lines)

@@ -55,12 +55,9 @@ Rational ExactZ(const ExactObjective &objective, const ExactPoint &p);
 // when the rationals say those lines do not cross at one point.
 std::optional<ExactPoint> ExactVertex(const ProblemState &state, const ExactProblem &exact, int k);
 
-// Longest fraction shown for a coordinate or a Z value; a longer one is written in
-// the decimal form instead.
-inline constexpr std::size_t MaxFractionLength = 12;
-
-// The fraction of `value`, or FormatReal(decimal, 3) when it is longer than
-// MaxFractionLength.
+// The fraction of `value` in lowest terms, however long it is: "-1886533/24500", never
+// a decimal form in its place. The second argument (the double shown without
+// fractions) is not read.
 std::string ExactNumberText(const Rational &value, Real decimal);
 
 // The result list with each vertex's coordinates and Z as fractions in lowest terms:

@@ -154,8 +154,8 @@ struct ExactOptimum {
 ExactOptimum FindExactOptimum(const std::vector<ExactConstraint> &constraints, const ExactObjective &objective,
                               bool maximum);
 
-// A number of the sensitivity lines: the fraction (the decimal form past
-// MaxFractionLength characters) when `fractions`, else six significant digits.
+// A number of the sensitivity lines: the fraction in lowest terms, however long, when
+// `fractions`, else six significant digits.
 std::string SensitivityNumberText(const Rational &value, bool fractions);
 std::string RangeEndText(const RangeEnd &end, bool fractions);
 

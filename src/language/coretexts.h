@@ -42,6 +42,11 @@ enum class TextId {
     NoRightReason,
     RightNumberReason,
     EqualityReason,   // %1 left side, %2 right side
+    ConstraintRoundedCaption,
+    ConstraintRoundedText,   // %1 the typed text, %2 the kept text, %3 why (the reasons below)
+    RoundedCoefficientReason,
+    RoundedRightSideReason,
+    RoundedWholeReason,
 
     // Solve and the result list (solver).
     NotEnoughConstraintsCaption,

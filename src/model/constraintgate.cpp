@@ -24,7 +24,7 @@ constexpr const char *DoubleSignReason = "Write one sign between two terms.";
 constexpr const char *UnknownLetterReason = "The only unknowns are x and y.";
 constexpr const char *StarReason = "Write * only between a number and x or y.";
 constexpr const char *NumberReason = "Write numbers as 2, 0.5 (or 0,5), .5 or 5E-2.";
-constexpr const char *RangeReason = "Numbers must be 0 or lie between 1E-15 and 1E15 in size.";
+constexpr const char *RangeReason = "Numbers must be 0 or at least 1E-15 and below 1E15 in size.";
 constexpr const char *NoLeftReason = "Write a term in x or y before <= or >=.";
 constexpr const char *NoRightReason = "Write a number after <= or >=.";
 constexpr const char *RightNumberReason = "The right-hand side must be a number.";

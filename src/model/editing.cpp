@@ -76,25 +76,18 @@ StoreConstraintResult StoreTypedConstraint(ProblemState &state, const std::strin
     reason.clear();
     if (typed.empty())
         return StoreConstraintResult::Empty;
-    GateResult gate = ReadTypedConstraint(typed);
+    const GateResult gate = ReadTypedConstraint(typed);
     if (!gate.accepted) {
         reason = gate.reason;
         return StoreConstraintResult::Refused;
     }
-    // The gate has read the numbers of its text as the parser would; a text the parser
-    // would cut short is read by the parser itself.
+    // The gate has read the numbers of its text as the parser would, every digit of it:
+    // a typed text is never cut, however long (the parser's cut is for stored texts).
     ConstraintRecord record;
     LineRecord line;
     bool lineIsCanonical = false;
-    bool parsed = false;
-    if (gate.textLength <= MaxTextLength) {
-        parsed = ConstraintFromCoefficients(gate.coefX, gate.coefY, gate.rhs, gate.relation, record, line,
-                                            lineIsCanonical);
-    } else {
-        if (gate.text.empty())
-            gate = CheckTypedConstraint(typed);
-        parsed = ParseConstraintText(gate.text, record);
-    }
+    const bool parsed = ConstraintFromCoefficients(gate.coefX, gate.coefY, gate.rhs, gate.relation, record, line,
+                                                   lineIsCanonical);
     if (!parsed) {
         reason = CoreText(TextId::NoCoefficientReason);
         return StoreConstraintResult::Refused;

@@ -172,7 +172,10 @@ std::size_t FindUnknown(std::string_view s, char lower)
 
 } // namespace
 
-bool ParseLineText(const std::string &text, LineRecord &line)
+namespace {
+
+// The numbers of a text as the parser reads them: a x + b y (relation) c.
+void ReadTextCoefficients(const std::string &text, Real &a, Real &b, Real &c)
 {
     // The text without blanks, cut to MaxTextLength, in a buffer of its own.
     char buffer[MaxTextLength];
@@ -194,7 +197,7 @@ bool ParseLineText(const std::string &text, LineRecord &line)
 
     // Positions below are 1-based, 0 meaning absent.
     const std::size_t px = FindUnknown(s, 'x');
-    Real a = 0;
+    a = 0;
     if (px == 1) {
         a = 1;
     } else if (px > 1) {
@@ -204,7 +207,7 @@ bool ParseLineText(const std::string &text, LineRecord &line)
 
     const std::size_t start = px + 1;
     const std::size_t py = FindUnknown(s, 'y');
-    Real b = 0;
+    b = 0;
     if (py == 1) {
         b = 1;
     } else if (py > 1) {
@@ -218,7 +221,17 @@ bool ParseLineText(const std::string &text, LineRecord &line)
     }
 
     const std::size_t eq = s.find('=');
-    const Real c = ReadNumber(eq == std::string_view::npos ? s : s.substr(eq + 1));
+    c = ReadNumber(eq == std::string_view::npos ? s : s.substr(eq + 1));
+}
+
+} // namespace
+
+bool ParseLineText(const std::string &text, LineRecord &line)
+{
+    Real a = 0;
+    Real b = 0;
+    Real c = 0;
+    ReadTextCoefficients(text, a, b, c);
     return LineFromCoefficients(a, b, c, line);
 }
 
@@ -262,8 +275,9 @@ bool CanonicalLine(const ConstraintRecord &constraint, LineRecord &line)
 
 namespace {
 
-// The constraint the line stands for, as the table keeps it.
-void RecordFromLine(const LineRecord &line, std::uint8_t relation, ConstraintRecord &record)
+// The constraint the line stands for, as the table keeps it; `c` is the right-hand
+// side the line was drawn from.
+void RecordFromLine(const LineRecord &line, std::uint8_t relation, Real c, ConstraintRecord &record)
 {
     record.coefX = line.dirY;
     record.coefY = -line.dirX;
@@ -271,8 +285,16 @@ void RecordFromLine(const LineRecord &line, std::uint8_t relation, ConstraintRec
     // The right-hand side is recomputed from the line and can land a unit in the last
     // place beside the typed whole number (x+98y<=7710867 gives 7710866.999999999);
     // a whole right-hand side is kept whole so that its text and its line stay put.
-    if (IsNearInteger(record.rhs))
+    if (IsNearInteger(record.rhs)) {
         record.rhs = static_cast<Real>(RoundToInteger(record.rhs));
+    } else if (std::trunc(c) == c && std::fabs(c) < 1e18) {
+        // Past 32 bits the line is never divided (its constant is no 32-bit whole
+        // number), so the right-hand side is c itself; recomputed, a whole one can land
+        // beside it where the rounding above does not reach
+        // (462x-852734770073054y<=128479354617221 gave 128479354617220.98, whose text
+        // is 1.28479E14). It is kept as typed, as every whole number is.
+        record.rhs = c;
+    }
     record.relation = relation;
 }
 
@@ -280,11 +302,16 @@ void RecordFromLine(const LineRecord &line, std::uint8_t relation, ConstraintRec
 
 bool ParseConstraintText(const std::string &text, ConstraintRecord &record)
 {
+    Real a = 0;
+    Real b = 0;
+    Real c = 0;
+    ReadTextCoefficients(text, a, b, c);
     LineRecord line;
-    if (!ParseLineText(text, line))
+    if (!LineFromCoefficients(a, b, c, line))
         return false;
     const std::string_view head = std::string_view(text).substr(0, MaxTextLength);
-    RecordFromLine(line, head.find('<') != std::string_view::npos ? RelationLessEqual : RelationGreaterEqual, record);
+    RecordFromLine(line, head.find('<') != std::string_view::npos ? RelationLessEqual : RelationGreaterEqual, c,
+                   record);
     return true;
 }
 
@@ -301,7 +328,7 @@ bool ConstraintFromCoefficients(Real a, Real b, Real c, std::uint8_t relation, C
     lineIsCanonical = false;
     if (!LineFromCoefficients(a, b, c, line))
         return false;
-    RecordFromLine(line, relation, record);
+    RecordFromLine(line, relation, c, record);
     // CanonicalLine(record) reads the record's numbers back from its text and draws the
     // line through them: when they read back as a, b and c, that is this line.
     lineIsCanonical = ReadsBackWhole(record.coefX) && ReadsBackWhole(record.coefY) && ReadsBackWhole(record.rhs)

@@ -13,7 +13,8 @@
 
 namespace quorvel {
 
-// Longest text the parser looks at; longer texts are cut.
+// Longest text the parser looks at; longer texts are cut. (A typed constraint is read
+// whole: the gate of constraintgate.h reads its numbers, however long the text.)
 constexpr std::size_t MaxTextLength = 255;
 
 bool ParseConstraintText(const std::string &text, ConstraintRecord &record);

@@ -1,6 +1,7 @@
 #include "shell/constraintcommands.h"
 
 #include "exact/conflict.h"
+#include "exact/constraintrounding.h"
 #include "format/numberformat.h"
 #include "format/qtextcodec.h"
 #include "language/coretexts.h"
@@ -62,16 +63,16 @@ void RefillConstraintList(MainProgram &program)
 
 namespace {
 
-// The text of the constraint field, with "≤" and "≥" (which Windows-1252 cannot hold)
-// read as "<=" and ">=".
+// The text of the constraint field, every character of it, with "≤" and "≥" (which
+// Windows-1252 cannot hold) read as "<=" and ">=".
 std::string ConstraintFieldText(MainProgram &program)
 {
     QLineEdit *edit = program.widgets.constraintEdit;
     if (!edit)
-        return GetItemText(program.dialog, ControlId::ConstraintEdit);
+        return ReadControlText(GetItem(program.dialog, ControlId::ConstraintEdit), std::string::npos);
     QString text = edit->text();
     text.replace(QChar(0x2264), QStringLiteral("<=")).replace(QChar(0x2265), QStringLiteral(">="));
-    return QStringToText(text).substr(0, MaxControlText);
+    return QStringToText(text);
 }
 
 // The frame and the lines of the constraint table, the window widened to where the
@@ -92,7 +93,9 @@ void AcceptConstraint(MainProgram &program)
 {
     const std::string text = ConstraintFieldText(program);
     std::string reason;
-    switch (StoreTypedConstraint(program.problem, text, program.state.selectedConstraint, reason)) {
+    const int selected = program.state.selectedConstraint;
+    int index = selected;
+    switch (StoreTypedConstraint(program.problem, text, selected, reason)) {
     case StoreConstraintResult::Empty:
         return;
     case StoreConstraintResult::Refused:
@@ -102,12 +105,19 @@ void AcceptConstraint(MainProgram &program)
         ShowMessage(CoreText(TextId::TableFullCaption), CoreText(TextId::TableFullText));
         return;
     case StoreConstraintResult::Appended:
+        index = program.problem.constraintCount;
+        break;
     case StoreConstraintResult::Replaced:
         break;
     }
     StartNewConstraint(program);
     RefillConstraintList(program);
     RedrawConstraintLines(program);
+    // Kept with other numbers than typed: the list shows what is kept, the message why.
+    const std::string rounded =
+        ConstraintRoundedText(text, program.problem.constraints[static_cast<std::size_t>(index)]);
+    if (!rounded.empty())
+        ShowMessage(CoreText(TextId::ConstraintRoundedCaption), rounded);
 }
 
 void StartNewConstraint(MainProgram &program)
@@ -199,7 +209,7 @@ void SolveCommand(MainProgram &program)
     }
     ListClear(dialog, ControlId::ResultList);
     for (const std::string &line : ResultListLines(program, result.lines))
-        ListAdd(dialog, ControlId::ResultList, line);
+        ListAddWhole(dialog, ControlId::ResultList, line);
     if (program.widgets.plotControl)
         program.widgets.plotControl->setFocus(Qt::OtherFocusReason);
     DrawSolution(program.plotCanvas, program.problem, program.plotWindow);

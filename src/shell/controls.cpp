@@ -199,9 +199,14 @@ std::uint16_t ListCount(QWidget *dialog, ControlId id)
 
 void ListAdd(QWidget *dialog, ControlId id, const std::string &text)
 {
+    ListAddWhole(dialog, id, CutText(text, MaxItemText));
+}
+
+void ListAddWhole(QWidget *dialog, ControlId id, const std::string &text)
+{
     if (auto *list = ItemAs<QListWidget>(dialog, id)) {
         const QSignalBlocker blocker(list);
-        list->addItem(TextToQString(CutText(text, MaxItemText)));
+        list->addItem(TextToQString(text));
     }
 }
 

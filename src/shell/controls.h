@@ -19,7 +19,8 @@ class QWidget;
 
 namespace quorvel {
 
-// A text read from a control holds at most this many characters; list items up to 255.
+// A text read from a control holds at most this many characters; list items up to 255
+// (but for lines added whole).
 constexpr std::size_t MaxControlText = 254;
 constexpr std::size_t MaxItemText = 255;
 
@@ -42,6 +43,9 @@ void ComboSelect(QWidget *dialog, ControlId id, std::uint16_t position);
 void ListClear(QWidget *dialog, ControlId id);
 std::uint16_t ListCount(QWidget *dialog, ControlId id);
 void ListAdd(QWidget *dialog, ControlId id, const std::string &text);
+// The same for a line of any length, not cut to MaxItemText: the lines of the result
+// list, which scrolls sideways.
+void ListAddWhole(QWidget *dialog, ControlId id, const std::string &text);
 void ListInsert(QWidget *dialog, ControlId id, std::uint16_t position, const std::string &text);
 void ListDelete(QWidget *dialog, ControlId id, std::uint16_t position);
 void ListReplace(QWidget *dialog, ControlId id, std::uint16_t position, const std::string &text);

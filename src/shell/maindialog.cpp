@@ -213,9 +213,9 @@ QWidget *CreateControl(const ControlTemplate &entry, QWidget *client, PlotCanvas
         break;
     }
     case TemplateControl::ConstraintEdit: {
+        // No length of its own: every character typed is kept, and the field scrolls.
         auto *edit = new ConstraintEdit(client);
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        edit->setMaxLength(static_cast<int>(MaxControlText));
         control = edit;
         break;
     }
@@ -246,8 +246,12 @@ QWidget *CreateControl(const ControlTemplate &entry, QWidget *client, PlotCanvas
         auto *list = new QListWidget(client);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        list->setUniformItemSizes(true);
+        // A line can be wider than its list (a result in fractions, a constraint that
+        // keeps every digit of its whole numbers): the list scrolls sideways to show it
+        // whole. Each line is measured (not the first for all), and none is shortened
+        // with "...". The lists hold a few dozen lines at most.
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        list->setTextElideMode(Qt::ElideNone);
         control = list;
         break;
     }

@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -121,17 +122,27 @@ SensitivityWindow::SensitivityWindow(MainProgram &program, QWidget *parent)
 {
     setObjectName(QStringLiteral("sensitivityWindow"));
     setWindowTitle(QCoreApplication::translate("Dialog", SensitivityWindowTitle));
-    auto *layout = new QVBoxLayout(this);
-    note_ = new QLabel(this);
+    auto *outer = new QVBoxLayout(this);
+    // The note, the headings and the tables scroll sideways together when a heading is
+    // wider than the window (a long fraction is shown whole, never cut); each table also
+    // scrolls its own cells.
+    auto *area = new QScrollArea(this);
+    area->setObjectName(QStringLiteral("sensitivityArea"));
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    auto *content = new QWidget(area);
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    note_ = new QLabel(content);
     note_->setObjectName(QStringLiteral("sensitivityNote"));
     note_->setWordWrap(true);
     layout->addWidget(note_);
     for (int side = 0; side < 2; ++side) {
-        heading_[side] = new QLabel(this);
+        heading_[side] = new QLabel(content);
         heading_[side]->setObjectName(side == 0 ? QStringLiteral("maximumHeading") : QStringLiteral("minimumHeading"));
         heading_[side]->setTextInteractionFlags(Qt::TextSelectableByMouse);
         layout->addWidget(heading_[side]);
-        table_[side] = new QTableWidget(0, 5, this);
+        table_[side] = new QTableWidget(0, 5, content);
         table_[side]->setObjectName(side == 0 ? QStringLiteral("maximumTable") : QStringLiteral("minimumTable"));
         table_[side]->setHorizontalHeaderLabels(
             {TextToQString(CoreText(TextId::SensitivityConstraintColumn)),
@@ -145,6 +156,8 @@ SensitivityWindow::SensitivityWindow(MainProgram &program, QWidget *parent)
         table_[side]->setEditTriggers(QAbstractItemView::NoEditTriggers);
         layout->addWidget(table_[side], 1);
     }
+    area->setWidget(content);
+    outer->addWidget(area, 1);
     auto *bottom = new QHBoxLayout;
     cone_ = new QCheckBox(QCoreApplication::translate("Dialog", SensitivityConeCheckText), this);
     cone_->setObjectName(QStringLiteral("showCone"));
@@ -154,7 +167,7 @@ SensitivityWindow::SensitivityWindow(MainProgram &program, QWidget *parent)
     auto *close = new QPushButton(QCoreApplication::translate("Dialog", SensitivityCloseText), this);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     bottom->addWidget(close);
-    layout->addLayout(bottom);
+    outer->addLayout(bottom);
     resize(640, 520);
     Refresh();
 }

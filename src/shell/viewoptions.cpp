@@ -29,7 +29,7 @@ void ShowResultsAgain(MainProgram &program)
         return;
     ListClear(program.dialog, ControlId::ResultList);
     for (const std::string &line : ResultListLines(program, BuildResultLines(program.problem)))
-        ListAdd(program.dialog, ControlId::ResultList, line);
+        ListAddWhole(program.dialog, ControlId::ResultList, line);
 }
 
 void SetChecked(QMenu *menu, const char *name, bool on)

@@ -2,27 +2,12 @@
 
 #include <QFocusEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFrame>
 
 namespace quorvel {
 
 ConstraintEdit::ConstraintEdit(QWidget *parent)
     : QLineEdit(parent)
 {
-    setValidator(new FieldWidthValidator(this));
-}
-
-bool ConstraintEdit::TextFits(const QString &text) const
-{
-    QStyleOptionFrame option;
-    initStyleOption(&option);
-    QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
-    const QMargins margins = textMargins();
-    contents = contents.marginsRemoved(margins);
-    // The line edit keeps a small margin on each side and room for the caret.
-    const int available = contents.width() - 2 * 2 - 1;
-    return fontMetrics().horizontalAdvance(text) <= available;
 }
 
 void ConstraintEdit::focusOutEvent(QFocusEvent *event)
@@ -39,16 +24,6 @@ void ConstraintEdit::focusOutEvent(QFocusEvent *event)
     } else {
         setCursorPosition(caret);
     }
-}
-
-FieldWidthValidator::FieldWidthValidator(ConstraintEdit *edit)
-    : QValidator(edit), edit_(edit)
-{
-}
-
-QValidator::State FieldWidthValidator::validate(QString &input, int &) const
-{
-    return edit_->TextFits(input) ? Acceptable : Invalid;
 }
 
 ObjectiveBox::ObjectiveBox(const QString &title, QWidget *parent)

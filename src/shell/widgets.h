@@ -1,40 +1,25 @@
 #pragma once
 // The few controls of the main dialog that behave differently from the toolkit's
 // defaults: the constraint field, which keeps its selection when the keypad takes the
-// focus and takes no more than it can show, and the objective's group box, which
-// carries the picture of the objective text.
+// focus, and the objective's group box, which carries the picture of the objective
+// text.
 
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
-#include <QValidator>
 
 namespace quorvel {
 
-// Edit 16. Typing stops when the text would no longer fit in the field: the field
-// does not scroll sideways. Its selection and caret stay where they were when the
-// focus moves away, so keypad buttons insert where the user left off.
+// Edit 16. It keeps every character typed and scrolls sideways when the text is wider
+// than the field. Its selection and caret stay where they were when the focus moves
+// away, so keypad buttons insert where the user left off.
 class ConstraintEdit : public QLineEdit {
     Q_OBJECT
 public:
     explicit ConstraintEdit(QWidget *parent = nullptr);
 
-    // Whether `text` fits in the visible width of the field with the current font.
-    bool TextFits(const QString &text) const;
-
 protected:
     void focusOutEvent(QFocusEvent *event) override;
-};
-
-// Refuses a text that does not fit in its ConstraintEdit.
-class FieldWidthValidator : public QValidator {
-    Q_OBJECT
-public:
-    explicit FieldWidthValidator(ConstraintEdit *edit);
-    State validate(QString &input, int &position) const override;
-
-private:
-    ConstraintEdit *edit_;
 };
 
 // Group box 52. The objective text is drawn into `objectiveImage` at once, outside any

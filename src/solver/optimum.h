@@ -17,7 +17,8 @@ inline constexpr const char *NotEnoughConstraintsCaption = " Case ?";
 inline constexpr const char *NotEnoughConstraintsText = "Not enough constraints";
 inline constexpr const char *ObjectiveNotDefinedCaption = "Objective function (Z) not defined";
 inline constexpr const char *ObjectiveNotDefinedText = "A and B should be introduced";
-inline constexpr const char *ObjectiveOutOfRangeText = "A and B must lie between 1E-15 and 1E15 in size.";
+inline constexpr const char *ObjectiveOutOfRangeText =
+    "A and B must each be 0 or at least 1E-15 and below 1E15 in size.";
 inline constexpr const char *NoRegionCaption = "There is not region";
 inline constexpr const char *NoRegionText = "N vertexes = 0";
 

@@ -90,8 +90,11 @@ public:
         QFont font(QStringLiteral("DejaVu Sans"));
         font.setPointSizeF(11);
         document.setDefaultFont(font);
+        // Lines of the key keep their blanks; one wider than the page (an exact value
+        // can run to a hundred digits and more) goes on in the next line, never cut.
         document.setDefaultStyleSheet(QStringLiteral("h1 { font-size: 18pt; } h2 { font-size: 14pt; } "
-                                                     "pre { font-family: 'DejaVu Sans Mono'; font-size: 10pt; }"));
+                                                     "pre { font-family: 'DejaVu Sans Mono'; font-size: 10pt; "
+                                                     "white-space: pre-wrap; }"));
         document.setTextWidth(Width());
         document.setHtml(html);
         const qreal height = document.size().height();

@@ -35,6 +35,9 @@ private slots:
     void languageReachesTheFullProgram();
     void guideShowsWhatTheProgramPrints_data();
     void guideShowsWhatTheProgramPrints();
+    void roundingIsSaidAndSolvingGoesOn_data();
+    void roundingIsSaidAndSolvingGoesOn();
+    void fractionsArePrintedWhole();
 };
 
 void TestCli::runs_data()
@@ -83,7 +86,11 @@ void TestCli::runs_data()
         << "Incorrect expression\nx+y=4\nAn equality is two constraints: x+y<=4 and x+y>=4.\n";
     QTest::newRow("number out of range refused")
         << QStringList{"-A", "1", "-B", "1", "x+y<=1e999"} << 2 << ""
-        << "Incorrect expression\nx+y<=1e999\nNumbers must be 0 or lie between 1E-15 and 1E15 in size.\n";
+        << "Incorrect expression\nx+y<=1e999\nNumbers must be 0 or at least 1E-15 and below 1E15 in size.\n";
+    // The words say what is checked: 1E15 itself is out of range.
+    QTest::newRow("1E15 refused")
+        << QStringList{"-A", "1", "-B", "1", "x+y<=1E15"} << 2 << ""
+        << "Incorrect expression\nx+y<=1E15\nNumbers must be 0 or at least 1E-15 and below 1E15 in size.\n";
     QTest::newRow("an empty constraint is ignored")
         << QStringList{"-A", "1", "-B", "1", "", "x<=4", "y<=3"} << 0
         << "A) (0,0)    Z= 0  <- Min.\nB) (0,3)    Z= 3\nC) (4,3)    Z= 7  <- Max.\nD) (4,0)    Z= 4\n" << "";
@@ -100,7 +107,10 @@ void TestCli::runs_data()
         << QStringList{"-A", "3", "x<=1"} << 3 << "" << "Objective function (Z) not defined\nA and B should be introduced\n";
     QTest::newRow("objective out of range")
         << QStringList{"-A", "1E300", "-B", "1", "x<=1"} << 3 << ""
-        << "Objective function (Z) not defined\nA and B must lie between 1E-15 and 1E15 in size.\n";
+        << "Objective function (Z) not defined\nA and B must each be 0 or at least 1E-15 and below 1E15 in size.\n";
+    QTest::newRow("objective of 1E15")
+        << QStringList{"-A", "1E15", "-B", "1", "x<=1"} << 3 << ""
+        << "Objective function (Z) not defined\nA and B must each be 0 or at least 1E-15 and below 1E15 in size.\n";
     QTest::newRow("empty region")
         << QStringList{"-A", "1", "-B", "1", "x+y<=2", "x+y>=3"} << 3 << ""
         << "There is not region\nN vertexes = 0\nx+y<=2 and x+y>=3 cannot both hold\n";
@@ -437,6 +447,104 @@ void TestCli::guideShowsWhatTheProgramPrints()
     const Run run = Solve(QStringList{"--lang", language} + arguments);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(blocks[example] + "\n", run.out);
+}
+
+// A typed number the list keeps with fewer digits is said on standard error, as the
+// dialog's message says it (caption, then text), and the exercise is solved with the
+// constraint kept; a rewriting that keeps every value says nothing.
+void TestCli::roundingIsSaidAndSolvingGoesOn_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("err");
+    const QStringList english{"--details", "-A", "1", "-B", "1"};
+    QTest::newRow("coefficient") << (english + QStringList{"0.1234x+y<=5"}) << "0.123x+y<=5"
+                                 << "Constraint rounded\n0.1234x+y<=5 is kept as 0.123x+y<=5: coefficients keep 3 "
+                                    "significant digits.\n";
+    QTest::newRow("right-hand side") << (english + QStringList{"x+y<=1234567.5"}) << "x+y<=1.23457E6"
+                                     << "Constraint rounded\nx+y<=1234567.5 is kept as x+y<=1.23457E6: right-hand "
+                                        "sides keep 6 significant digits.\n";
+    QTest::newRow("near a whole number") << (english + QStringList{"x+y>=0.0000005"}) << "x+y>=0"
+                                         << "Constraint rounded\nx+y>=0.0000005 is kept as x+y>=0: a right-hand side "
+                                            "less than 0.000001 away from a whole number is kept as that whole "
+                                            "number.\n";
+    // The sign "≤" reads as "<=" before anything is said.
+    QTest::newRow("typed with the sign")
+        << (english + QStringList{QString::fromUtf8("0.1234x+y\u22645")}) << "0.123x+y<=5"
+        << "Constraint rounded\n0.1234x+y<=5 is kept as 0.123x+y<=5: coefficients keep 3 significant digits.\n";
+    // Every character of a long argument is read: 4.000...0001 keeps 4.
+    const QString longRight = "x+y<=4." + QString(300, QLatin1Char('0')) + "1";
+    QTest::newRow("long argument") << (english + QStringList{longRight}) << "x+y<=4"
+                                   << "Constraint rounded\n" + longRight
+                                          + " is kept as x+y<=4: right-hand sides keep 6 significant digits.\n";
+    QTest::newRow("two constraints, two messages")
+        << (english + QStringList{"0.1234x+y<=5", "x+0.98765y<=7"}) << "x+0.988y<=7"
+        << "Constraint rounded\n0.1234x+y<=5 is kept as 0.123x+y<=5: coefficients keep 3 significant digits.\n"
+           "Constraint rounded\nx+0.98765y<=7 is kept as x+0.988y<=7: coefficients keep 3 significant digits.\n";
+    QTest::newRow("Spanish")
+        << (QStringList{"--lang", "es"} + english + QStringList{"0.1234x+y<=5"}) << "0.123x+y<=5"
+        << QString::fromUtf8("Restricción redondeada\n0.1234x+y<=5 se conserva como 0.123x+y<=5: los coeficientes "
+                             "conservan 3 cifras significativas.\n");
+    // Nothing said: the value is kept, only written otherwise.
+    QTest::newRow("common divisor") << (english + QStringList{"2x+4y<=8"}) << "x+2y<=4" << "";
+    QTest::newRow("whole numbers") << (english + QStringList{"1234x+5678y<=1234567"}) << "1234x+5678y<=1234567"
+                                   << "";
+    QTest::newRow("whole number past 32 bits")
+        << (english + QStringList{"462x-852734770073054y<=128479354617221"})
+        << "462x-852734770073054y<=128479354617221" << "";
+    QTest::newRow("trailing zeros and a comma") << (english + QStringList{"0,1230x+y<=5.000"}) << "0.123x+y<=5" << "";
+}
+
+void TestCli::roundingIsSaidAndSolvingGoesOn()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, kept);
+    QFETCH(QString, err);
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    variables.insert("LC_ALL", "C.UTF-8");
+    const Run run = Solve(arguments, variables);
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.startsWith("A) "), qPrintable(run.out));
+    QVERIFY2(run.out.contains("\nconstraint " + kept + "\n"), qPrintable(run.out));
+}
+
+// With --fractions every coordinate, Z and sensitivity number is a fraction in lowest
+// terms, however long.
+void TestCli::fractionsArePrintedWhole()
+{
+    // 2.45y<=17.1503 meets x = 0 at y = 171503/24500, where Z = x - 11y is
+    // -1886533/24500 (worked in test_exact); once printed "Z= -77".
+    const Run run =
+        Solve({"--fractions", "--integer", "--sensitivity", "-A", "1", "-B", "-11", "2.45y<=17.1503", "x<=1"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QString());
+    QVERIFY2(run.out.startsWith("A) (0,0)    Z= 0\nB) (0,171503/24500)    Z= -1886533/24500  <- Min.\n"
+                                "C) (1,171503/24500)    Z= -1862033/24500\nD) (1,0)    Z= 1  <- Max.\n"),
+             qPrintable(run.out));
+    QVERIFY2(run.out.contains("\nMin. at B) (0,171503/24500)    Z= -1886533/24500\n"), qPrintable(run.out));
+    // The whole-number minimum: y <= 7 on x = 0, Z = -77.
+    QVERIFY2(run.out.contains("\nInteger min: (0,7)    Z= -77\n"), qPrintable(run.out));
+
+    // Coefficients 1E-15 and 1E14 apart: fractions of sixty digits and more, Z longer
+    // still with decimal A and B. Every number of every line is whole or a fraction.
+    const Run wide = Solve({"--fractions", "--sensitivity", "-A", "0.12345678901234567", "-B", "9.8765432109876543",
+                            "1.23E-15x+4.57E14y<=1.23457E14", "9.87E14x+1.11E-15y<=9.87653E14"});
+    QCOMPARE(wide.exitCode, 0);
+    static const QRegularExpression vertex(
+        QStringLiteral(R"(^[A-Z]\) \(-?\d+(/\d+)?,-?\d+(/\d+)?\)    Z= -?\d+(/\d+)?(  <- .*)?$)"));
+    static const QRegularExpression decimal(QStringLiteral(R"(\d\.\d|\dE)"));
+    int longest = 0;
+    for (const QString &line : wide.out.split('\n', Qt::SkipEmptyParts)) {
+        // A constraint's line of the sensitivity: its numbers come after the constraint's
+        // text, which holds decimals.
+        const QString numbers = line.startsWith("  ") ? line.section(": ", 1) : line;
+        QVERIFY2(!decimal.match(numbers).hasMatch(), qPrintable(line));
+        if (!line.startsWith("Max.") && !line.startsWith("Min.") && !line.startsWith("  "))
+            QVERIFY2(vertex.match(line).hasMatch(), qPrintable(line));
+        longest = std::max(longest, static_cast<int>(line.size()));
+    }
+    QVERIFY2(longest > 255, qPrintable(wide.out));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

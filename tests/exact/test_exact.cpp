@@ -2,11 +2,13 @@
 // fractions, and the constraints that leave no region.
 
 #include "exact/conflict.h"
+#include "exact/constraintrounding.h"
 #include "exact/exactproblem.h"
 #include "exact/integerpoints.h"
 #include "exact/rational.h"
 #include "exact/regionshape.h"
 #include "model/editing.h"
+#include "model/expressionformat.h"
 #include "solver/optimum.h"
 #include "solver/vertexsearch.h"
 
@@ -101,6 +103,11 @@ private slots:
     void regionShape();
     void latticePointsInWindow();
     void searchAgreesWithRationals();
+    void typedNumbers_data();
+    void typedNumbers();
+    void roundedConstraints_data();
+    void roundedConstraints();
+    void roundingSaidOnlyWhenANumberChanges();
 };
 
 void TestExact::decimalTexts_data()
@@ -154,23 +161,33 @@ void TestExact::fractionLines_data()
         << QStringList{"x>=0", "y>=0", "2x+y>=8", "x+3y>=9"} << "0.3" << "0.2"
         << QStringList{"A) (0,8)    Z= 8/5", "B) (3,2)    Z= 13/10  <- Min.", "C) (9,0)    Z= 27/10",
                        "Max.: none, Z grows without bound"};
-    // 1.23x+y<=0.123457 meets y = 0 at 0.123457 / 1.23 = 123457/1230000, 14
-    // characters: the decimal form 0.1 is shown; on x = 0 y = 123457/1000000, also too
-    // long (0.123). A fraction of exactly 12 characters is still shown, see below.
-    QTest::newRow("too long for a fraction")
+    // 1.23x+y<=0.123457 meets y = 0 at 0.123457 / 1.23 = 123457/1230000 and x = 0 at
+    // y = 123457/1000000, both in lowest terms (123457 is odd, does not end in 5, and
+    // 3 and 41, the other factors of 1230000 = 2^4 3 5^4 41, leave remainders 1 and 6).
+    // Every fraction is shown whole, however long: no decimal form takes its place.
+    QTest::newRow("long fractions shown whole")
         << QStringList{"x>=0", "y>=0", "1.23x+y<=0.123457"} << "1" << "1"
-        << QStringList{"A) (0,0)    Z= 0  <- Min.", "B) (0,0.123)    Z= 0.123  <- Max.", "C) (0.1,0)    Z= 0.1"};
-    // 0.123x+y<=1.23457 meets y = 0 at (123457/100000) / (123/1000) = 123457/12300,
-    // twelve characters and in lowest terms (12300 = 2^2 3 5^2 41, none divides
-    // 123457). Z = x.
+        << QStringList{"A) (0,0)    Z= 0  <- Min.", "B) (0,123457/1000000)    Z= 123457/1000000  <- Max.",
+                       "C) (123457/1230000,0)    Z= 123457/1230000"};
+    // 2.45y<=17.1503 meets x = 0 at y = 17.1503 / 2.45 = 171503/24500 (171503 =
+    // 41 47 89, 24500 = 2^2 5^3 7^2). Z = x - 11y is -1886533/24500 there (about -77.0013,
+    // once shown as "-77"), and 1 - 1886533/24500 = -1862033/24500 at x = 1 (1862033 is
+    // odd, does not end in 5 and leaves 5 on division by 7).
+    QTest::newRow("Z of seven digits over five")
+        << QStringList{"x>=0", "y>=0", "2.45y<=17.1503", "x<=1"} << "1" << "-11"
+        << QStringList{"A) (0,0)    Z= 0", "B) (0,171503/24500)    Z= -1886533/24500  <- Min.",
+                       "C) (1,171503/24500)    Z= -1862033/24500", "D) (1,0)    Z= 1  <- Max."};
     // A band: Z = -0.5x + 1.5y = (-x+3y)/2 lies between -5/4 (on -2x+6y=-5) and 1/2 (on -x+3y=1).
     QTest::newRow("band, optimum along a line")
         << QStringList{"-x+3y<=1", "-2x+6y>=-5"} << "-0.5" << "1.5"
         << QStringList{"No vertex: the constraint lines are all parallel", "Max.: Z= 1/2 along the line -x+3y=1",
                        "Min.: Z= -5/4 along the line -2x+6y=-5"};
-    QTest::newRow("twelve characters stay a fraction")
+    // 0.123x+y<=1.23457 meets y = 0 at (123457/100000) / (123/1000) = 123457/12300, in
+    // lowest terms (12300 = 2^2 3 5^2 41, none divides 123457), and x = 0 at
+    // y = 123457/100000. Z = x.
+    QTest::newRow("lowest terms")
         << QStringList{"x>=0", "y>=0", "0.123x+y<=1.23457"} << "1" << "0"
-        << QStringList{"A) (0,0)    Z= 0  <- Min.", "B) (0,1.23)    Z= 0  <- Min. (SegmentA - B)",
+        << QStringList{"A) (0,0)    Z= 0  <- Min.", "B) (0,123457/100000)    Z= 0  <- Min. (SegmentA - B)",
                        "C) (123457/12300,0)    Z= 123457/12300  <- Max."};
 }
 
@@ -253,6 +270,12 @@ void TestExact::integerOptimum_data()
     QTest::newRow("best points along an edge") << QStringList{"x>=0", "y>=0", "x<=2", "y<=2"} << "1" << "0"
                                                << QStringList{"Integer max: (2,0) (2,1) (2,2)    Z= 2",
                                                               "Integer min: (0,0) (0,1) (0,2)    Z= 0"};
+    // Z = 0.1234567x + 0.7654321y on the box 0..3 by 0..2: best at (3,2) with
+    // 0.3703701 + 1.5308642 = 1.9012343 = 19012343/10000000 (odd, not ending in 5), shown
+    // whole; least at (0,0).
+    QTest::newRow("long fraction of Z") << QStringList{"x>=0", "y>=0", "x<=3", "y<=2"} << "0.1234567" << "0.7654321"
+                                        << QStringList{"Integer max: (3,2)    Z= 19012343/10000000",
+                                                       "Integer min: (0,0)    Z= 0"};
     // Z = -x - y on the quadrant: maximum at the corner, no minimum.
     QTest::newRow("quadrant") << QStringList{"x>=0", "y>=0"} << "-1" << "-1"
                               << QStringList{"Integer max: (0,0)    Z= 0",
@@ -582,6 +605,193 @@ void TestExact::searchAgreesWithRationals()
     QVERIFY(solved > 500);
     QVERIFY(ties > 50);
     QVERIFY(unsureSides > 100);
+}
+
+void TestExact::typedNumbers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<QString>("fraction");
+    QTest::newRow("tenth") << "0.1" << true << "1/10";
+    QTest::newRow("signs") << "-2.50" << true << "-5/2";
+    QTest::newRow("plus sign") << "+.5" << true << "1/2";
+    QTest::newRow("point last") << "7." << true << "7";
+    QTest::newRow("exponent") << "5E-2" << true << "1/20";
+    QTest::newRow("small e, signed exponent") << "1.5e+3" << true << "1500";
+    QTest::newRow("zero") << "-0.000" << true << "0";
+    // More digits and zeros than any double holds, and an exponent written with many
+    // zeros in front: every digit counts.
+    QTest::newRow("long digits") << "1.00000000000000000000000000001" << true
+                                 << "100000000000000000000000000001/100000000000000000000000000000";
+    QTest::newRow("zeros before the digit")
+        << "0." + QString(300, QLatin1Char('0')) + "5E300" << true << "1/2";
+    QTest::newRow("exponent with zeros in front") << "3E0000000000000002" << true << "300";
+    QTest::newRow("empty") << "" << false << "";
+    QTest::newRow("point only") << "." << false << "";
+    QTest::newRow("exponent without digits") << "2E-" << false << "";
+    QTest::newRow("trailing letter") << "2x" << false << "";
+    QTest::newRow("exponent too large") << "1E999999" << false << "";
+}
+
+void TestExact::typedNumbers()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, read);
+    QFETCH(QString, fraction);
+    const std::optional<Rational> value = TypedNumberValue(text.toStdString());
+    QCOMPARE(value.has_value(), read);
+    if (read)
+        QCOMPARE(QString::fromStdString(FractionText(*value)), fraction);
+}
+
+void TestExact::roundedConstraints_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("said");   // the text of "Constraint rounded"; empty: nothing said
+
+    const QString coefficients = "coefficients keep 3 significant digits";
+    const QString rightSide = "right-hand sides keep 6 significant digits";
+    const QString whole = "a right-hand side less than 0.000001 away from a whole number is kept as that whole number";
+    const auto said = [](const QString &typed, const QString &kept, const QString &why) {
+        return typed + " is kept as " + kept + ": " + why + ".";
+    };
+    // A number kept with fewer digits than typed.
+    QTest::newRow("coefficient of 4 digits") << "0.1234x+y<=5" << "0.123x+y<=5"
+                                             << said("0.1234x+y<=5", "0.123x+y<=5", coefficients);
+    QTest::newRow("decimal comma, as typed") << "0,1234x+y<=5" << "0.123x+y<=5"
+                                             << said("0,1234x+y<=5", "0.123x+y<=5", coefficients);
+    QTest::newRow("right-hand side of 8 digits") << "x+y<=1234567.5" << "x+y<=1.23457E6"
+                                                 << said("x+y<=1234567.5", "x+y<=1.23457E6", rightSide);
+    // 0.98765 is 0.988 to 3 digits, 1.2345678 is 1.23457 to 6.
+    QTest::newRow("both kinds") << "0.12345x+0.98765y<=1.2345678" << "0.123x+0.988y<=1.23457"
+                                << said("0.12345x+0.98765y<=1.2345678", "0.123x+0.988y<=1.23457",
+                                        coefficients + "; " + rightSide);
+    // 8.0000001 keeps 8 (6 digits); 2x+4y<=8 is then divided by 2, which changes nothing.
+    QTest::newRow("rounded, then divided") << "2x+4y<=8.0000001" << "x+2y<=4"
+                                           << said("2x+4y<=8.0000001", "x+2y<=4", rightSide);
+    // -0.0005 is written -5E-4, the same number; -0.1234567 keeps -0.123457.
+    QTest::newRow("only the changed number counts") << "-0.0005x+y>=-0.1234567" << "-5E-4x+y>=-0.123457"
+                                                    << said("-0.0005x+y>=-0.1234567", "-5E-4x+y>=-0.123457",
+                                                            rightSide);
+    // Within 0.000001 of 0: kept as 0, though 5E-7 has one digit.
+    QTest::newRow("near a whole number") << "x+y<=0.0000005" << "x+y<=0" << said("x+y<=0.0000005", "x+y<=0", whole);
+    QTest::newRow("near a whole number, then divided") << "2x+4y<=5E-7" << "x+2y<=0"
+                                                       << said("2x+4y<=5E-7", "x+2y<=0", whole);
+    // 5.1234567E-7 is taken as 0, not cut to 6 digits.
+    QTest::newRow("whole number, not digits") << "x+y<=0.00000051234567" << "x+y<=0"
+                                              << said("x+y<=0.00000051234567", "x+y<=0", whole);
+    // 1.23E-7 is within 0.000001 of 0, so the parser takes 7 out as the common divisor of
+    // 0, 7 and 7; 1.23E-7 / 7 = 1.7571...E-8 keeps 1.76E-8, and 7 times that is not
+    // 1.23E-7.
+    QTest::newRow("divided, then cut") << "1.23E-7x+7y<=7" << "1.76E-8x+y<=1"
+                                       << said("1.23E-7x+7y<=7", "1.76E-8x+y<=1", coefficients);
+    QTest::newRow("every reason") << "0.12345x+2y<=0.0000001234567" << "0.123x+2y<=0"
+                                  << said("0.12345x+2y<=0.0000001234567", "0.123x+2y<=0",
+                                          coefficients + "; " + whole);
+    // 4 followed by 300 zeros and a 1: 6 digits keep 4.
+    const QString longTyped = "x+y<=4." + QString(300, QLatin1Char('0')) + "1";
+    QTest::newRow("long text") << longTyped << "x+y<=4" << said(longTyped, "x+y<=4", rightSide);
+    // Rewritings that keep every value: nothing is said.
+    QTest::newRow("common divisor") << "2x+4y<=8" << "x+2y<=4" << "";
+    QTest::newRow("common divisor, negative") << "6x+9y>=-12" << "2x+3y>=-4" << "";
+    QTest::newRow("whole numbers keep all digits") << "1234x+5678y<=1234567" << "1234x+5678y<=1234567" << "";
+    QTest::newRow("largest whole numbers") << "999999999999999x-y>=-999999999999999"
+                                           << "999999999999999x-y>=-999999999999999" << "";
+    QTest::newRow("trailing zeros") << "0.1230x+y<=5.00000000" << "0.123x+y<=5" << "";
+    QTest::newRow("exponent and comma") << "1.5E3x+y<=2,5" << "1500x+y<=2.5" << "";
+    QTest::newRow("tenths are not doubles") << "0.1x+0.2y<=0.3" << "0.1x+0.2y<=0.3" << "";
+    QTest::newRow("terms swapped") << "y-x<=1" << "-x+y<=1" << "";
+    QTest::newRow("smallest number") << "1E-15x+y<=1" << "1E-15x+y<=1" << "";
+    // 1.2345x <= 0 and 1.23x <= 0 are the same half-plane x <= 0: the constraint is not
+    // changed, only written with other numbers, as 2x+4y<=8 is.
+    QTest::newRow("same half-plane") << "1.2345x<=0" << "1.23x<=0" << "";
+}
+
+void TestExact::roundedConstraints()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QFETCH(QString, said);
+    ProblemState state = NewProblemState();
+    std::string reason;
+    QCOMPARE(int(StoreTypedConstraint(state, typed.toStdString(), 0, reason)), int(StoreConstraintResult::Appended));
+    QCOMPARE(QString::fromStdString(FormatConstraint(state.constraints[3])), kept);
+    QCOMPARE(QString::fromStdString(ConstraintRoundedText(typed.toStdString(), state.constraints[3])), said);
+}
+
+// Generated: whole numbers, and decimals with no more digits than the list keeps, are
+// never said to be rounded; a coefficient or a right-hand side with more digits always
+// is, and the whole-number reason comes only with a whole right-hand side kept.
+void TestExact::roundingSaidOnlyWhenANumberChanges()
+{
+    std::mt19937_64 random(2024);
+    const auto below = [&random](std::uint64_t n) { return static_cast<std::int64_t>(random() % n); };
+    // `digits` significant digits (the last one not 0) times a power of ten, written with
+    // a point or with an exponent; whole when the power is not negative.
+    const auto decimal = [&](int digits, int lowest, int highest) {
+        std::string mantissa = std::to_string(1 + below(9));
+        for (int d = 1; d < digits; ++d)
+            mantissa += std::to_string(d + 1 == digits ? 1 + below(9) : below(10));
+        const int power = lowest + static_cast<int>(below(static_cast<std::uint64_t>(highest - lowest + 1)));
+        std::string text = (below(3) == 0 ? "-" : "") + mantissa + "E" + std::to_string(power);
+        const std::optional<Rational> value = TypedNumberValue(text);
+        return std::pair{text, *value};
+    };
+    const auto said = [](const std::string &typed, int &appended, std::string &kept) {
+        ProblemState state = NewProblemState();
+        std::string reason;
+        if (StoreTypedConstraint(state, typed, 0, reason) != StoreConstraintResult::Appended)
+            return std::string("refused");
+        ++appended;
+        kept = FormatConstraint(state.constraints[3]);
+        return ConstraintRoundedText(typed, state.constraints[3]);
+    };
+    int appended = 0;
+    std::string kept;
+    for (int i = 0; i < 4000; ++i) {
+        // Whole numbers below 1E15, the common divisor taken out or not.
+        const auto wholeNumber = [&] { return std::to_string(below(2) ? below(1000) : below(1000000000000000)); };
+        const std::string wholeText =
+            wholeNumber() + "x" + (below(2) ? "+" : "-") + wholeNumber() + (below(2) ? "y<=" : "y>=") + wholeNumber();
+        const std::string wholeSaid = said(wholeText, appended, kept);
+        QVERIFY2(wholeSaid.empty() || wholeSaid == "refused", wholeText.c_str());
+
+        // Coefficients of up to 3 significant digits, a right-hand side of up to 6, all at
+        // least 0.000001 in size (none within 0.000001 of a whole number it is not):
+        // kept as typed, whatever the magnitudes.
+        const auto [a, av] = decimal(1 + static_cast<int>(below(3)), -6, 11);
+        const auto [b, bv] = decimal(1 + static_cast<int>(below(3)), -6, 11);
+        const auto [c, cv] = decimal(1 + static_cast<int>(below(6)), -6, 8);
+        const std::string shortText = a + "x" + (b[0] == '-' ? "" : "+") + b + "y<=" + c;
+        QVERIFY2(said(shortText, appended, kept).empty(), shortText.c_str());
+
+        // A coefficient of 4 to 9 digits that is not whole (beside y, whose coefficient 1
+        // fixes the scale): told, with the reason, and the kept text.
+        const auto [d, dv] = decimal(4 + static_cast<int>(below(6)), -12, -1);
+        const bool dWhole = dv.get_den() == 1;
+        const std::string longText = d + "x+y<=" + c;
+        const std::string longSaid = said(longText, appended, kept);
+        if (!dWhole) {
+            QVERIFY2(longSaid.find("coefficients keep 3 significant digits") != std::string::npos, longText.c_str());
+            QVERIFY2(longSaid.find(" is kept as " + kept + ": ") != std::string::npos, longText.c_str());
+        }
+
+        // A right-hand side of 7 to 12 digits, not whole: told; the whole-number reason
+        // only when the kept right-hand side is whole.
+        const auto [e, ev] = decimal(7 + static_cast<int>(below(6)), -16, 2);
+        const std::string rightText = "x-y>=" + e;
+        const std::string rightSaid = said(rightText, appended, kept);
+        if (ev.get_den() != 1) {
+            QVERIFY2(!rightSaid.empty() && rightSaid != "refused", rightText.c_str());
+            QVERIFY2(rightSaid.find("coefficients") == std::string::npos, rightText.c_str());
+            if (rightSaid.find("whole number") != std::string::npos) {
+                const std::optional<Rational> keptRight = TypedNumberValue(kept.substr(kept.find(">=") + 2));
+                QVERIFY2(keptRight && keptRight->get_den() == 1, rightText.c_str());
+            }
+        }
+    }
+    QVERIFY(appended > 12000);
 }
 
 QTEST_APPLESS_MAIN(TestExact)

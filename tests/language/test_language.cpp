@@ -2,6 +2,7 @@
 // the texts the rest of the program names in English, the values put into patterns,
 // the language taken from the environment, and the guide of each language.
 
+#include "exact/constraintrounding.h"
 #include "exact/integerpoints.h"
 #include "format/textcodec.h"
 #include "language/coretexts.h"
@@ -93,6 +94,8 @@ private slots:
     void guideOfTheLanguage();
     void refusalsInTheProgramsLanguage_data();
     void refusalsInTheProgramsLanguage();
+    void roundedConstraintInTheProgramsLanguage_data();
+    void roundedConstraintInTheProgramsLanguage();
 };
 
 // No entry is empty; a Catalan or Spanish text equals the English one only where the
@@ -139,6 +142,7 @@ void TestLanguage::namedEnglishTextsAreTheCatalogues_data()
     ROW(TableFullCaption);
     ROW(TableFullText);
     ROW(NoCoefficientReason);
+    ROW(ConstraintRoundedCaption);
     ROW(NotEnoughConstraintsCaption);
     ROW(NotEnoughConstraintsText);
     ROW(ObjectiveNotDefinedCaption);
@@ -308,7 +312,11 @@ void TestLanguage::refusalsInTheProgramsLanguage_data()
                                        << "Una igualtat són dues restriccions: 2x+y<=8 i 2x+y>=8.";
     QTest::newRow("unknown letter, Spanish") << int(Language::Spanish) << "x+z<=4" << "Las únicas incógnitas son x e y.";
     QTest::newRow("out of range, Catalan") << int(Language::Catalan) << "1E20x<=1"
-                                           << "Els nombres han de ser 0 o estar entre 1E-15 i 1E15 en valor absolut.";
+                                           << "Els nombres han de ser 0 o tenir un valor absolut d'almenys 1E-15 i "
+                                              "inferior a 1E15.";
+    QTest::newRow("1E15 out of range, Spanish")
+        << int(Language::Spanish) << "x+y<=1E15"
+        << "Los números deben ser 0 o tener un valor absoluto de al menos 1E-15 y menor que 1E15.";
     QTest::newRow("both coefficients 0, Spanish") << int(Language::Spanish) << "0x+0y<=3"
                                                   << "x e y no pueden tener ambas el coeficiente 0.";
     QTest::newRow("strict, English") << int(Language::English) << "x+y<4"
@@ -325,6 +333,41 @@ void TestLanguage::refusalsInTheProgramsLanguage()
     std::string said;
     QCOMPARE(int(StoreTypedConstraint(state, typed.toStdString(), 0, said)), int(StoreConstraintResult::Refused));
     QCOMPARE(QString::fromStdString(Windows1252ToUtf8(said)), reason);
+}
+
+// A constraint kept with other numbers than typed is told in the program's language,
+// with each reason that applies.
+void TestLanguage::roundedConstraintInTheProgramsLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("text");
+    // 0.12345 keeps 0.123, 1.2345678 keeps 1.23457.
+    QTest::newRow("coefficient and right-hand side, Catalan")
+        << int(Language::Catalan) << "0.12345x+y<=1.2345678" << QString::fromUtf8("Restricció arrodonida")
+        << "0.12345x+y<=1.2345678 es conserva com a 0.123x+y<=1.23457: els coeficients conserven 3 xifres "
+           "significatives; els segons membres conserven 6 xifres significatives.";
+    // 0.0000005 lies within 0.000001 of 0.
+    QTest::newRow("whole number, Spanish")
+        << int(Language::Spanish) << "x+y<=0.0000005" << QString::fromUtf8("Restricción redondeada")
+        << QString::fromUtf8("x+y<=0.0000005 se conserva como x+y<=0: un segundo miembro a menos de 0.000001 de un "
+                             "número entero se conserva como ese número entero.");
+}
+
+void TestLanguage::roundedConstraintInTheProgramsLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, typed);
+    QFETCH(QString, caption);
+    QFETCH(QString, text);
+    SetProgramLanguage(static_cast<Language>(language));
+    ProblemState state = NewProblemState();
+    std::string reason;
+    QCOMPARE(int(StoreTypedConstraint(state, typed.toStdString(), 0, reason)), int(StoreConstraintResult::Appended));
+    const std::string said = ConstraintRoundedText(typed.toStdString(), state.constraints[3]);
+    QCOMPARE(QString::fromStdString(Windows1252ToUtf8(CoreText(TextId::ConstraintRoundedCaption))), caption);
+    QCOMPARE(QString::fromStdString(Windows1252ToUtf8(said)), text);
 }
 
 QTEST_GUILESS_MAIN(TestLanguage)

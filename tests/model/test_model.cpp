@@ -7,6 +7,7 @@
 
 #include <QtTest>
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -447,7 +448,7 @@ void TestModel::typedConstraintGate_data()
     const char *strict = "Strict inequalities cannot be used; use <= or >=.";
     const char *once = "Write <= or >= once.";
     const char *sides = "Keep x and y on the left and one number on the right.";
-    const char *range = "Numbers must be 0 or lie between 1E-15 and 1E15 in size.";
+    const char *range = "Numbers must be 0 or at least 1E-15 and below 1E15 in size.";
     refuse("strict less", "x+y<4", strict);
     refuse("strict greater", "x+y>4", strict);
     refuse("equality", "x + y = 4", "An equality is two constraints: x+y<=4 and x+y>=4.");
@@ -471,6 +472,23 @@ void TestModel::typedConstraintGate_data()
     refuse("overflow", "x+y<=1e999", range);
     refuse("too large", "x+y<=1e15", range);
     refuse("too small", "1e-16x+y<=1", range);
+    // The words say what is checked: 1E15 itself is refused, 1E-15 itself taken, and so
+    // are the numbers next to them (at 15 significant digits).
+    refuse("1E15 itself, written out", "x+y<=1000000000000000", range);
+    refuse("1E15 itself, negative", "-1E15x+y<=1", range);
+    accept("just below 1E15", "x+y<=999999999999999", "x+y<=999999999999999");
+    accept("1E-15 itself", "1E-15x+y<=1", "1E-15x+y<=1");
+    refuse("just below 1E-15", "9.99999999999999E-16x+y<=1", range);
+    accept("0 is in range", "0x+y<=1", "y<=1");
+    // Whole numbers are kept as typed, past the 32 bits the line's rounding covers too:
+    // recomputed from the line, 128479354617221 came back as 128479354617220.98,
+    // written 1.28479E14.
+    accept("whole right-hand side past 32 bits", "462x-852734770073054y<=128479354617221",
+           "462x-852734770073054y<=128479354617221");
+    accept("whole right-hand side past 32 bits, y alone", "3y>=-9000000001", "3y>=-9000000001");
+    // A typed text is read whole, however long: the 255 characters the parser reads of
+    // a stored text would end inside the 300 zeros and read 0 for 0.00...05E300 = 0.5.
+    accept("long text read whole", QString::fromStdString("x+y<=0." + std::string(300, '0') + "5E300"), "x+y<=0.5");
     refuse("both coefficients zero", "0x+0y<=3", NoCoefficientReason);
 }
 
@@ -602,13 +620,45 @@ void TestModel::gateReadsItsTextAsTheParser_data()
 {
     // The typed-constraint gate reads the numbers of the text it hands on, so that the
     // text need not be parsed again; what it stores must be what the parser reads from
-    // that text, to the last bit.
+    // that text, to the last bit. A typed text is read whole: for a text longer than the
+    // 255 characters the parser reads of a stored text, the parser is given the same
+    // numbers in their shortest form.
     QTest::addColumn<int>("kind");
     QTest::newRow("whole numbers and bare letters") << 0;
     QTest::newRow("decimals with a point or a comma") << 1;
     QTest::newRow("exponents, tiny and huge magnitudes") << 2;
     QTest::newRow("texts longer than the parser reads") << 3;
 }
+
+namespace {
+
+// `text` with each number written in the shortest form that reads back as the same
+// double ("1.50000000000000000000001" as "1.5"): the same constraint, in fewer characters.
+std::string ShortestNumbers(const std::string &text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto isNumberChar = [&](std::size_t k) {
+            const char c = text[k];
+            return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E'
+                   || ((c == '-' || c == '+') && k > 0 && (text[k - 1] == 'e' || text[k - 1] == 'E'));
+        };
+        if (!isNumberChar(i)) {
+            out += text[i++];
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && isNumberChar(end))
+            ++end;
+        char buffer[64];
+        const auto written = std::to_chars(buffer, buffer + sizeof buffer, ReadNumber(text.substr(i, end - i)));
+        out.append(buffer, written.ptr);
+        i = end;
+    }
+    return out;
+}
+
+} // namespace
 
 void TestModel::gateReadsItsTextAsTheParser()
 {
@@ -654,7 +704,8 @@ void TestModel::gateReadsItsTextAsTheParser()
         std::string reason;
         const StoreConstraintResult stored = StoreTypedConstraint(state, typed, 0, reason);
         ConstraintRecord parsed;
-        const bool parses = ParseConstraintText(gate.text, parsed);
+        const bool parses =
+            ParseConstraintText(gate.text.size() <= MaxTextLength ? gate.text : ShortestNumbers(gate.text), parsed);
         QCOMPARE(stored == StoreConstraintResult::Appended, parses);
         if (!parses)
             continue;

@@ -16,7 +16,11 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -34,6 +38,7 @@ private slots:
     void cleanup();
     void followsSolveAndFractions();
     void coneInThePlotWindow();
+    void longFractionsScrollSideways();
 
 private:
     template <typename Widget>
@@ -221,6 +226,38 @@ void SensitivityWindowTest::coneInThePlotWindow()
     // Closed, the window leaves the plot as it was.
     window->close();
     QTRY_COMPARE(ConePixels(plot, plain), 0);
+}
+
+void SensitivityWindowTest::longFractionsScrollSideways()
+{
+    // Lines with coefficients 1E-15 and 1E14 apart cross at a vertex whose fractions run
+    // to some sixty digits over sixty: the heading of the maximum is far wider than the
+    // window and is shown whole, the window scrolling sideways.
+    ViewItem("viewFractions")->trigger();
+    AcceptTyped("1.23E-15x+4.57E14y<=1.23457E14");
+    AcceptTyped("9.87E14x+1.11E-15y<=9.87653E14");
+    Item<QLineEdit>(ControlId::ObjectiveAEdit)->setText("0.12345678901234567");
+    Item<QLineEdit>(ControlId::ObjectiveBEdit)->setText("9.8765432109876543");
+    QTest::mouseClick(Item<QAbstractButton>(ControlId::SolveButton), Qt::LeftButton);
+    ViewItem("viewSensitivity")->trigger();
+    SensitivityWindow *window = SensitivityWindowOf(*program);
+    QVERIFY(window);
+    QTRY_VERIFY(window->ShowsCurrentResults());
+    const QString first = window->HeadingText(true).section(QLatin1Char('\n'), 0, 0);
+    static const QRegularExpression heading(
+        QStringLiteral(R"(^Max\. at [A-Z]\) \(-?\d+(/\d+)?,-?\d+(/\d+)?\)    Z= -?\d+/\d+$)"));
+    QVERIFY2(heading.match(first).hasMatch(), qPrintable(first));
+    QVERIFY2(first.size() > 150, qPrintable(first));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCoreApplication::processEvents();
+    auto *label = window->findChild<QLabel *>(QStringLiteral("maximumHeading"));
+    auto *area = window->findChild<QScrollArea *>(QStringLiteral("sensitivityArea"));
+    QVERIFY(label && area);
+    const int textWidth = label->fontMetrics().horizontalAdvance(first);
+    QVERIFY(window->width() < textWidth);   // the window keeps its size ...
+    QVERIFY(label->width() >= textWidth);   // ... and the heading is laid out whole
+    QVERIFY(area->horizontalScrollBar()->isVisible());
+    QVERIFY(area->horizontalScrollBar()->maximum() > 0);
 }
 
 QTEST_MAIN(SensitivityWindowTest)

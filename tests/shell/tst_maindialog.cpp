@@ -10,6 +10,8 @@
 #include "shell/messages.h"
 #include "shell/widgets.h"
 
+#include "exact/constraintrounding.h"
+#include "exact/exactproblem.h"
 #include "model/editing.h"
 #include "plot/plotwidget.h"
 #include "solver/optimum.h"
@@ -29,6 +31,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -74,7 +78,7 @@ private slots:
     void eliminateItemOne();
     void keypadInsertsAtTheCaret();
     void keypadReplacesTheSelection();
-    void constraintFieldStopsWhenFull();
+    void constraintFieldKeepsEveryCharacter();
     void refusedConstraintKeepsTheText();
     void eleventhConstraintIsRefused();
     void objectiveReadings_data();
@@ -100,6 +104,7 @@ private slots:
     void aboutClosesWhileTheDialogRunsModally();
     void altWithALetterNeverTypes();
     void fractionsAreChosenInTheViewMenu();
+    void longResultLinesScrollSideways();
 
 private:
     QWidget *Dialog() const { return dialog.get(); }
@@ -638,28 +643,48 @@ void MainDialogTest::keypadReplacesTheSelection()
     QCOMPARE(edit->text(), QStringLiteral("5-x+y<=10"));
 }
 
-void MainDialogTest::constraintFieldStopsWhenFull()
+void MainDialogTest::constraintFieldKeepsEveryCharacter()
 {
-    // The field does not scroll sideways: typing stops at the last character it shows,
-    // and the keypad cannot push past it either.
+    // The field scrolls: typing goes on past its width, and the keypad too. Each
+    // character is a key press, as a person types it.
     auto *edit = Item<ConstraintEdit>(ControlId::ConstraintEdit);
     edit->setFocus();
-    const QString longText = QString(80, QLatin1Char('8'));
-    QTest::keyClicks(edit, longText);
-    const QString kept = edit->text();
-    QVERIFY(kept.size() > 5);
-    QVERIFY(kept.size() < 80);
-    QVERIFY(edit->TextFits(kept));
-    QVERIFY(!edit->TextFits(kept + "8"));
+    const QString left = QStringLiteral("1234567x+7654321y");
+    const QString right = QStringLiteral("123456789012.5");
+    QTest::keyClicks(edit, left);
     Click(ControlId::KeyLessEqual);
-    QCOMPARE(edit->text(), kept);
-    // Deleting makes room again.
     edit->setFocus();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    Click(ControlId::KeyLessEqual);
-    QVERIFY(edit->text().endsWith(QLatin1String("<=")));
+    QTest::keyClicks(edit, right);
+    const QString typed = left + "<=" + right;
+    QCOMPARE(edit->text(), typed);
+    QVERIFY(edit->fontMetrics().horizontalAdvance(typed) > edit->contentsRect().width());
+    // Whole coefficients keep every digit; the right-hand side keeps 6 significant
+    // digits, 1.23457E11, and the message says so.
+    Click(ControlId::AcceptButton);
+    QCOMPARE(ListTexts(ControlId::ConstraintList).last(), QStringLiteral("1234567x+7654321y<=1.23457E11"));
+    QCOMPARE(shown.size(), std::size_t(1));
+    QCOMPARE(shown[0].caption, std::string(ConstraintRoundedCaption));
+    QCOMPARE(TextToQString(shown[0].text),
+             typed + " is kept as 1234567x+7654321y<=1.23457E11: right-hand sides keep 6 significant digits.");
+    // The list, narrower than the kept text, scrolls sideways to show it.
+    auto *list = Item<QListWidget>(ControlId::ConstraintList);
+    list->doItemsLayout();
+    QCoreApplication::processEvents();
+    const QListWidgetItem *item = list->item(list->count() - 1);
+    QVERIFY(list->fontMetrics().horizontalAdvance(item->text()) > list->viewport()->width());
+    QVERIFY(list->visualItemRect(item).width() >= list->fontMetrics().horizontalAdvance(item->text()));
+    QVERIFY(list->horizontalScrollBar()->isVisible());
+
+    // Past the 254 characters a field used to hold: blanks are ignored, and 300 zeros
+    // after the point leave 4 as it is (no message).
+    shown.clear();
+    const QString longText = "x" + QString(300, QLatin1Char(' ')) + "+y<=4." + QString(300, QLatin1Char('0'));
+    edit->setFocus();
+    edit->setText(longText);
+    QCOMPARE(edit->text(), longText);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QVERIFY(shown.empty());
+    QCOMPARE(ListTexts(ControlId::ConstraintList).last(), QStringLiteral("x+y<=4"));
 }
 
 void MainDialogTest::refusedConstraintKeepsTheText()
@@ -1084,14 +1109,23 @@ void MainDialogTest::typedConstraintsThroughTheField_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("listed");   // empty: refused
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("y term first") << "y+x<=3" << "x+y<=3" << "";
-    QTest::newRow("star and decimal comma") << "0,5*x+y<=2" << "0.5x+y<=2" << "";
-    QTest::newRow("sign less-or-equal") << QString::fromUtf8("2x+3y\u226412") << "2x+3y<=12" << "";
-    QTest::newRow("strict") << "x+y<4" << "" << "Strict inequalities cannot be used; use <= or >=.";
+    QTest::addColumn<QString>("reason");   // refused: the line of "Incorrect expression"
+    QTest::addColumn<QString>("rounded");  // accepted: the text of "Constraint rounded", or none
+    QTest::newRow("y term first") << "y+x<=3" << "x+y<=3" << "" << "";
+    QTest::newRow("star and decimal comma") << "0,5*x+y<=2" << "0.5x+y<=2" << "" << "";
+    QTest::newRow("sign less-or-equal") << QString::fromUtf8("2x+3y\u226412") << "2x+3y<=12" << "" << "";
+    QTest::newRow("strict") << "x+y<4" << "" << "Strict inequalities cannot be used; use <= or >=." << "";
     QTest::newRow("letter on the right") << "y<=x" << ""
-                                         << "Keep x and y on the left and one number on the right.";
-    QTest::newRow("equality") << "x+y=4" << "" << "An equality is two constraints: x+y<=4 and x+y>=4.";
+                                         << "Keep x and y on the left and one number on the right." << "";
+    QTest::newRow("equality") << "x+y=4" << "" << "An equality is two constraints: x+y<=4 and x+y>=4." << "";
+    // A number the list cannot keep as typed: accepted, and said. The same constraint
+    // divided by 2 is not a change.
+    QTest::newRow("coefficient rounded")
+        << "0.1234x+y<=5" << "0.123x+y<=5" << ""
+        << "0.1234x+y<=5 is kept as 0.123x+y<=5: coefficients keep 3 significant digits.";
+    QTest::newRow("divided by 2") << "2x+4y<=8" << "x+2y<=4" << "" << "";
+    QTest::newRow("1E15 is refused") << "x+y<=1E15" << ""
+                                     << "Numbers must be 0 or at least 1E-15 and below 1E15 in size." << "";
 }
 
 void MainDialogTest::typedConstraintsThroughTheField()
@@ -1099,6 +1133,7 @@ void MainDialogTest::typedConstraintsThroughTheField()
     QFETCH(QString, typed);
     QFETCH(QString, listed);
     QFETCH(QString, reason);
+    QFETCH(QString, rounded);
     auto *edit = Item<QLineEdit>(ControlId::ConstraintEdit);
     edit->setFocus();
     edit->setText(typed);
@@ -1110,7 +1145,13 @@ void MainDialogTest::typedConstraintsThroughTheField()
         QCOMPARE(edit->text(), typed);
         QCOMPARE(ListTexts(ControlId::ConstraintList), (QStringList{"x>=0", "y>=0"}));
     } else {
-        QVERIFY(shown.empty());
+        if (rounded.isEmpty()) {
+            QVERIFY(shown.empty());
+        } else {
+            QCOMPARE(shown.size(), std::size_t(1));
+            QCOMPARE(shown[0].caption, std::string(ConstraintRoundedCaption));
+            QCOMPARE(TextToQString(shown[0].text), rounded);
+        }
         QCOMPARE(ListTexts(ControlId::ConstraintList), (QStringList{"x>=0", "y>=0", listed}));
         QVERIFY(edit->text().isEmpty());
     }
@@ -1235,6 +1276,45 @@ void MainDialogTest::fractionsAreChosenInTheViewMenu()
     integer->trigger();
     QCOMPARE(ListTexts(ControlId::ResultList).mid(3), (QStringList{"Integer max: (1,3) (3,2) (5,1) (7,0)    Z= 7",
                                                  "Integer min: (0,0)    Z= 0"}));
+}
+
+void MainDialogTest::longResultLinesScrollSideways()
+{
+    // Two lines with coefficients 1E-15 and 1E14 apart cross where the fractions run to
+    // some sixty digits over sixty; with decimal A and B, Z runs longer still.
+    AcceptTyped("1.23E-15x+4.57E14y<=1.23457E14");
+    AcceptTyped("9.87E14x+1.11E-15y<=9.87653E14");
+    QVERIFY(shown.empty());
+    Item<QLineEdit>(ControlId::ObjectiveAEdit)->setText("0.12345678901234567");
+    Item<QLineEdit>(ControlId::ObjectiveBEdit)->setText("9.8765432109876543");
+    program->widgets.viewMenu->findChild<QAction *>(QStringLiteral("viewFractions"))->trigger();
+    Click(ControlId::SolveButton);
+    auto *list = Item<QListWidget>(ControlId::ResultList);
+    const std::vector<std::string> core = FractionResultLines(program->problem, BuildResultLines(program->problem));
+    QCOMPARE(list->count(), static_cast<int>(core.size()));
+    // Each line whole, as the core writes it: no decimal fallback, no cut at 255
+    // characters, though one line is longer than that.
+    static const QRegularExpression vertex(
+        QStringLiteral(R"(^[A-Z]\) \(-?\d+(/\d+)?,-?\d+(/\d+)?\)    Z= -?\d+(/\d+)?(  <- .*)?$)"));
+    int longest = 0;
+    int widest = 0;
+    for (int row = 0; row < list->count(); ++row) {
+        const QString text = list->item(row)->text();
+        QCOMPARE(text, TextToQString(core[static_cast<std::size_t>(row)]));
+        QVERIFY2(vertex.match(text).hasMatch(), qPrintable(text));
+        longest = std::max(longest, static_cast<int>(text.size()));
+        widest = std::max(widest, list->fontMetrics().horizontalAdvance(text));
+    }
+    QVERIFY2(longest > 255, qPrintable(QString::number(longest)));
+    // The list scrolls sideways over the widest line, shown unshortened.
+    list->doItemsLayout();
+    QCoreApplication::processEvents();
+    QVERIFY(list->horizontalScrollBar()->isVisible());
+    QVERIFY(list->horizontalScrollBar()->maximum() + list->viewport()->width() >= widest);
+    for (int row = 0; row < list->count(); ++row) {
+        const QListWidgetItem *item = list->item(row);
+        QVERIFY(list->visualItemRect(item).width() >= list->fontMetrics().horizontalAdvance(item->text()));
+    }
 }
 
 QTEST_MAIN(MainDialogTest)

@@ -2,6 +2,7 @@
 // them (through pdftotext when it is installed) and the plot on the key's page
 // (through pdftoppm).
 
+#include "exact/exactproblem.h"
 #include "store/exercisestore.h"
 #include "store/statementfile.h"
 #include "translation/translation.h"
@@ -9,9 +10,12 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace quorvel;
 
@@ -92,6 +96,7 @@ private slots:
     void stoppedBookletWritesNothing();
     void sheetInTheProgramsLanguage_data();
     void sheetInTheProgramsLanguage();
+    void longExactValuesGoOnInTheNextLine();
 };
 
 void TestWorksheet::sheetAndKey_data()
@@ -260,6 +265,40 @@ void TestWorksheet::sheetInTheProgramsLanguage()
     QVERIFY(text.contains("3x+y<=15"));
     QVERIFY(text.contains("Z = 30x+20y"));
     QVERIFY(!text.contains("Constraints:"));
+}
+
+// The key's exact values are fractions however long; one wider than the page goes on
+// in the next line, every digit on the page.
+void TestWorksheet::longExactValuesGoOnInTheNextLine()
+{
+    // Lines with coefficients 1E-15 and 1E14 apart cross where the fractions run to some
+    // sixty digits over sixty (the longest exact line is past 400 characters).
+    ExerciseRecord record;
+    record.code = 7;
+    record.title = "Long fractions";
+    record.constraintList = "x>=0,y>=0,1.23E-15x+4.57E14y<=1.23457E14,9.87E14x+1.11E-15y<=9.87653E14,";
+    record.objective.coefA = 0.12345678901234567;
+    record.objective.coefB = 9.8765432109876543;
+    const WorksheetExercise exercise = PrepareWorksheetExercise(record, "");
+    QVERIFY(exercise.solved);
+    const std::vector<std::string> exact = FractionResultLines(exercise.problem, exercise.results);
+    const auto shorter = [](const std::string &a, const std::string &b) { return a.size() < b.size(); };
+    const auto longest = std::max_element(exact.begin(), exact.end(), shorter);
+    QVERIFY(longest->size() > 300);
+    WorksheetOptions options;
+    options.key = true;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("key.pdf");
+    std::string reason;
+    QVERIFY2(WriteWorksheetPdf(path.toStdString(), {exercise}, options, reason), reason.c_str());
+    if (Tool("pdftotext").isEmpty())
+        QSKIP("pdftotext (poppler-utils) reads the PDF back");
+    // The text read back, blanks and line ends left out, holds the whole line.
+    QString text = PdfText(path);
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    QString line = QString::fromStdString(*longest);
+    line.remove(QRegularExpression(QStringLiteral("\\s")));
+    QVERIFY2(text.contains(line), qPrintable(line));
 }
 
 QTEST_MAIN(TestWorksheet)

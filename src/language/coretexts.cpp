@@ -757,12 +757,6 @@ constexpr CoreTextEntry Entries[] = {
      "Maximum at %1: Z = %2 is the greatest, and the level line %3 = %2 through %1 leaves the region on both sides.",
      "Màxim a %1: Z = %2 és la més gran, i la recta de nivell %3 = %2 per %1 deixa la regió a tots dos costats.",
      "Máximo en %1: Z = %2 es la mayor, y la recta de nivel %3 = %2 por %1 deja la región a ambos lados."},
-    {QUORVEL_TEXT(StepNotMaximum), false,
-     "%1 has the greatest Z = %2, but the level line %3 = %2 through it passes inside the region: no mark.",
-     "%1 té la Z més gran, %2, però la recta de nivell %3 = %2 que hi passa travessa l'interior de la "
-     "regió: sense marca.",
-     "%1 tiene la mayor Z, %2, pero la recta de nivel %3 = %2 que pasa por él atraviesa el interior "
-     "de la región: sin marca."},
     {QUORVEL_TEXT(StepSegmentMaximum), false, "%1 has the same Z = %2 as %3: the whole segment %3 - %1 is a maximum.",
      "%1 té la mateixa Z = %2 que %3: tot el segment %3 - %1 és màxim.",
      "%1 tiene la misma Z = %2 que %3: todo el segmento %3 - %1 es máximo."},
@@ -770,12 +764,6 @@ constexpr CoreTextEntry Entries[] = {
      "Minimum at %1: Z = %2 is the smallest, and the level line %3 = %2 through %1 leaves the region on both sides.",
      "Mínim a %1: Z = %2 és la més petita, i la recta de nivell %3 = %2 per %1 deixa la regió a tots dos costats.",
      "Mínimo en %1: Z = %2 es la menor, y la recta de nivel %3 = %2 por %1 deja la región a ambos lados."},
-    {QUORVEL_TEXT(StepNotMinimum), false,
-     "%1 has the smallest Z = %2, but the level line %3 = %2 through it passes inside the region: no mark.",
-     "%1 té la Z més petita, %2, però la recta de nivell %3 = %2 que hi passa travessa l'interior de "
-     "la regió: sense marca.",
-     "%1 tiene la menor Z, %2, pero la recta de nivel %3 = %2 que pasa por él atraviesa el interior "
-     "de la región: sin marca."},
     {QUORVEL_TEXT(StepOnlyMaximum), false, "%1 is the only vertex: Z = %2 there is the maximum.",
      "%1 és l'únic vèrtex: Z = %2 hi és el màxim.",
      "%1 es el único vértice: Z = %2 es ahí el máximo."},

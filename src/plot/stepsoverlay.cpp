@@ -46,9 +46,7 @@ bool IsMarkStep(SearchStepKind kind)
 {
     switch (kind) {
     case SearchStepKind::Maximum:
-    case SearchStepKind::MaximumNotMarked:
     case SearchStepKind::Minimum:
-    case SearchStepKind::MinimumNotMarked:
     case SearchStepKind::OnlyVertexMaximum:
     case SearchStepKind::OnlyVertexMinimum:
     case SearchStepKind::MaximumEdge:

@@ -33,10 +33,8 @@ enum class SearchStepKind : std::uint8_t {
     ChainOpen,            // the boundary is open
     ZValue,               // Z at a vertex
     Maximum,              // the vertex of greatest Z, marked
-    MaximumNotMarked,     // not given: the vertex of greatest Z is marked whenever Z has a maximum
     MaximumSegment,       // the other end of the edge of greatest Z
     Minimum,
-    MinimumNotMarked,     // not given either
     OnlyVertexMaximum,    // a single vertex is the maximum
     OnlyVertexMinimum,
     NoMaximum,            // Z grows without bound over the region

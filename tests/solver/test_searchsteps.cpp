@@ -71,14 +71,10 @@ QString Describe(const SearchStep &step)
         return QStringLiteral("Z %1 %2").arg(Letter(step.vertex)).arg(step.z);
     case SearchStepKind::Maximum:
         return "max " + Letter(step.vertex);
-    case SearchStepKind::MaximumNotMarked:
-        return "max unmarked " + Letter(step.vertex);
     case SearchStepKind::MaximumSegment:
         return QStringLiteral("segment %1 - %2").arg(Letter(step.previous), Letter(step.vertex));
     case SearchStepKind::Minimum:
         return "min " + Letter(step.vertex);
-    case SearchStepKind::MinimumNotMarked:
-        return "min unmarked " + Letter(step.vertex);
     case SearchStepKind::OnlyVertexMaximum:
         return "only max " + Letter(step.vertex);
     case SearchStepKind::OnlyVertexMinimum:

@@ -152,17 +152,7 @@ std::optional<Rational> TypedNumberValue(std::string_view text)
     }
     if (shift > 100000 || shift < -100000)
         return std::nullopt;
-    Rational value(mpz_class(digits, 10));
-    mpz_class power;
-    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(shift < 0 ? -shift : shift));
-    if (shift >= 0)
-        value *= power;
-    else
-        value /= power;
-    value.canonicalize();
-    if (negative)
-        value = -value;
-    return value;
+    return ScaledDecimal(digits, shift, negative);
 }
 
 std::string ConstraintRoundedText(const std::string &typed, const ConstraintRecord &kept)

@@ -62,6 +62,13 @@ ExactProblem MakeExactProblem(const ProblemState &state)
     return exact;
 }
 
+HalfPlane HalfPlaneOf(const ExactConstraint &constraint)
+{
+    if (constraint.lessEqual)
+        return {constraint.a, constraint.b, constraint.c};
+    return {Rational(-constraint.a), Rational(-constraint.b), Rational(-constraint.c)};
+}
+
 std::optional<ExactPoint> ExactCrossing(const ExactConstraint &first, const ExactConstraint &second)
 {
     const Rational det = first.a * second.b - second.a * first.b;

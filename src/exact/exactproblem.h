@@ -45,6 +45,14 @@ std::optional<Rational> CanonicalRational(Real value, int digits);
 std::optional<ExactConstraint> ExactConstraintOf(const ConstraintRecord &constraint);
 ExactProblem MakeExactProblem(const ProblemState &state);
 
+// A constraint as a x + b y <= c: an "at least" constraint has its signs turned.
+struct HalfPlane {
+    Rational a;
+    Rational b;
+    Rational c;
+};
+HalfPlane HalfPlaneOf(const ExactConstraint &constraint);
+
 // Where the lines of two constraints cross; none when they are parallel or the same.
 std::optional<ExactPoint> ExactCrossing(const ExactConstraint &first, const ExactConstraint &second);
 bool Satisfies(const ExactConstraint &constraint, const ExactPoint &p);

@@ -153,20 +153,6 @@ IntegerOptimum SearchBounded(const std::vector<ExactConstraint> &constraints, co
 //     For x-y>=0.5 with x>=0, y>=0 and the smallest Z = x - y: d = (1,1), the best k
 //     of x - y is ceil(1/2) = 1, Z= 1 at (1,0) (2,1) (3,2) ... for ever.
 
-// A constraint as n . p <= c.
-struct Half {
-    Rational a;
-    Rational b;
-    Rational c;
-};
-
-Half HalfOf(const ExactConstraint &constraint)
-{
-    if (constraint.lessEqual)
-        return {constraint.a, constraint.b, constraint.c};
-    return {Rational(-constraint.a), Rational(-constraint.b), Rational(-constraint.c)};
-}
-
 // The whole-number vector along d whose parts have no common factor.
 IntegerPoint Primitive(const ExactPoint &d)
 {
@@ -179,7 +165,7 @@ IntegerPoint Primitive(const ExactPoint &d)
     return {mpz_class(x / common), mpz_class(y / common)};
 }
 
-Rational Along(const Half &h, const IntegerPoint &d)
+Rational Along(const HalfPlane &h, const IntegerPoint &d)
 {
     return h.a * d.x + h.b * d.y;
 }
@@ -203,7 +189,7 @@ std::optional<Strip> StripAlong(const std::vector<ExactConstraint> &constraints,
     std::optional<Rational> lo;
     std::optional<Rational> hi;
     for (const ExactConstraint &constraint : constraints) {
-        const Half h = HalfOf(constraint);
+        const HalfPlane h = HalfPlaneOf(constraint);
         if (Along(h, strip.d) != 0) {
             strip.bothWays = false;
             continue;
@@ -235,7 +221,7 @@ IntegerPoint RowStart(const std::vector<ExactConstraint> &constraints, const Str
     const IntegerPoint q{mpz_class(k * u), mpz_class(k * v)};
     std::optional<mpz_class> j;
     for (const ExactConstraint &constraint : constraints) {
-        const Half h = HalfOf(constraint);
+        const HalfPlane h = HalfPlaneOf(constraint);
         const Rational along = Along(h, strip.d);
         if (along == 0)
             continue;

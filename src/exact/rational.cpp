@@ -45,8 +45,12 @@ std::optional<Rational> ReadDecimalRational(std::string_view text)
     }
     if (i != text.size() || exponent > 400 || exponent < -400)
         return std::nullopt;
+    return ScaledDecimal(digits, exponent - scale, negative);
+}
+
+Rational ScaledDecimal(const std::string &digits, long shift, bool negative)
+{
     Rational value(mpz_class(digits, 10));
-    const long shift = exponent - scale;
     mpz_class power;
     mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(shift < 0 ? -shift : shift));
     if (shift >= 0)

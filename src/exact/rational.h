@@ -16,6 +16,10 @@ using Rational = mpq_class;
 // exponent is limited to +-400, more than any double's decimal form needs.
 std::optional<Rational> ReadDecimalRational(std::string_view text);
 
+// The whole number of the decimal `digits` times 10^shift, negated when `negative`, in
+// lowest terms.
+Rational ScaledDecimal(const std::string &digits, long shift, bool negative);
+
 // The rational of the shortest decimal text that reads back as `value` (0.1 for the
 // double nearest 0.1); none for Inf and NaN.
 std::optional<Rational> RationalOfShortestDecimal(double value);

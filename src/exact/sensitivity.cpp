@@ -16,20 +16,6 @@ std::size_t At(int index)
     return static_cast<std::size_t>(index);
 }
 
-// A constraint as g . (x, y) <= h: an "at least" constraint has its signs turned.
-struct HalfPlane {
-    Rational gx;
-    Rational gy;
-    Rational h;
-};
-
-HalfPlane HalfPlaneOf(const ExactConstraint &constraint)
-{
-    if (constraint.lessEqual)
-        return {constraint.a, constraint.b, constraint.c};
-    return {Rational(-constraint.a), Rational(-constraint.b), Rational(-constraint.c)};
-}
-
 Rational Dot(const Rational &ax, const Rational &ay, const ExactPoint &d)
 {
     return ax * d.x + ay * d.y;
@@ -53,7 +39,7 @@ bool IsRecessionDirection(const std::vector<ExactConstraint> &constraints, const
 {
     for (const ExactConstraint &constraint : constraints) {
         const HalfPlane half = HalfPlaneOf(constraint);
-        if (Dot(half.gx, half.gy, d) > 0)
+        if (Dot(half.a, half.b, d) > 0)
             return false;
     }
     return true;
@@ -164,9 +150,9 @@ VertexView ViewOfVertex(const std::vector<ExactConstraint> &constraints, const E
     }
     view.bindingCount = static_cast<int>(binding.size());
     for (const HalfPlane &line : binding) {
-        for (const ExactPoint &d : {ExactPoint{Rational(-line.gy), line.gx}, ExactPoint{line.gy, Rational(-line.gx)}}) {
+        for (const ExactPoint &d : {ExactPoint{Rational(-line.b), line.a}, ExactPoint{line.b, Rational(-line.a)}}) {
             const bool keeps = std::all_of(binding.begin(), binding.end(),
-                                           [&d](const HalfPlane &other) { return Dot(other.gx, other.gy, d) <= 0; });
+                                           [&d](const HalfPlane &other) { return Dot(other.a, other.b, d) <= 0; });
             const bool known = std::any_of(view.edges.begin(), view.edges.end(), [&d](const ExactPoint &e) {
                 return Cross(e, d) == 0 && Dot(e.x, e.y, d) > 0;
             });
@@ -347,9 +333,9 @@ OptimumSensitivity AnalyseOptimum(const ProblemState &state, const ExactProblem 
         std::optional<Rational> reach;
         for (const ExactConstraint &constraint : constraints) {
             const HalfPlane half = HalfPlaneOf(constraint);
-            const Rational towards = Dot(half.gx, half.gy, d);
+            const Rational towards = Dot(half.a, half.b, d);
             if (towards > 0) {
-                const Rational t = (half.h - Dot(half.gx, half.gy, *p)) / towards;
+                const Rational t = (half.c - Dot(half.a, half.b, *p)) / towards;
                 if (!reach || t < *reach)
                     reach = t;
             }

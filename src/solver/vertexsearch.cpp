@@ -44,21 +44,20 @@ bool SameBits(const ConstraintRecord &a, const ConstraintRecord &b)
 
 void RebuildLines(ProblemState &state)
 {
+    // The line and the row each follow their own source: a line can be kept with a
+    // typed constraint before any row is made of it.
     for (int i = 1; i <= state.constraintCount; ++i) {
         const ConstraintRecord &constraint = state.constraints[At(i)];
-        if (state.lineSourceKnown[At(i)] && SameBits(state.lineSources[At(i)], constraint))
-            continue;
-        CanonicalLine(constraint, state.lines[At(i)]);
-        state.lineSources[At(i)] = constraint;
-        state.lineSourceKnown[At(i)] = true;
-    }
-    for (int i = 1; i <= state.constraintCount; ++i) {
-        const ConstraintRecord &constraint = state.constraints[At(i)];
-        if (state.rowSourceKnown[At(i)] && SameBits(state.rowSources[At(i)], constraint))
-            continue;
-        MakeExactRow(constraint, state.rows[At(i)]);
-        state.rowSources[At(i)] = constraint;
-        state.rowSourceKnown[At(i)] = true;
+        if (!state.lineSourceKnown[At(i)] || !SameBits(state.lineSources[At(i)], constraint)) {
+            CanonicalLine(constraint, state.lines[At(i)]);
+            state.lineSources[At(i)] = constraint;
+            state.lineSourceKnown[At(i)] = true;
+        }
+        if (!state.rowSourceKnown[At(i)] || !SameBits(state.rowSources[At(i)], constraint)) {
+            MakeExactRow(constraint, state.rows[At(i)]);
+            state.rowSources[At(i)] = constraint;
+            state.rowSourceKnown[At(i)] = true;
+        }
     }
 }
 

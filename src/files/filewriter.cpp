@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -123,17 +124,18 @@ std::string FolderOf(const std::string &path)
     return folder.empty() ? std::string(".") : folder.string();
 }
 
-// A new file beside `path`, named after it with a random ending, created with
-// `mode` (the umask applies). Sets `tempPath`; -1 with errno set on failure.
+// A new file beside `path`, named after it, the program's marker, this process's id
+// and a random ending ("Quorvel.exc.quorvel-tmp-4711-a1B2c3"), created with `mode` (the
+// umask applies). Sets `tempPath`; -1 with errno set on failure.
 int CreateTemporary(const std::string &path, mode_t mode, std::string &tempPath)
 {
     static thread_local std::mt19937 random{std::random_device{}()};
     static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string candidate = path + ".";
+        std::string candidate = path + TemporaryMarker + std::to_string(::getpid()) + "-";
         for (int i = 0; i < 6; ++i)
             candidate += letters[random() % (sizeof letters - 1)];
-        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
         if (fd >= 0) {
             tempPath = candidate;
             return fd;
@@ -143,6 +145,32 @@ int CreateTemporary(const std::string &path, mode_t mode, std::string &tempPath)
     }
     errno = EEXIST;
     return -1;
+}
+
+// The id of the process that made the temporary file `name` (a name CreateTemporary
+// gives: a file name, the marker, digits, "-", six letters or digits), or 0 for any
+// other name.
+pid_t TemporaryOwner(const std::string &name)
+{
+    const std::size_t marker = name.rfind(TemporaryMarker);
+    if (marker == std::string::npos || marker == 0)
+        return 0;
+    const std::string rest = name.substr(marker + std::char_traits<char>::length(TemporaryMarker));
+    const std::size_t dash = rest.find('-');
+    if (dash == std::string::npos || dash == 0 || dash > 9 || rest.size() != dash + 7)
+        return 0;
+    if (!std::all_of(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(dash),
+                     [](char c) { return c >= '0' && c <= '9'; })
+        || !std::all_of(rest.begin() + static_cast<std::ptrdiff_t>(dash) + 1, rest.end(),
+                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }))
+        return 0;
+    return static_cast<pid_t>(std::stol(rest.substr(0, dash)));
+}
+
+// Whether the process `pid` has certainly ended: the system knows no such process.
+bool ProcessGone(pid_t pid)
+{
+    return pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH;
 }
 
 enum class Outcome { Written, Failed, NotAllowed };
@@ -387,33 +415,36 @@ bool WriteWholeFileOrStandardOutput(const std::string &path, const std::string &
     return true;
 }
 
-int RemoveLeftoverCopies(const std::string &path)
+int RemoveLeftoverTemporaries(const std::string &folder, const std::string &fileName)
 {
-    struct stat file {};
-    if (::stat(path.c_str(), &file) != 0 || !S_ISREG(file.st_mode))
-        return 0;
-    const fs::path target(path);
-    const std::string prefix = target.filename().string() + ".";
-    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    const fs::path where = folder.empty() ? fs::path(".") : fs::path(folder);
     std::error_code error;
     int removed = 0;
-    for (const fs::directory_entry &entry : fs::directory_iterator(folder, error)) {
+    for (const fs::directory_entry &entry : fs::directory_iterator(where, error)) {
         const std::string name = entry.path().filename().string();
-        // The names CreateTemporary gives: the file's name, a point, six letters or digits.
-        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0)
+        const pid_t owner = TemporaryOwner(name);
+        if (owner == 0)
             continue;
-        if (!std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
-                         [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }))
+        if (!fileName.empty() && name.compare(0, name.rfind(TemporaryMarker), fileName) != 0)
             continue;
         struct stat copy {};
         if (::lstat(entry.path().c_str(), &copy) != 0 || !S_ISREG(copy.st_mode))
             continue;
-        const bool notNewer = copy.st_mtim.tv_sec < file.st_mtim.tv_sec
-                              || (copy.st_mtim.tv_sec == file.st_mtim.tv_sec && copy.st_mtim.tv_nsec <= file.st_mtim.tv_nsec);
-        if (notNewer && ::unlink(entry.path().c_str()) == 0)
+        if (ProcessGone(owner) && ::unlink(entry.path().c_str()) == 0)
             ++removed;
     }
     return removed;
+}
+
+int RemoveLeftoverCopies(const std::string &path)
+{
+    const fs::path target(path);
+    return RemoveLeftoverTemporaries(target.parent_path().string(), target.filename().string());
+}
+
+bool IsTemporaryName(const std::string &name)
+{
+    return TemporaryOwner(name) != 0;
 }
 
 WriteMethod LastWriteMethod()

@@ -54,10 +54,22 @@ bool WriteWholeFile(const std::string &path, const std::string &bytes, bool crea
 // that name an output file).
 bool WriteWholeFileOrStandardOutput(const std::string &path, const std::string &bytes, std::string &reason);
 
-// A write killed between creating its temporary copy and renaming it leaves the copy
-// ("Quorvel.exc.a1B2c3") beside the file. Removes such copies of `path` that are not
-// newer than the file itself; returns how many went. Nothing is removed while the
-// file is missing: a copy is never taken for the file, nor thrown away without it.
+// The marker in the name of every temporary file the writer makes: the file's name,
+// the marker, the id of the writing process, "-" and six letters or digits
+// ("Quorvel.exc.quorvel-tmp-4711-a1B2c3"). No user names a file so.
+inline constexpr const char *TemporaryMarker = ".quorvel-tmp-";
+
+// Whether `name` (a file name without folder) is such a temporary file's name.
+bool IsTemporaryName(const std::string &name);
+
+// A write killed between creating its temporary file and renaming it leaves that file
+// behind. Removes, in `folder`, the regular files whose name is a temporary file's name
+// (of `fileName` alone when it is not empty) and whose writing process has ended;
+// returns how many went. No other file is ever removed: a user's backups
+// ("Quorvel.exc.backup") and the temporary files of a running write stay.
+int RemoveLeftoverTemporaries(const std::string &folder, const std::string &fileName = {});
+
+// The same for the temporary files of `path` in its folder.
 int RemoveLeftoverCopies(const std::string &path);
 
 // How the last WriteWholeFile of this thread wrote its file; tests look at it.

@@ -308,8 +308,10 @@ bool FilesIdentity(MainProgram &program, ExerciseFilesIdentity &identity)
 
 void OpenStoreAtStart(MainProgram &program)
 {
-    // Copies left by a save that was killed before its rename.
+    // Temporary files left by a save or merge that was killed before its rename; those
+    // of a process still running, and every other file, stay.
     RemoveLeftoverCopies(program.store.fileName);
+    RemoveLeftoverTemporaries(FileBesides(program.store.fileName, StatementFolder));
     const StoreResult opened = OpenStore(program.store);
     Tell(opened);
     if (opened.ok && program.store.recordCount > 0)

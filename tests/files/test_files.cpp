@@ -79,7 +79,7 @@ private slots:
     void fifoIsWrittenInto();
     void folderIsMadeWhenAsked();
     void readerTakesOnlyRegularFilesOfALimitedSize_data();
-    void leftoverCopiesOlderThanTheFileGo();
+    void backupsStayAndOnlyLeftoversOfEndedWritesGo();
     void readerTakesOnlyRegularFilesOfALimitedSize();
     void partReaderReadsOnlyWhatIsAsked_data();
     void partReaderReadsOnlyWhatIsAsked();
@@ -384,33 +384,64 @@ void TestFiles::partReaderReadsOnlyWhatIsAsked()
     QCOMPARE(size, std::size_t(10));
 }
 
-void TestFiles::leftoverCopiesOlderThanTheFileGo()
+void TestFiles::backupsStayAndOnlyLeftoversOfEndedWritesGo()
 {
     QTemporaryDir dir;
-    const std::string store = dir.path().toStdString() + "/Quorvel.exc";
+    const std::string folder = dir.path().toStdString();
+    const std::string store = folder + "/Quorvel.exc";
+    // A process that has ended: a child that exits at once and has been waited for.
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    QVERIFY(child > 0);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    const std::string dead = std::to_string(child);
+    const std::string alive = std::to_string(::getpid());
     const auto at = [](const std::string &path, time_t seconds) {
         const timespec times[2] = {{seconds, 0}, {seconds, 0}};
         QCOMPARE(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
     };
-    const std::string older = store + ".a1B2c3";
-    const std::string newer = store + ".Zz9yY8";
-    const std::string otherName = store + ".abcdefg";   // seven letters: not a copy's name
-    const std::string otherFile = dir.path().toStdString() + "/Tools.rel.a1B2c3";
-    for (const std::string &path : {older, newer, otherName, otherFile})
-        Put(path, "copy");
-    // Without the store nothing goes: a copy may be all there is.
-    QCOMPARE(RemoveLeftoverCopies(store), 0);
+    // The user's backups, however old, and names that only look like ours.
+    const std::vector<std::string> kept = {
+        store + ".backup", store + ".201912", store + ".notes1", store + ".a1B2c3",
+        store + ".quorvel-tmp-" + alive + "-a1B2c3",   // a write still running
+        store + ".quorvel-tmp-" + dead + "-a1B2c",    // five letters: not our name
+        store + ".quorvel-tmp-" + dead + "-a1B2c3d",
+        store + ".quorvel-tmp--a1B2c3",
+        folder + "/Tools.rel.quorvel-tmp-" + dead + "-a1B2c3",   // another file's
+    };
+    const std::string leftover = store + ".quorvel-tmp-" + dead + "-a1B2c3";
     Put(store, "store");
-    at(store, 2000000000);
-    at(older, 1999999000);
-    at(newer, 2000000500);
-    at(otherName, 1000000000);
-    at(otherFile, 1000000000);
+    for (const std::string &path : kept)
+        Put(path, "copy");
+    Put(leftover, "copy");
+    for (const std::string &path : kept)
+        at(path, 1000000000);
     QCOMPARE(RemoveLeftoverCopies(store), 1);
-    QVERIFY(!QFile::exists(QString::fromStdString(older)));
-    for (const std::string &path : {newer, otherName, otherFile, store})
+    QVERIFY(!QFile::exists(QString::fromStdString(leftover)));
+    for (const std::string &path : kept)
         QVERIFY2(QFile::exists(QString::fromStdString(path)), path.c_str());
     QCOMPARE(ReadBytes(store), std::string("store"));
+
+    // A statement folder: every leftover of an ended process goes, the store or not.
+    const std::string prbls = folder + "/Prbls";
+    QVERIFY(QDir().mkpath(QString::fromStdString(prbls)));
+    const std::string statement = prbls + "/12.enu.quorvel-tmp-" + dead + "-Zz9yY8";
+    const std::string running = prbls + "/13.enu.quorvel-tmp-" + alive + "-Zz9yY8";
+    const std::string old = prbls + "/12.enu.XXXXXX";
+    for (const std::string &path : {statement, running, old})
+        Put(path, "text");
+    QCOMPARE(RemoveLeftoverTemporaries(prbls), 1);
+    QVERIFY(!QFile::exists(QString::fromStdString(statement)));
+    QVERIFY(QFile::exists(QString::fromStdString(running)));
+    QVERIFY(QFile::exists(QString::fromStdString(old)));
+
+    // Names the writer gives are recognised as its own.
+    std::string reason;
+    QVERIFY(WriteWholeFile(store, "new", false, reason));
+    QVERIFY(IsTemporaryName("Quorvel.exc.quorvel-tmp-4711-a1B2c3"));
+    QVERIFY(!IsTemporaryName("Quorvel.exc.a1B2c3"));
 }
 
 QTEST_APPLESS_MAIN(TestFiles)

@@ -208,6 +208,9 @@ constexpr CoreTextEntry Entries[] = {
     {QUORVEL_TEXT(StatementCutText), false, "The statement has %1 characters; only its first %2 were loaded.",
      "L'enunciat té %1 caràcters; només se n'han carregat els primers %2.",
      "El enunciado tiene %1 caracteres; solo se han cargado los primeros %2."},
+    {QUORVEL_TEXT(StoreInUse), false, "The exercise store is in use by another program",
+     "Un altre programa està fent servir la col·lecció d'exercicis",
+     "Otro programa está usando la colección de ejercicios"},
 
     // Exercise files and merging.
     {QUORVEL_TEXT(ExerciseExportedCaption), false, "Exercise exported", "Exercici exportat", "Ejercicio exportado"},

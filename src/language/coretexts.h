@@ -115,6 +115,7 @@ enum class TextId {
     StatementKeptText,
     StatementCharactersText,   // %1 characters replaced
     StatementCutText,          // %1 characters in the file, %2 kept
+    StoreInUse,
 
     // Exercise files and merging (store).
     ExerciseExportedCaption,

@@ -1,5 +1,6 @@
 #include "store/exercisefile.h"
 
+#include "files/filelock.h"
 #include "files/filereader.h"
 #include "files/filewriter.h"
 #include "format/numberformat.h"
@@ -315,6 +316,11 @@ StoreResult ReadExerciseSources(const std::vector<std::string> &sources, std::ve
 StoreResult MergeExercises(ExerciseStore &store, const std::vector<ExerciseFile> &files, MergeSummary &summary)
 {
     summary = {};
+    // From reading the store to replacing it, no other writer.
+    const WriterLock lock(store.fileName);
+    if (!lock.Held())
+        return Failure(CoreText(TextId::ExerciseNotImportedCaption),
+                       FileProblemText(store.fileName, CoreTextUtf8(TextId::StoreInUse)));
     std::vector<std::string> titles;
     const StoreResult listed = FillTitleList(store, titles);
     if (!listed.ok)
@@ -359,7 +365,7 @@ StoreResult MergeExercises(ExerciseStore &store, const std::vector<ExerciseFile>
     }
     if (added.empty())
         return Success(CoreText(TextId::ExercisesMergedCaption), MergeSummaryText(summary));
-    const StoreResult appended = AppendRecords(store, added);
+    const StoreResult appended = AppendRecordsLocked(store, added);
     if (!appended.ok)
         return appended;
     std::string failures;

@@ -2,6 +2,7 @@
 // saving and deleting records, and what the user is told when a file fails.
 
 #include "../common/testfiles.h"
+#include "files/filelock.h"
 #include "language/language.h"
 #include "model/editing.h"
 #include "model/expressionformat.h"
@@ -83,6 +84,7 @@ private slots:
     void codesMeanOneExercise();
     void unreadableStoreIsReported();
     void storeThatCannotBeReplacedStaysWhole();
+    void storeInUseByAnotherWriterIsLeftAlone();
     void applyExercise_data();
     void applyExercise();
     void constraintListThatDoesNotFitIsRefused();
@@ -493,6 +495,44 @@ void TestStore::storeThatCannotBeReplacedStaysWhole()
     const StoreResult created = WriteExercise(nowhere, Problem({"x>=0"}, 1, 1), "Lost?", n);
     QVERIFY(!created.ok);
     QVERIFY(created.text.find(nowhere.fileName) != std::string::npos);
+}
+
+void TestStore::storeInUseByAnotherWriterIsLeftAlone()
+{
+    // Another writer holds the store's lock (a lock of another open file counts as
+    // another program's, even in this process): saves, deletes and appends wait, then
+    // change nothing and say why. Readers do not wait.
+    QTemporaryDir dir;
+    ExerciseStore store;
+    store.fileName = dir.filePath("Quorvel.exc").toStdString();
+    ProblemState state = NewProblemState();
+    std::uint16_t n = 0;
+    QVERIFY(WriteExercise(store, state, "First", n).ok);
+    const std::string before = ReadBytes(QString::fromStdString(store.fileName));
+    const int wait = WriterLockWaitMilliseconds();
+    SetWriterLockWaitMilliseconds(0);
+    {
+        const WriterLock other(store.fileName);
+        QVERIFY(other.Held());
+        std::uint16_t added = 0;
+        StoreResult result = WriteExercise(store, state, "Second", added);
+        QVERIFY(!result.ok);
+        QCOMPARE(result.caption, std::string("Exercise not saved"));
+        QVERIFY2(result.text.ends_with("\r\nThe exercise store is in use by another program"), result.text.c_str());
+        std::vector<std::string> titles;
+        result = DeleteExercise(store, 1, titles);
+        QVERIFY(!result.ok);
+        QVERIFY(result.text.ends_with("The exercise store is in use by another program"));
+        QVERIFY(!AppendRecords(store, {store.onScreen}).ok);
+        QCOMPARE(ReadBytes(QString::fromStdString(store.fileName)), before);
+        QVERIFY(FillTitleList(store, titles).ok);
+        QCOMPARE(titles, std::vector<std::string>{"First"});
+        QVERIFY(ReadExercise(store, 1).ok);
+    }
+    SetWriterLockWaitMilliseconds(wait);
+    std::uint16_t added = 0;
+    QVERIFY(WriteExercise(store, state, "Second", added).ok);
+    QCOMPARE(added, std::uint16_t(2));
 }
 
 void TestStore::applyExercise_data()

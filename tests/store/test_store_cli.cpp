@@ -2,9 +2,13 @@
 // program: every exercise is solved as the dialog solves it after picking its title.
 
 #include "model/editing.h"
+#include "store/exercisefile.h"
 #include "store/exercisestore.h"
+#include "store/statementfile.h"
 
 #include <QtTest>
+
+#include <set>
 
 #include <sys/stat.h>
 
@@ -62,6 +66,7 @@ private slots:
     void trailingBytesAreReported();
     void controlCharactersInTitlesAreEscaped();
     void exportAndImport();
+    void twoMergingProcessesLoseNothing();
     void worksheetAndBooklet();
     void failures_data();
     void failures();
@@ -302,6 +307,59 @@ void TestStoreCli::exportAndImport()
     // --export and --import go alone.
     QCOMPARE(Solve({"--store", store, "--export", "1", file, "--list"}).exitCode, 64);
     QCOMPARE(Solve({"--export", "1", file}).exitCode, 64);
+}
+
+void TestStoreCli::twoMergingProcessesLoseNothing()
+{
+    // Two programs merge into one store at the same moment, round after round: each
+    // waits for the other's write, so every exercise is there once, under a code of its
+    // own, with its statement.
+    QTemporaryDir dir;
+    const QString store = dir.filePath("Quorvel.exc");
+    constexpr int rounds = 25;
+    const auto exerciseFile = [&dir](const QString &name, int i) {
+        ExerciseFile file;
+        file.title = name.toStdString() + " " + std::to_string(i);
+        file.statement = "Statement of " + file.title;
+        file.constraints = {"x>=0", "y>=0", "x+y<=" + std::to_string(i + 1)};
+        file.objective.coefA = 1;
+        file.objective.coefB = 2;
+        const QString path = dir.filePath(name + QString::number(i) + ".quorvel");
+        WriteAll(path, QByteArray::fromStdString(ExerciseFileText(file)));
+        return path;
+    };
+    for (int i = 1; i <= rounds; ++i) {
+        const QString a = exerciseFile("A", i);
+        const QString b = exerciseFile("B", i);
+        QProcess first;
+        QProcess second;
+        first.start(QStringLiteral(QUORVEL_SOLVE), {"--store", store, "--import", a});
+        second.start(QStringLiteral(QUORVEL_SOLVE), {"--store", store, "--import", b});
+        for (QProcess *process : {&first, &second}) {
+            if (!process->waitForFinished(60000)) {
+                process->kill();
+                process->waitForFinished(5000);
+                QFAIL("a merge did not finish");
+            }
+            QCOMPARE(process->exitCode(), 0);
+            QVERIFY(process->readAllStandardOutput().startsWith("1 exercise added:"));
+        }
+    }
+    ExerciseStore merged;
+    merged.fileName = store.toStdString();
+    std::vector<ExerciseRecord> records;
+    QVERIFY(ListRecords(merged, records).ok);
+    QCOMPARE(records.size(), std::size_t(2 * rounds));
+    std::set<std::uint16_t> codes;
+    std::set<std::string> titles;
+    for (const ExerciseRecord &record : records) {
+        codes.insert(record.code);
+        titles.insert(record.title);
+        QCOMPARE(ReadAll(dir.filePath(QString::fromStdString(StatementFileName(record.code)))),
+                 QByteArray::fromStdString("Statement of " + record.title + "\r\n"));
+    }
+    QCOMPARE(codes.size(), records.size());
+    QCOMPARE(titles.size(), records.size());
 }
 
 void TestStoreCli::worksheetAndBooklet()

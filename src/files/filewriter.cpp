@@ -13,7 +13,9 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 namespace quorvel {
@@ -282,13 +284,19 @@ bool WriteInPlace(const std::string &path, const std::string &bytes, std::string
     return false;
 }
 
+// A FIFO, a device or a link to an open descriptor ("/dev/stdout"), opened through the
+// system as named. Opened without waiting, so that a FIFO no program reads is refused at
+// once; written with waiting, as a reader takes the bytes.
 bool WriteInto(const std::string &path, const std::string &bytes, std::string &reason)
 {
-    Descriptor out(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
+    Descriptor out(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!out.Valid()) {
-        reason = ErrorText(errno);
+        reason = errno == ENXIO ? FillText(CoreTextUtf8(TextId::FileNoReader), {path}) : ErrorText(errno);
         return false;
     }
+    const int flags = ::fcntl(out.Get(), F_GETFL);
+    if (flags >= 0)
+        ::fcntl(out.Get(), F_SETFL, flags & ~O_NONBLOCK);
     int error = StreamAll(out.Get(), bytes);
     if (error == 0 && out.Close() != 0)
         error = errno;
@@ -297,6 +305,21 @@ bool WriteInto(const std::string &path, const std::string &bytes, std::string &r
         return false;
     }
     return true;
+}
+
+// A folder that anyone may write and that has the sticky bit (a shared class folder).
+bool SharedStickyFolder(const struct stat &folder)
+{
+    return (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+}
+
+// Whether the folder holding `link` is one of the system's (/proc), whose links name
+// open descriptors rather than paths to write by name.
+bool InProcessFolder(const fs::path &link)
+{
+    struct statfs info {};
+    const fs::path folder = link.parent_path().empty() ? fs::path(".") : link.parent_path();
+    return ::statfs(folder.c_str(), &info) == 0 && info.f_type == PROC_SUPER_MAGIC;
 }
 
 } // namespace
@@ -319,11 +342,30 @@ WriteMethod ChooseWriteMethod(const FileFacts &facts)
 
 std::string ResolveWritePath(const std::string &path, std::string &reason)
 {
+    bool throughSystem = false;
+    return ResolveWritePath(path, reason, throughSystem);
+}
+
+std::string ResolveWritePath(const std::string &path, std::string &reason, bool &throughSystem)
+{
+    throughSystem = false;
     fs::path current = path;
     for (int hop = 0; hop < 40; ++hop) {
         struct stat info {};
         if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
             return current.string();
+        // The system's rule for shared folders: a link there is followed only when it
+        // is the user's own or the folder owner's, so that another user's link cannot
+        // send the user's file elsewhere.
+        struct stat folder {};
+        const fs::path folderPath = current.parent_path().empty() ? fs::path(".") : current.parent_path();
+        if (::stat(folderPath.c_str(), &folder) == 0 && SharedStickyFolder(folder) && info.st_uid != ::geteuid()
+            && info.st_uid != folder.st_uid) {
+            reason = CoreTextUtf8(TextId::LinkNotFollowed);
+            return {};
+        }
+        if (InProcessFolder(current))
+            throughSystem = true;
         std::error_code error;
         const fs::path target = fs::read_symlink(current, error);
         if (error) {
@@ -338,18 +380,52 @@ std::string ResolveWritePath(const std::string &path, std::string &reason)
 
 bool WriteWholeFile(const std::string &path, const std::string &bytes, bool createFolder, std::string &reason)
 {
-    const std::string target = ResolveWritePath(path, reason);
+    bool throughSystem = false;
+    const std::string target = ResolveWritePath(path, reason, throughSystem);
     if (target.empty())
         return false;
-    if (createFolder) {
-        std::error_code error;
-        const fs::path folder = fs::path(target).parent_path();
-        if (!folder.empty() && !fs::is_directory(folder, error)) {
-            fs::create_directories(folder, error);
-            if (error) {
-                reason = FillText(CoreTextUtf8(TextId::FolderNotCreated), {folder.string(), error.message()});
-                return false;
-            }
+
+    // What the system finds at the path, links followed as an open follows them.
+    struct stat seen {};
+    const bool seenExists = ::stat(path.c_str(), &seen) == 0;
+    if (!seenExists && errno != ENOENT) {
+        reason = ErrorText(errno);
+        return false;
+    }
+    // A FIFO, a device, a link to an open descriptor: written into through the system,
+    // as named.
+    if (seenExists && !S_ISREG(seen.st_mode) && !S_ISDIR(seen.st_mode)) {
+        const bool written = WriteInto(path, bytes, reason);
+        lastMethod = WriteMethod::Into;
+        return written;
+    }
+    // A link whose target is missing is not followed to create a file elsewhere.
+    if (!seenExists && target != path) {
+        reason = FillText(CoreTextUtf8(TextId::LinkDangling), {target});
+        return false;
+    }
+    // A regular file reached through a link of the system's (/proc/self/fd/1): written
+    // in place, as the program that opened it holds that very file.
+    struct stat resolved {};
+    if (seenExists && S_ISREG(seen.st_mode)
+        && (throughSystem || ::stat(target.c_str(), &resolved) != 0 || resolved.st_dev != seen.st_dev
+            || resolved.st_ino != seen.st_ino)) {
+        const bool written = WriteInPlace(path, bytes, reason);
+        lastMethod = WriteMethod::InPlace;
+        return written;
+    }
+
+    const fs::path folder = fs::path(target).parent_path();
+    std::error_code error;
+    if (!seenExists && !folder.empty() && !fs::is_directory(folder, error)) {
+        if (!createFolder) {
+            reason = FillText(CoreTextUtf8(TextId::FolderMissing), {folder.string()});
+            return false;
+        }
+        fs::create_directories(folder, error);
+        if (error) {
+            reason = FillText(CoreTextUtf8(TextId::FolderNotCreated), {folder.string(), error.message()});
+            return false;
         }
     }
 

@@ -1,16 +1,23 @@
 #pragma once
 // Every file the program writes goes through WriteWholeFile, so that every file is
 // written by the same rules:
-// - a symbolic link is followed: its target gets the new content, the link stays;
-// - a path that exists and is not a regular file (a device, a FIFO) is written into,
-//   never replaced by a regular file;
+// - a symbolic link is followed: its target gets the new content, the link stays; a
+//   link whose target does not exist is refused (nothing is created elsewhere), and in
+//   a folder that anyone may write and that has the sticky bit a link is followed only
+//   when it belongs to the user or to the folder's owner (the system's rule);
+// - a path that exists and is not a regular file (a device, a FIFO, a link to an open
+//   descriptor such as "/dev/stdout") is written into through the system, never
+//   replaced by a regular file; it is opened without waiting, so a FIFO that no program
+//   reads is refused at once ("No program is reading <path>");
+// - a missing folder is refused ("the folder ... does not exist") unless the writer
+//   makes its own folder (the statements' "Prbls");
 // - a regular file is replaced through a temporary file beside it and a rename, so a
 //   crash or a full disk leaves the old or the new content whole, when the folder lets
 //   the user create files and the new file can keep the old one's owner, group and
 //   permission bits; otherwise (a shared class folder the user may not write, a file of
-//   another user, a file with several hard links) it is written in place, which is all
-//   the user's rights allow. A failed in-place write puts the old content back when it
-//   can.
+//   another user, a file with several hard links, a file reached through /proc) it is
+//   written in place, which is all the user's rights allow. A failed in-place write
+//   puts the old content back when it can.
 // Failures come back as a reason the user can read; nothing ends the program.
 
 #include <string>
@@ -40,9 +47,11 @@ struct FileFacts {
 WriteMethod ChooseWriteMethod(const FileFacts &facts);
 
 // The path that a write of `path` changes: symbolic links are followed to their
-// final target (a target that does not exist yet is created there). Empty, with
-// `reason` set, for a loop of links.
+// final target. Empty, with `reason` set, for a loop of links or a link in a shared
+// sticky folder that the rule above does not let the user follow. `throughSystem` tells
+// that a link of /proc was followed (it names an open descriptor, not a path).
 std::string ResolveWritePath(const std::string &path, std::string &reason);
+std::string ResolveWritePath(const std::string &path, std::string &reason, bool &throughSystem);
 
 // Writes `bytes` as the whole new content of `path` (UTF-8) by the rules above. With
 // `createFolder`, a missing parent folder is created first. False with `reason` (a

@@ -282,6 +282,19 @@ constexpr CoreTextEntry Entries[] = {
      " (el archivo se ha dejado como estaba)"},
     {QUORVEL_TEXT(FolderNotCreated), false, "the folder %1 cannot be created: %2", "no es pot crear la carpeta %1: %2",
      "no se puede crear la carpeta %1: %2"},
+    {QUORVEL_TEXT(FileNoReader), false, "No program is reading %1", "Cap programa no està llegint %1",
+     "Ningún programa está leyendo %1"},
+    {QUORVEL_TEXT(LinkDangling), false, "it is a symbolic link to %1, which does not exist",
+     "és un enllaç simbòlic a %1, que no existeix", "es un enlace simbólico a %1, que no existe"},
+    {QUORVEL_TEXT(LinkNotFollowed), false,
+     "it is a symbolic link in a folder that anyone may write, and it belongs neither to you nor to the folder's "
+     "owner: it is not followed",
+     "és un enllaç simbòlic en una carpeta on tothom pot escriure, i no és ni vostre ni del propietari de la "
+     "carpeta: no se segueix",
+     "es un enlace simbólico en una carpeta donde todos pueden escribir, y no es ni suyo ni del propietario de la "
+     "carpeta: no se sigue"},
+    {QUORVEL_TEXT(FolderMissing), false, "the folder %1 does not exist", "la carpeta %1 no existeix",
+     "la carpeta %1 no existe"},
 
     // The Tools list file.
     {QUORVEL_TEXT(ToolsEntryIncomplete), false, "entry %1 has no caption or no target",

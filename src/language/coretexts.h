@@ -151,6 +151,10 @@ enum class TextId {
     FileGrewTooLarge,    // %1 limit
     FileLeftAsItWas,
     FolderNotCreated,    // %1 folder, %2 the system's reason
+    FileNoReader,        // %1 the path
+    LinkDangling,        // %1 the link's missing target
+    LinkNotFollowed,
+    FolderMissing,       // %1 folder
 
     // The Tools list file (tools core).
     ToolsEntryIncomplete,   // %1 entry number

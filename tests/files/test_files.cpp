@@ -78,6 +78,10 @@ private slots:
     void unwritableFileIsReportedAndKept();
     void fifoIsWrittenInto();
     void folderIsMadeWhenAsked();
+    void fifoWithoutReaderIsRefusedAtOnce();
+    void danglingLinkIsRefused();
+    void linkInSharedStickyFolder();
+    void standardOutputLinkOnAPipe();
     void readerTakesOnlyRegularFilesOfALimitedSize_data();
     void backupsStayAndOnlyLeftoversOfEndedWritesGo();
     void readerTakesOnlyRegularFilesOfALimitedSize();
@@ -137,7 +141,7 @@ void TestFiles::writesEachKindOfPath_data()
     QTest::newRow("existing file") << "existing";
     QTest::newRow("link to a file") << "link";
     QTest::newRow("link to a link") << "link-chain";
-    QTest::newRow("link to a file not made yet") << "dangling";
+    QTest::newRow("link to a file that does not exist") << "dangling";
     QTest::newRow("character device") << "device";
     QTest::newRow("folder") << "folder";
 }
@@ -176,6 +180,13 @@ void TestFiles::writesEachKindOfPath()
         QVERIFY(S_ISDIR(StatOf(path).st_mode));
         return;
     }
+    if (kind == "dangling") {
+        // Not followed: the file would appear where the link's maker chose.
+        QVERIFY(!written);
+        QCOMPARE(reason, "it is a symbolic link to " + target + ", which does not exist");
+        QVERIFY(!QFileInfo::exists(QString::fromStdString(target)));
+        return;
+    }
     QVERIFY2(written, reason.c_str());
     if (kind == "device") {
         QCOMPARE(LastWriteMethod(), WriteMethod::Into);
@@ -183,7 +194,7 @@ void TestFiles::writesEachKindOfPath()
         return;
     }
     QCOMPARE(ReadBytes(path), std::string("new"));
-    if (kind.startsWith("link") || kind == "dangling") {
+    if (kind.startsWith("link")) {
         // The link stays a link; its target holds the new content.
         QVERIFY(S_ISLNK(StatOf(path).st_mode));
         QVERIFY(S_ISREG(StatOf(target).st_mode));
@@ -297,6 +308,110 @@ void TestFiles::folderIsMadeWhenAsked()
     QVERIFY(!WriteWholeFile(path, "x", false, reason));
     QVERIFY(WriteWholeFile(path, "x", true, reason));
     QCOMPARE(ReadBytes(path), std::string("x"));
+}
+
+void TestFiles::fifoWithoutReaderIsRefusedAtOnce()
+{
+    // No program reads the FIFO: opening it without waiting fails at once, named as it
+    // was given, also through a link; nothing is put in its place.
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString() + "/report.prb";
+    const std::string link = dir.path().toStdString() + "/link.prb";
+    QCOMPARE(::mkfifo(path.c_str(), 0600), 0);
+    QCOMPARE(::symlink(path.c_str(), link.c_str()), 0);
+    for (const std::string &name : {path, link}) {
+        std::string reason;
+        QVERIFY(!WriteWholeFile(name, "nobody reads", false, reason));
+        QCOMPARE(reason, "No program is reading " + name);
+        QVERIFY(S_ISFIFO(StatOf(path).st_mode));
+    }
+}
+
+void TestFiles::danglingLinkIsRefused()
+{
+    // A link to a file that does not exist, in this folder or another: nothing is
+    // created at its target, and the link stays.
+    QTemporaryDir dir;
+    QTemporaryDir elsewhere;
+    const std::string folder = dir.path().toStdString();
+    const std::string missingHere = folder + "/missing.prb";
+    const std::string missingThere = elsewhere.path().toStdString() + "/planted.prb";
+    for (const std::string &target : {missingHere, missingThere}) {
+        const std::string link = folder + "/link.prb";
+        ::unlink(link.c_str());
+        QCOMPARE(::symlink(target.c_str(), link.c_str()), 0);
+        std::string reason;
+        QVERIFY(!WriteWholeFile(link, "x", false, reason));
+        QVERIFY(!WriteWholeFile(link, "x", true, reason));
+        QCOMPARE(reason, "it is a symbolic link to " + target + ", which does not exist");
+        QVERIFY(!QFile::exists(QString::fromStdString(target)));
+        QVERIFY(S_ISLNK(StatOf(link).st_mode));
+    }
+    // A missing folder is refused alike, unless the writer makes its own folder.
+    std::string reason;
+    QVERIFY(!WriteWholeFile(folder + "/a/b/c.prb", "x", false, reason));
+    QCOMPARE(reason, "the folder " + folder + "/a/b does not exist");
+    QVERIFY(!QFileInfo::exists(QString::fromStdString(folder + "/a")));
+}
+
+void TestFiles::linkInSharedStickyFolder()
+{
+    // A class folder anyone may write, with the sticky bit: another user's link there
+    // is not followed, the user's own or the folder owner's is.
+    if (::geteuid() != 0)
+        QSKIP("links of another user can be made only by root");
+    const passwd *nobody = ::getpwnam("nobody");
+    if (!nobody)
+        QSKIP("no user nobody");
+    QTemporaryDir dir;
+    const std::string shared = dir.path().toStdString() + "/class";
+    QCOMPARE(::mkdir(shared.c_str(), 0777), 0);
+    QCOMPARE(::chmod(shared.c_str(), 01777), 0);
+    const std::string target = dir.path().toStdString() + "/marks.txt";
+    Put(target, "marks");
+    const std::string link = shared + "/report.prb";
+    QCOMPARE(::symlink(target.c_str(), link.c_str()), 0);
+    QCOMPARE(::lchown(link.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    std::string reason;
+    QVERIFY(!WriteWholeFile(link, "overwritten", false, reason));
+    QVERIFY2(reason.find("belongs neither to you nor to the folder's owner") != std::string::npos, reason.c_str());
+    QCOMPARE(ReadBytes(target), std::string("marks"));
+    // The folder's owner's link (root's here) is followed.
+    QCOMPARE(::lchown(link.c_str(), 0, 0), 0);
+    QVERIFY2(WriteWholeFile(link, "written", false, reason), reason.c_str());
+    QCOMPARE(ReadBytes(target), std::string("written"));
+    // Without the sticky bit the rule does not apply.
+    QCOMPARE(::lchown(link.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    QCOMPARE(::chmod(shared.c_str(), 0777), 0);
+    QVERIFY2(WriteWholeFile(link, "again", false, reason), reason.c_str());
+    QCOMPARE(ReadBytes(target), std::string("again"));
+}
+
+void TestFiles::standardOutputLinkOnAPipe()
+{
+    // "/dev/stdout" of a process whose standard output is a pipe: the bytes go down the
+    // pipe, as the system opens the link, and no file is made.
+    int pipeEnds[2];
+    QCOMPARE(::pipe(pipeEnds), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(pipeEnds[1], STDOUT_FILENO);
+        ::close(pipeEnds[0]);
+        ::close(pipeEnds[1]);
+        std::string reason;
+        ::_exit(WriteWholeFile("/dev/stdout", "down the pipe", false, reason) ? 0 : 1);
+    }
+    ::close(pipeEnds[1]);
+    std::string got;
+    char buffer[64];
+    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        got.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipeEnds[0]);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QCOMPARE(got, std::string("down the pipe"));
 }
 
 void TestFiles::readerTakesOnlyRegularFilesOfALimitedSize_data()

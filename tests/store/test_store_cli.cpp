@@ -11,6 +11,7 @@
 #include <set>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace quorvel;
 
@@ -67,6 +68,9 @@ private slots:
     void controlCharactersInTitlesAreEscaped();
     void exportAndImport();
     void twoMergingProcessesLoseNothing();
+    void everyWriterOnAFifoReturnsAtOnce_data();
+    void everyWriterOnAFifoReturnsAtOnce();
+    void outputPathsOpenSafely();
     void worksheetAndBooklet();
     void failures_data();
     void failures();
@@ -360,6 +364,62 @@ void TestStoreCli::twoMergingProcessesLoseNothing()
     }
     QCOMPARE(codes.size(), records.size());
     QCOMPARE(titles.size(), records.size());
+}
+
+void TestStoreCli::everyWriterOnAFifoReturnsAtOnce_data()
+{
+    QTest::addColumn<QStringList>("arguments");   // "FIFO" stands for the path
+    QTest::newRow("report") << QStringList{"--record", "1", "--report", "FIFO"};
+    QTest::newRow("plot") << QStringList{"--record", "1", "--plot", "FIFO.svg"};
+    QTest::newRow("worksheet") << QStringList{"--record", "1", "--worksheet", "FIFO.pdf"};
+    QTest::newRow("booklet") << QStringList{"--booklet", "FIFO.pdf"};
+    QTest::newRow("export") << QStringList{"--export", "1", "FIFO.quorvel"};
+}
+
+void TestStoreCli::everyWriterOnAFifoReturnsAtOnce()
+{
+    // No program reads the FIFO: the writer does not wait for one, it says so.
+    QFETCH(QStringList, arguments);
+    QTemporaryDir dir;
+    QStringList full{"--store", CollectionStore()};
+    QString fifo;
+    for (const QString &argument : arguments) {
+        if (argument.startsWith("FIFO")) {
+            fifo = dir.filePath(argument);
+            QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+            full << fifo;
+        } else {
+            full << argument;
+        }
+    }
+    const Run run = Solve(full);
+    QVERIFY(run.exitCode != 0);
+    QVERIFY2(run.err.contains("No program is reading " + fifo), qPrintable(run.err));
+}
+
+void TestStoreCli::outputPathsOpenSafely()
+{
+    QTemporaryDir dir;
+    // Standard output is a pipe here: "/dev/stdout" is written into as "-" would be.
+    const Run piped = Solve({"--store", CollectionStore(), "--record", "1", "--report", "/dev/stdout"});
+    QCOMPARE(piped.exitCode, 0);
+    // (The result list follows, as for any report file.)
+    QVERIFY(piped.out.startsWith(Solve({"--store", CollectionStore(), "--record", "1", "--report", "-"}).out));
+    QVERIFY(piped.out.contains("Tables and chairs"));
+    // A missing folder is refused by the report as by every other writer.
+    const QString deep = dir.filePath("a/b/c.prb");
+    Run run = Solve({"--store", CollectionStore(), "--record", "1", "--report", deep});
+    QVERIFY(run.exitCode != 0);
+    QVERIFY2(run.err.contains("does not exist"), qPrintable(run.err));
+    QVERIFY(!QFileInfo::exists(dir.filePath("a")));
+    // A dangling link is not followed to make its target.
+    QTemporaryDir elsewhere;
+    const QString planted = elsewhere.filePath("planted.prb");
+    QVERIFY(QFile::link(planted, dir.filePath("link.prb")));
+    run = Solve({"--store", CollectionStore(), "--record", "1", "--report", dir.filePath("link.prb")});
+    QVERIFY(run.exitCode != 0);
+    QVERIFY2(run.err.contains("which does not exist"), qPrintable(run.err));
+    QVERIFY(!QFileInfo::exists(planted));
 }
 
 void TestStoreCli::worksheetAndBooklet()

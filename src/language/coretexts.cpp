@@ -211,6 +211,13 @@ constexpr CoreTextEntry Entries[] = {
     {QUORVEL_TEXT(StoreInUse), false, "The exercise store is in use by another program",
      "Un altre programa està fent servir la col·lecció d'exercicis",
      "Otro programa está usando la colección de ejercicios"},
+    {QUORVEL_TEXT(StatementZeroBytesText), false,
+     "%1 characters of the file are zero bytes or have no Windows-1252 form, and show as \"?\"; the file is written "
+     "again only when the statement is changed.",
+     "%1 caràcters del fitxer són bytes zero o no tenen forma en Windows-1252, i es mostren com a \"?\"; el fitxer "
+     "només es torna a escriure quan es canvia l'enunciat.",
+     "%1 caracteres del archivo son bytes cero o no tienen forma en Windows-1252, y se muestran como \"?\"; el "
+     "archivo solo se vuelve a escribir cuando se cambia el enunciado."},
 
     // Exercise files and merging.
     {QUORVEL_TEXT(ExerciseExportedCaption), false, "Exercise exported", "Exercici exportat", "Ejercicio exportado"},
@@ -268,6 +275,24 @@ constexpr CoreTextEntry Entries[] = {
     {QUORVEL_TEXT(MergeAddedLine), false, "%1 (code %2)", "%1 (codi %2)", "%1 (código %2)"},
     {QUORVEL_TEXT(MergeAlreadyThere), false, "Already in the store, not added again:",
      "Ja eren a la col·lecció; no s'han tornat a afegir:", "Ya estaban en la colección; no se han vuelto a añadir:"},
+    {QUORVEL_TEXT(ExerciseFileTitleControl), false, "its title holds control characters",
+     "el títol té caràcters de control", "el título tiene caracteres de control"},
+    {QUORVEL_TEXT(ExerciseFileZeroObjective), false, "its A and B are both 0: there is nothing to optimise",
+     "A i B són tots dos 0: no hi ha res a optimitzar", "A y B son ambos 0: no hay nada que optimizar"},
+    {QUORVEL_TEXT(MergeStoreNotWhole), false,
+     "it holds %1 bytes, not a whole number of exercises of %2 bytes: it is cut short or not an exercise store",
+     "té %1 bytes, que no són un nombre sencer d'exercicis de %2 bytes: està retallat o no és una col·lecció "
+     "d'exercicis",
+     "tiene %1 bytes, que no son un número entero de ejercicios de %2 bytes: está recortado o no es una colección "
+     "de ejercicios"},
+    {QUORVEL_TEXT(MergeStoreRecordRefused), false, "its exercise %1 \"%2\" is refused: %3",
+     "el seu exercici %1 \"%2\" no s'accepta: %3", "su ejercicio %1 \"%2\" no se acepta: %3"},
+    {QUORVEL_TEXT(MergeStoreRecordDamaged), false, "the record is damaged (its title is longer than its field)",
+     "el registre està malmès (el títol és més llarg que el seu camp)",
+     "el registro está dañado (el título es más largo que su campo)"},
+    {QUORVEL_TEXT(MergeNoFreeCode), false, "no code from 0 to 65535 is free for another exercise",
+     "cap codi de 0 a 65535 no és lliure per a un altre exercici",
+     "ningún código de 0 a 65535 está libre para otro ejercicio"},
 
     // Reading and writing files.
     {QUORVEL_TEXT(FileIsFolder), false, "it is a folder", "és una carpeta", "es una carpeta"},

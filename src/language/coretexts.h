@@ -116,6 +116,7 @@ enum class TextId {
     StatementCharactersText,   // %1 characters replaced
     StatementCutText,          // %1 characters in the file, %2 kept
     StoreInUse,
+    StatementZeroBytesText,    // %1 characters replaced
 
     // Exercise files and merging (store).
     ExerciseExportedCaption,
@@ -143,6 +144,12 @@ enum class TextId {
     MergeManyAdded,     // %1 count
     MergeAddedLine,     // %1 title, %2 code
     MergeAlreadyThere,
+    ExerciseFileTitleControl,
+    ExerciseFileZeroObjective,
+    MergeStoreNotWhole,        // %1 bytes, %2 bytes of a record
+    MergeStoreRecordRefused,   // %1 record number, %2 title, %3 reason
+    MergeStoreRecordDamaged,
+    MergeNoFreeCode,
 
     // Reading and writing files (files); UTF-8 there.
     FileIsFolder,

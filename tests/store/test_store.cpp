@@ -100,6 +100,7 @@ private slots:
     void statementLoad_data();
     void statementLoad();
     void statementUnchangedByLoadAndSave();
+    void statementLikeAByteOrderMarkIsKept();
     void unwritableFilesAreReported();
     void reportLayout_data();
     void reportLayout();
@@ -763,31 +764,33 @@ void TestStore::statementLoad_data()
 {
     QTest::addColumn<QByteArray>("fileBytes");
     QTest::addColumn<QByteArray>("statement");
-    QTest::addColumn<bool>("cutMessage");
+    QTest::addColumn<QByteArray>("caption");   // loaded in part when there is one
 
-    QTest::newRow("final line end dropped") << QByteArray("a\r\nb\r\n") << QByteArray("a\r\nb") << false;
-    QTest::newRow("no final line end") << QByteArray("a\r\nb") << QByteArray("a\r\nb") << false;
-    QTest::newRow("LF line ends become CR LF") << QByteArray("a\nb\n") << QByteArray("a\r\nb") << false;
-    QTest::newRow("empty file") << QByteArray() << QByteArray() << false;
-    QTest::newRow("text ends at a zero byte") << QByteArray("ab\0cd", 5) << QByteArray("ab") << false;
-    QTest::newRow("32,767 characters as saved") << QByteArray(32767, 'x') + "\r\n" << QByteArray(32767, 'x') << false;
-    QTest::newRow("longer statement cut with a message") << QByteArray(40000, 'x') << QByteArray(32767, 'x') << true;
+    QTest::newRow("final line end dropped") << QByteArray("a\r\nb\r\n") << QByteArray("a\r\nb") << QByteArray();
+    QTest::newRow("no final line end") << QByteArray("a\r\nb") << QByteArray("a\r\nb") << QByteArray();
+    QTest::newRow("LF line ends become CR LF") << QByteArray("a\nb\n") << QByteArray("a\r\nb") << QByteArray();
+    QTest::newRow("empty file") << QByteArray() << QByteArray() << QByteArray();
+    // A zero byte shows, and the text after it is kept: a save writes it all back.
+    QTest::newRow("zero byte shows as ?") << QByteArray("ab\0cd\0", 6) << QByteArray("ab?cd?")
+                                          << QByteArray(StatementCharactersCaption);
+    QTest::newRow("32,767 characters as saved") << QByteArray(32767, 'x') + "\r\n" << QByteArray(32767, 'x') << QByteArray();
+    QTest::newRow("longer statement cut with a message") << QByteArray(40000, 'x') << QByteArray(32767, 'x') << QByteArray(StatementCutCaption);
     QTest::newRow("cut never splits a line end")
-        << QByteArray(32766, 'x') + "\r\n" + QByteArray(10, 'y') << QByteArray(32766, 'x') << true;
+        << QByteArray(32766, 'x') + "\r\n" + QByteArray(10, 'y') << QByteArray(32766, 'x') << QByteArray(StatementCutCaption);
     // An editor of this system writes UTF-8: "Énoncé" is read as such, not as "Ã‰noncÃ©".
-    QTest::newRow("UTF-8 read as UTF-8") << QByteArray("\xC3\x89" "nonc\xC3\xA9\n") << QByteArray("\xC9" "nonc\xE9") << false;
-    QTest::newRow("UTF-8 byte order mark dropped") << QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9") << QByteArray("caf\xE9") << false;
-    QTest::newRow("UTF-8 euro sign is byte 0x80") << QByteArray("5 \xE2\x82\xAC") << QByteArray("5 \x80") << false;
+    QTest::newRow("UTF-8 read as UTF-8") << QByteArray("\xC3\x89" "nonc\xC3\xA9\n") << QByteArray("\xC9" "nonc\xE9") << QByteArray();
+    QTest::newRow("UTF-8 byte order mark dropped") << QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9") << QByteArray("caf\xE9") << QByteArray();
+    QTest::newRow("UTF-8 euro sign is byte 0x80") << QByteArray("5 \xE2\x82\xAC") << QByteArray("5 \x80") << QByteArray();
     // Not valid UTF-8 ("\xE9" alone): the file is Windows-1252, as the program writes it.
-    QTest::newRow("Windows-1252 stays") << QByteArray("\xC9" "nonc\xE9") << QByteArray("\xC9" "nonc\xE9") << false;
-    QTest::newRow("overlong UTF-8 is not UTF-8") << QByteArray("\xC0\xAF") << QByteArray("\xC0\xAF") << false;
+    QTest::newRow("Windows-1252 stays") << QByteArray("\xC9" "nonc\xE9") << QByteArray("\xC9" "nonc\xE9") << QByteArray();
+    QTest::newRow("overlong UTF-8 is not UTF-8") << QByteArray("\xC0\xAF") << QByteArray("\xC0\xAF") << QByteArray();
 }
 
 void TestStore::statementLoad()
 {
     QFETCH(QByteArray, fileBytes);
     QFETCH(QByteArray, statement);
-    QFETCH(bool, cutMessage);
+    QFETCH(QByteArray, caption);
 
     QTemporaryDir dir;
     WriteBytes(dir.filePath("3.enu"), fileBytes.toStdString());
@@ -795,8 +798,8 @@ void TestStore::statementLoad()
     const StoreResult result = LoadStatement(Std(dir.filePath("3.enu")), loaded);
     QVERIFY(result.ok);
     QCOMPARE(loaded, statement.toStdString());
-    QCOMPARE(result.caption, std::string(cutMessage ? StatementCutCaption : ""));
-    QCOMPARE(StatementLoadedInPart(result), cutMessage);
+    QCOMPARE(result.caption, caption.toStdString());
+    QCOMPARE(StatementLoadedInPart(result), !caption.isEmpty());
 
     std::string untouched = "previous";
     const StoreResult absent = LoadStatement(Std(dir.filePath("4.enu")), untouched);
@@ -816,6 +819,33 @@ void TestStore::statementUnchangedByLoadAndSave()
         QVERIFY(LoadStatement(path, statement).ok);
         QVERIFY(SaveStatement(path, statement).ok);
         QCOMPARE(ReadBytes(QString::fromStdString(path)), first);
+    }
+}
+
+void TestStore::statementLikeAByteOrderMarkIsKept()
+{
+    // A statement beginning with the characters of a byte order mark read as
+    // Windows-1252 ("\xEF\xBB\xBF" = "ï»¿"), typed or from a UTF-8 file that has them
+    // after its own mark, keeps them through every save and load.
+    QTemporaryDir dir;
+    const std::string path = Std(dir.filePath("Prbls/6.enu"));
+    const std::string typed = "\xEF\xBB\xBF" "Caf\xE9";
+    QVERIFY(SaveStatement(path, typed).ok);
+    std::string statement;
+    QVERIFY(LoadStatement(path, statement).ok);
+    QCOMPARE(statement, typed);
+    const std::string first = ReadBytes(QString::fromStdString(path));
+    QVERIFY(SaveStatement(path, statement).ok);
+    QCOMPARE(ReadBytes(QString::fromStdString(path)), first);
+
+    WriteBytes(QString::fromStdString(path), "\xEF\xBB\xBF\xC3\xAF\xC2\xBB\xC2\xBFHi\r\n");
+    QVERIFY(LoadStatement(path, statement).ok);
+    QCOMPARE(statement, std::string("\xEF\xBB\xBFHi"));
+    for (int round = 0; round < 2; ++round) {
+        QVERIFY(SaveStatement(path, statement).ok);
+        std::string again;
+        QVERIFY(LoadStatement(path, again).ok);
+        QCOMPARE(again, std::string("\xEF\xBB\xBFHi"));
     }
 }
 

@@ -41,6 +41,9 @@
 #include <ranges>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace quorvel;
 
 namespace {
@@ -66,6 +69,13 @@ ProblemState Problem(const QStringList &constraints)
     state.constraintCount = 0;
     for (const QString &text : constraints)
         StoreConstraintText(state, text.toStdString(), 0);
+    return state;
+}
+
+// The problem with Z = x + y: an exercise file holds an objective (A and B not both 0).
+ProblemState WithObjective(ProblemState state)
+{
+    state.objective = {1, 1};
     return state;
 }
 
@@ -105,6 +115,7 @@ private slots:
 
     void startUpListsTheStore();
     void startUpWithTrailingBytes();
+    void startUpKeepsBackupsAndRemovesOnlyLeftovers();
     void pickingATitleLoadsIt();
     void newExerciseIsSavedWithoutAQuestion();
     void saveQuestion_data();
@@ -291,6 +302,39 @@ void ShellStoreTest::startUpWithTrailingBytes()
     QCOMPARE(ComboTexts(), (QStringList{"Two", "Seven"}));
     QCOMPARE(Captions(), QStringList{IncompleteStoreCaption});
     QVERIFY(TextToQString(shown[0].text).contains("70"));
+}
+
+void ShellStoreTest::startUpKeepsBackupsAndRemovesOnlyLeftovers()
+{
+    // The user's copies of the store, older than it, stay; a temporary file of a write
+    // whose process has ended goes, beside the store and in Prbls.
+    SeedThree();
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    const QString ended = QString::number(child);
+    const QStringList backups{"Quorvel.exc.backup", "Quorvel.exc.201912", "Quorvel.exc.notes1"};
+    for (const QString &name : backups)
+        WriteFile(name, "a user's copy");
+    QVERIFY(QDir().mkpath("Prbls"));
+    const QStringList leftovers{"Quorvel.exc.quorvel-tmp-" + ended + "-a1B2c3",
+                                "Prbls/4.enu.quorvel-tmp-" + ended + "-Zz9yY8"};
+    for (const QString &name : leftovers)
+        WriteFile(name, "left by a killed write");
+    const QDateTime old = QDateTime::currentDateTime().addYears(-1);
+    for (const QString &name : backups + leftovers) {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    StartDialog();
+    QCOMPARE(ComboTexts(), (QStringList{"Two", "Seven", "Five"}));
+    for (const QString &name : backups)
+        QCOMPARE(FileBytes(name), QByteArray("a user's copy"));
+    for (const QString &name : leftovers)
+        QVERIFY2(!QFile::exists(name), qPrintable(name));
 }
 
 void ShellStoreTest::pickingATitleLoadsIt()
@@ -979,13 +1023,16 @@ void ShellStoreTest::controlCharactersInTitlesShowAsBlanks()
 void ShellStoreTest::startUpRemovesACopyLeftByAKilledSave()
 {
     SeedThree();
-    WriteFile("Quorvel.exc.k1LL3d", FileBytes("Quorvel.exc").left(315));
-    QFile copy("Quorvel.exc.k1LL3d");
-    QVERIFY(copy.open(QIODevice::ReadWrite));
-    QVERIFY(copy.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
-    copy.close();
+    // The temporary file of a save whose process has ended (a child that exited).
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    const QString name = "Quorvel.exc.quorvel-tmp-" + QString::number(child) + "-k1LL3d";
+    WriteFile(name, FileBytes("Quorvel.exc").left(315));
     StartDialog();
-    QVERIFY(!QFile::exists("Quorvel.exc.k1LL3d"));
+    QVERIFY(!QFile::exists(name));
     QCOMPARE(ComboTexts(), (QStringList{"Two", "Seven", "Five"}));
 }
 
@@ -1042,7 +1089,7 @@ void ShellStoreTest::mergeFilesAllOrNothing()
     SeedThree();
     StartDialog();
     WriteFile("a.quorvel", QByteArray::fromStdString(ExerciseFileText(
-                               ExerciseFileOf(Problem({"x>=0", "y>=0", "x<=9"}), "Nine", 2, "Nine's text"))));
+                               ExerciseFileOf(WithObjective(Problem({"x>=0", "y>=0", "x<=9"})), "Nine", 2, "Nine's text"))));
     WriteFile("bad.quorvel", "not an exercise");
     const QByteArray before = FileBytes("Quorvel.exc");
     AnswerFiles({"a.quorvel", "bad.quorvel"});
@@ -1066,7 +1113,7 @@ void ShellStoreTest::mergeAFolder()
     QDir().mkpath("class");
     for (const auto &[name, title] : {std::pair{"class/1.quorvel", "One"}, std::pair{"class/2.quorvel", "Two"}})
         WriteFile(name, QByteArray::fromStdString(
-                            ExerciseFileText(ExerciseFileOf(Problem({"x>=0", "y>=0", "x+y<=3"}), title, 1, ""))));
+                            ExerciseFileText(ExerciseFileOf(WithObjective(Problem({"x>=0", "y>=0", "x+y<=3"})), title, 1, ""))));
     WriteFile("class/notes.txt", "not read");
     FileQuestion asked;
     AnswerFiles({"class"}, &asked);

@@ -410,10 +410,14 @@ void ExchangeEntry(Bytes data)
     for (const char c : MergeSummaryText(summary))
         QUORVEL_FUZZ_CHECK(c == '\r' || c == '\n' || static_cast<unsigned char>(c) >= 0x20);
     std::size_t statementsLooked = 0;
-    for (const auto &[title, code] : summary.added) {
+    for (const auto &added : summary.added) {
+        const std::string &title = added.first;
+        const std::uint16_t code = added.second;
         const auto file = std::find_if(files.begin(), files.end(), [&](const ExerciseFile &f) { return f.title == title; });
         QUORVEL_FUZZ_CHECK(file != files.end());
-        if (++statementsLooked > 4)
+        // Looked at for a title no other exercise has, a few a run.
+        if (std::count_if(files.begin(), files.end(), [&](const ExerciseFile &f) { return f.title == title; }) != 1
+            || ++statementsLooked > 4)
             continue;
         std::string statement;
         const StoreResult loaded = LoadStatement(FileBesides(store.fileName, StatementFileName(code)), statement);

@@ -293,6 +293,12 @@ constexpr CoreTextEntry Entries[] = {
     {QUORVEL_TEXT(MergeNoFreeCode), false, "no code from 0 to 65535 is free for another exercise",
      "cap codi de 0 a 65535 no és lliure per a un altre exercici",
      "ningún código de 0 a 65535 está libre para otro ejercicio"},
+    {QUORVEL_TEXT(MergeOneWithoutStatement), false, "%1 exercise added without a statement: no Prbls beside %2",
+     "%1 exercici afegit sense enunciat: no hi ha Prbls al costat de %2",
+     "%1 ejercicio añadido sin enunciado: no hay Prbls junto a %2"},
+    {QUORVEL_TEXT(MergeManyWithoutStatement), false, "%1 exercises added without a statement: no Prbls beside %2",
+     "%1 exercicis afegits sense enunciat: no hi ha Prbls al costat de %2",
+     "%1 ejercicios añadidos sin enunciado: no hay Prbls junto a %2"},
 
     // Reading and writing files.
     {QUORVEL_TEXT(FileIsFolder), false, "it is a folder", "és una carpeta", "es una carpeta"},

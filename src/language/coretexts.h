@@ -150,6 +150,8 @@ enum class TextId {
     MergeStoreRecordRefused,   // %1 record number, %2 title, %3 reason
     MergeStoreRecordDamaged,
     MergeNoFreeCode,
+    MergeOneWithoutStatement,    // %1 count (1), %2 the store merged
+    MergeManyWithoutStatement,   // %1 count, %2 the store merged
 
     // Reading and writing files (files); UTF-8 there.
     FileIsFolder,

@@ -287,6 +287,9 @@ StoreResult ReadStoreExercises(const std::string &storePath, std::vector<Exercis
                                                                     {std::to_string(bytes.size()),
                                                                      std::to_string(ExerciseRecordSize)})));
     std::vector<ExerciseFile> read;
+    std::error_code missing;
+    const bool statementFolder =
+        std::filesystem::is_directory(FileBesides(storePath, StatementFolder), missing);
     for (std::size_t n = 1; n <= bytes.size() / ExerciseRecordSize; ++n) {
         const char *at = bytes.data() + (n - 1) * ExerciseRecordSize;
         const auto refuse = [&](const std::string &title, const std::string &why) {
@@ -316,6 +319,8 @@ StoreResult ReadStoreExercises(const std::string &storePath, std::vector<Exercis
         ExerciseFile checked;
         if (!ReadExerciseFileText(ExerciseFileText(raw), checked, reason))
             return refuse(Windows1252ToUtf8(TitleEscaped(record.title)), reason);
+        if (!statementFolder)
+            checked.noStatementFolderBeside = storePath;
         read.push_back(checked);
     }
     files = std::move(read);
@@ -459,8 +464,15 @@ StoreResult MergeExercises(ExerciseStore &store, const std::vector<ExerciseFile>
     const StoreResult appended = AppendRecordsLocked(store, added);
     if (!appended.ok)
         return takeBack(appended);
-    for (const ExerciseRecord &record : added)
-        summary.added.emplace_back(record.title, record.code);
+    for (std::size_t i = 0; i < added.size(); ++i) {
+        summary.added.emplace_back(added[i].title, added[i].code);
+        const std::string &from = addedFiles[i]->noStatementFolderBeside;
+        if (from.empty())
+            continue;
+        if (summary.withoutStatement.empty() || summary.withoutStatement.back().second != from)
+            summary.withoutStatement.emplace_back(0, from);
+        ++summary.withoutStatement.back().first;
+    }
     return Success(CoreText(TextId::ExercisesMergedCaption), MergeSummaryText(summary));
 }
 
@@ -476,6 +488,9 @@ std::string MergeSummaryText(const MergeSummary &summary)
     // the terminal or starts a line of its own.
     for (const auto &[title, code] : summary.added)
         text += "\r\n  " + FillText(CoreText(TextId::MergeAddedLine), {TitleEscaped(title), IntToText(code)});
+    for (const auto &[count, from] : summary.withoutStatement)
+        text += "\r\n" + FillText(CoreText(count == 1 ? TextId::MergeOneWithoutStatement : TextId::MergeManyWithoutStatement),
+                                  {IntToText(static_cast<std::int64_t>(count)), DisplayFileName(from)});
     if (!summary.alreadyThere.empty()) {
         text += "\r\n" + CoreText(TextId::MergeAlreadyThere);
         for (const std::string &title : summary.alreadyThere)

@@ -39,6 +39,9 @@ struct ExerciseFile {
     std::string statement;
     std::vector<std::string> constraints;   // canonical texts
     Objective objective;
+    // Read from a store with no statement folder beside it: that store (its
+    // statement, if it had one, could not come with it).
+    std::string noStatementFolderBeside;
 };
 
 // The exercise of a stored record (its constraints as the record lists them) and its
@@ -79,6 +82,8 @@ StoreResult ReadExerciseSources(const std::vector<std::string> &sources, std::ve
 struct MergeSummary {
     std::vector<std::pair<std::string, std::uint16_t>> added;
     std::vector<std::string> alreadyThere;
+    // Exercises added from a store with no "Prbls" beside it: how many, and that store.
+    std::vector<std::pair<std::size_t, std::string>> withoutStatement;
 };
 
 // Adds the exercises after the last record of `store`, each under a code no record

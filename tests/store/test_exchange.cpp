@@ -10,6 +10,7 @@
 #include "store/statementfile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -226,6 +227,21 @@ void TestExchange::mergeASecondStore()
     std::string statement;
     QVERIFY(LoadStatement(FileBesides(store.fileName, StatementFileName(4)), statement).ok);
     QCOMPARE(statement, files.front().statement);
+
+    // A store with no statement folder beside it: its exercises come without a
+    // statement, and the message says so.
+    QTemporaryDir bare;
+    const QString copied = bare.filePath("copy.exc");
+    WriteBytes(copied, ReadBytes(CollectionStore()).substr(0, 2 * ExerciseRecordSize));
+    QVERIFY(ReadStoreExercises(copied.toStdString(), files).ok);
+    ExerciseStore fresh;
+    fresh.fileName = bare.filePath("Quorvel.exc").toStdString();
+    const StoreResult merged = MergeExercises(fresh, files, summary);
+    QVERIFY(merged.ok);
+    QVERIFY2(merged.text.find("2 exercises added without a statement: no Prbls beside " + copied.toStdString())
+                 != std::string::npos,
+             merged.text.c_str());
+    QVERIFY(!QFileInfo::exists(bare.filePath("Prbls")));
 
     // A store that is not there is refused with its name.
     const StoreResult missing = ReadStoreExercises(dir.filePath("none.exc").toStdString(), files);

@@ -41,6 +41,7 @@
 #include <ranges>
 #include <vector>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -156,6 +157,7 @@ private slots:
     void findAtTenThousandTitles();
     void reportShownAndPrinted();
     void worksheetAndBookletFromTheDialog();
+    void writersOnAFifoReturnAtOnce();
     void documentThatCannotBeOpenedIsTold_data();
     void documentThatCannotBeOpenedIsTold();
 
@@ -1241,6 +1243,39 @@ void ShellStoreTest::worksheetAndBookletFromTheDialog()
     AnswerFiles({"never.pdf"});
     HandleCommand(*program, CommandId::ExportBooklet, NotifyCode::Clicked);
     QVERIFY(!QFile::exists("never.pdf"));
+}
+
+void ShellStoreTest::writersOnAFifoReturnAtOnce()
+{
+    // FIFOs that no program reads in place of the files the dialog writes: each writer
+    // says so at once, and the dialog goes on.
+    SeedThree();
+    StartDialog();
+    PickTitle(2);   // Seven, code 7
+    for (const char *name : {"seven.quorvel", "seven.pdf", "Prbls/7.prb"})
+        QCOMPARE(::mkfifo(name, 0600), 0);
+    const auto toldNoReader = [this](const QString &path) {
+        return std::any_of(shown.begin(), shown.end(), [&](const MessageRequest &request) {
+            return TextToQString(request.text).contains("No program is reading " + path);
+        });
+    };
+    AnswerFiles({"seven.quorvel"});
+    HandleCommand(*program, CommandId::ExportExercise, NotifyCode::Clicked);
+    QVERIFY(Captions().contains(ExerciseNotExportedCaption));
+    QVERIFY(toldNoReader("seven.quorvel"));
+
+    shown.clear();
+    answer = AnswerNo;   // without the answer key
+    AnswerFiles({"seven.pdf"});
+    HandleCommand(*program, CommandId::ExportWorksheet, NotifyCode::Clicked);
+    QVERIFY(toldNoReader("seven.pdf"));
+
+    shown.clear();
+    answer = AnswerOk;
+    HandleCommand(*program, CommandId::Solve, NotifyCode::Clicked);
+    HandleCommand(*program, CommandId::SaveReport, NotifyCode::Clicked);
+    QVERIFY2(toldNoReader(QString::fromStdString(ReportFileName(7))), qPrintable(Captions().join(", ")));
+    QCOMPARE(ComboTexts(), (QStringList{"Two", "Seven", "Five"}));
 }
 
 void ShellStoreTest::titleListShowsTwentyAndScrolls()

@@ -143,6 +143,7 @@ private slots:
     void saveOverARecordAnotherProgramMoved();
     void codeRules();
     void longStatementRoundTrip();
+    void statementLoadedCutIsNotWrittenBack_data();
     void statementLoadedCutIsNotWrittenBack();
     void charactersTheFilesCannotKeepAreRefused();
     void fiveDigitCodeIsVisible();
@@ -954,14 +955,26 @@ void ShellStoreTest::longStatementRoundTrip()
     QCOMPARE(Item<QPlainTextEdit>(ControlId::StatementEdit)->toPlainText(), text);
 }
 
+void ShellStoreTest::statementLoadedCutIsNotWrittenBack_data()
+{
+    QTest::addColumn<QByteArray>("whole");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("longer than the field") << QByteArray(32767, 'x') + QByteArray(1000, 'y') << StatementCutCaption;
+    // A zero byte shows as "?", and the text after it is not lost on disk.
+    QTest::newRow("a zero byte") << QByteArray("before\0after\r\n", 14) << StatementCharactersCaption;
+}
+
 void ShellStoreTest::statementLoadedCutIsNotWrittenBack()
 {
+    QFETCH(QByteArray, whole);
+    QFETCH(QString, caption);
     SeedThree();
-    const QByteArray whole = QByteArray(32767, 'x') + QByteArray(1000, 'y');
     WriteFile(QString::fromStdString(StatementFileName(7)), whole);
     StartDialog();
     PickTitle(2);
-    QCOMPARE(Captions(), QStringList{StatementCutCaption});
+    QCOMPARE(Captions(), QStringList{caption});
+    if (whole.contains('\0'))
+        QCOMPARE(Item<QPlainTextEdit>(ControlId::StatementEdit)->toPlainText(), QString("before?after"));
 
     // Only "Statement" ticked: the cut text does not go over the whole file.
     shown.clear();

@@ -518,6 +518,11 @@ int RemoveLeftoverCopies(const std::string &path)
     return RemoveLeftoverTemporaries(target.parent_path().string(), target.filename().string());
 }
 
+bool ProcessEnded(pid_t pid)
+{
+    return ProcessGone(pid);
+}
+
 bool IsTemporaryName(const std::string &name)
 {
     return TemporaryOwner(name) != 0;

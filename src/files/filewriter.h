@@ -78,6 +78,9 @@ bool IsTemporaryName(const std::string &name);
 // ("Quorvel.exc.backup") and the temporary files of a running write stay.
 int RemoveLeftoverTemporaries(const std::string &folder, const std::string &fileName = {});
 
+// Whether the process `pid` has certainly ended (the system knows no such process).
+bool ProcessEnded(pid_t pid);
+
 // The same for the temporary files of `path` in its folder.
 int RemoveLeftoverCopies(const std::string &path);
 

@@ -12,6 +12,7 @@
 #include "shell/maindialog.h"
 #include "shell/messages.h"
 #include "shell/objectivetext.h"
+#include "store/exercisefile.h"
 #include "store/report.h"
 #include "store/statementfile.h"
 
@@ -312,6 +313,7 @@ void OpenStoreAtStart(MainProgram &program)
     // of a process still running, and every other file, stay.
     RemoveLeftoverCopies(program.store.fileName);
     RemoveLeftoverTemporaries(FileBesides(program.store.fileName, StatementFolder));
+    RecoverKilledMerges(program.store.fileName);
     const StoreResult opened = OpenStore(program.store);
     Tell(opened);
     if (opened.ok && program.store.recordCount > 0)

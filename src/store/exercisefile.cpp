@@ -367,6 +367,67 @@ StoreResult ReadExerciseSources(const std::vector<std::string> &sources, std::ve
     return Success();
 }
 
+namespace {
+
+constexpr const char *MergeJournalMarker = ".quorvel-merge-";
+
+std::string MergeJournalName(const std::string &storePath)
+{
+    return storePath + MergeJournalMarker + std::to_string(::getpid());
+}
+
+} // namespace
+
+int RecoverKilledMerges(const std::string &storePath)
+{
+    namespace fs = std::filesystem;
+    const fs::path store(storePath);
+    const fs::path folder = store.parent_path().empty() ? fs::path(".") : store.parent_path();
+    const std::string prefix = store.filename().string() + MergeJournalMarker;
+    std::error_code error;
+    int removed = 0;
+    for (const fs::directory_entry &entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix) || name.size() == prefix.size() || name.size() > prefix.size() + 9
+            || !std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                            [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        if (!ProcessEnded(static_cast<pid_t>(std::stol(name.substr(prefix.size())))))
+            continue;
+        std::string journal;
+        std::string reason;
+        if (ReadWholeFile(entry.path().string(), journal, reason, 1 << 20) != FileReadStatus::Read)
+            continue;
+        ExerciseStore held;
+        held.fileName = storePath;
+        std::vector<ExerciseRecord> records;
+        if (!ListRecords(held, records).ok)
+            continue;
+        std::set<std::uint16_t> codes;
+        for (const ExerciseRecord &record : records)
+            codes.insert(record.code);
+        // One code a line: its statement was made by the merge; the store holds it when
+        // the merge wrote the store before it was killed.
+        std::size_t start = 0;
+        while (start < journal.size()) {
+            std::size_t end = journal.find('\n', start);
+            if (end == std::string::npos)
+                end = journal.size();
+            const std::string line = journal.substr(start, end - start);
+            start = end + 1;
+            if (line.empty() || line.size() > 5 || !std::all_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; }))
+                continue;
+            const long code = std::stol(line);
+            if (code > 65535 || codes.count(static_cast<std::uint16_t>(code)) != 0)
+                continue;
+            if (::unlink(FileBesides(storePath, StatementFileName(static_cast<std::uint16_t>(code))).c_str()) == 0)
+                ++removed;
+        }
+        ::unlink(entry.path().c_str());
+    }
+    return removed;
+}
+
 StoreResult MergeExercises(ExerciseStore &store, const std::vector<ExerciseFile> &files, MergeSummary &summary)
 {
     namespace fs = std::filesystem;
@@ -377,9 +438,11 @@ StoreResult MergeExercises(ExerciseStore &store, const std::vector<ExerciseFile>
     if (!lock.Held())
         return Failure(caption, FileProblemText(store.fileName, CoreTextUtf8(TextId::StoreInUse)));
     const std::string statementFolder = FileBesides(store.fileName, StatementFolder);
-    // What a merge killed before its end left (temporary files of ended processes).
+    // What a merge killed before its end left (temporary files of ended processes, the
+    // statements of a merge that did not reach its store).
     RemoveLeftoverTemporaries(statementFolder);
     RemoveLeftoverCopies(store.fileName);
+    RecoverKilledMerges(store.fileName);
 
     std::vector<ExerciseRecord> held;
     const StoreResult listed = ListRecords(store, held);
@@ -445,13 +508,30 @@ StoreResult MergeExercises(ExerciseStore &store, const std::vector<ExerciseFile>
     std::error_code error;
     const bool folderWasThere = fs::exists(fs::symlink_status(statementFolder, error));
     std::vector<std::string> written;
+    // The journal names the statements to come, so that a merge killed before its
+    // store is written is undone by the next (RecoverKilledMerges).
+    const std::string journal = MergeJournalName(store.fileName);
+    bool journalWritten = false;
     const auto takeBack = [&](const StoreResult &failure) {
         for (const std::string &path : written)
             ::unlink(path.c_str());
         if (!folderWasThere)
             ::rmdir(statementFolder.c_str());
+        if (journalWritten)
+            ::unlink(journal.c_str());
         return Failure(caption, failure.text);
     };
+    std::string journalText;
+    for (std::size_t i = 0; i < added.size(); ++i) {
+        if (!addedFiles[i]->statement.empty())
+            journalText += std::to_string(added[i].code) + "\n";
+    }
+    if (!journalText.empty()) {
+        std::string reason;
+        if (!WriteWholeFile(journal, journalText, false, reason))
+            return takeBack(Failure(caption, FileProblemText(journal, reason)));
+        journalWritten = true;
+    }
     for (std::size_t i = 0; i < added.size(); ++i) {
         if (addedFiles[i]->statement.empty())
             continue;
@@ -464,6 +544,8 @@ StoreResult MergeExercises(ExerciseStore &store, const std::vector<ExerciseFile>
     const StoreResult appended = AppendRecordsLocked(store, added);
     if (!appended.ok)
         return takeBack(appended);
+    if (journalWritten)
+        ::unlink(journal.c_str());
     for (std::size_t i = 0; i < added.size(); ++i) {
         summary.added.emplace_back(added[i].title, added[i].code);
         const std::string &from = addedFiles[i]->noStatementFolderBeside;

@@ -92,6 +92,13 @@ struct MergeSummary {
 // is not added again. The store is written once; nothing in it is overwritten.
 StoreResult MergeExercises(ExerciseStore &store, const std::vector<ExerciseFile> &files, MergeSummary &summary);
 
+// A merge lists the statement files it is about to make in a journal beside the store
+// ("Quorvel.exc.quorvel-merge-<process id>") and removes it once the store is written.
+// The journal of a merge whose process has ended (killed between its statements and
+// its store) is undone: the statements it made for codes the store does not hold go,
+// then the journal. Returns how many statements went. Run before a merge and at start.
+int RecoverKilledMerges(const std::string &storePath);
+
 // The message of a merge: how many were added, under which codes, and what was there.
 std::string MergeSummaryText(const MergeSummary &summary);
 

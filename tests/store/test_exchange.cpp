@@ -17,6 +17,9 @@
 
 #include <cmath>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace quorvel;
 using quorvel::testing::ReadBytes;
 using quorvel::testing::WriteBytes;
@@ -64,6 +67,7 @@ private slots:
     void badStoreAddsNothing_data();
     void badStoreAddsNothing();
     void freeCodeSearchEnds();
+    void killedMergeIsUndone();
     void messagesInTheProgramsLanguage_data();
     void messagesInTheProgramsLanguage();
 };
@@ -322,6 +326,42 @@ void TestExchange::freeCodeSearchEnds()
     QVERIFY(QFile::remove(dir.filePath("Prbls/0.prb")));
     QVERIFY(MergeExercises(store, {Exercise("New", 1, {"x>=0", "y>=0"}, 1, 1)}, summary).ok);
     QCOMPARE(summary.added.front().second, std::uint16_t(0));
+}
+
+void TestExchange::killedMergeIsUndone()
+{
+    // A merge killed after its statements and before its store left its journal: the
+    // statements of codes the store does not hold go, those it holds (the store was
+    // written) stay, and so does everything of a merge still running.
+    QTemporaryDir dir;
+    ExerciseStore store;
+    store.fileName = dir.filePath("Quorvel.exc").toStdString();
+    MakeStore(store);   // codes 1, 2, 3
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(QDir(dir.path()).mkpath("Prbls"));
+    for (const char *name : {"Prbls/3.enu", "Prbls/8.enu", "Prbls/9.enu", "Prbls/12.enu"})
+        WriteBytes(dir.filePath(name), "text\r\n");
+    const QString ended = dir.filePath("Quorvel.exc.quorvel-merge-" + QString::number(child));
+    const QString running = dir.filePath("Quorvel.exc.quorvel-merge-" + QString::number(::getpid()));
+    WriteBytes(ended, "3\n8\n9\n");
+    WriteBytes(running, "12\n");
+    QCOMPARE(RecoverKilledMerges(store.fileName), 2);
+    QVERIFY(QFile::exists(dir.filePath("Prbls/3.enu")));
+    QVERIFY(!QFile::exists(dir.filePath("Prbls/8.enu")));
+    QVERIFY(!QFile::exists(dir.filePath("Prbls/9.enu")));
+    QVERIFY(!QFile::exists(ended));
+    QVERIFY(QFile::exists(dir.filePath("Prbls/12.enu")));
+    QVERIFY(QFile::exists(running));
+    QVERIFY(QFile::remove(running));
+
+    // A merge leaves no journal behind.
+    MergeSummary summary;
+    QVERIFY(MergeExercises(store, {Exercise("New", 1, {"x>=0", "y>=0"}, 1, 1, "Its text")}, summary).ok);
+    QCOMPARE(QDir(dir.path()).entryList({"*.quorvel-merge-*"}, QDir::Files), QStringList());
 }
 
 // A refused file and a merge are told in the program's language, in Windows-1252 like

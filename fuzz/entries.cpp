@@ -10,8 +10,10 @@
 #include "model/editing.h"
 #include "model/expressionformat.h"
 #include "model/parser.h"
+#include "model/constraintgate.h"
 #include "solver/geometry.h"
 #include "solver/optimum.h"
+#include "store/exercisefile.h"
 #include "store/exerciserecord.h"
 #include "store/exercisestore.h"
 #include "store/report.h"
@@ -22,6 +24,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <set>
 #include <optional>
 #include <fstream>
 #include <string>
@@ -343,6 +347,104 @@ void StoreEntry(Bytes data)
     }
 }
 
+void ExchangeEntry(Bytes data)
+{
+    // The first byte chooses: even, an exercise file; odd, a store to merge (its
+    // statement folder empty). The rest is the file.
+    if (data.empty())
+        return;
+    const bool asStore = (data[0] & 1) != 0;
+    const std::string folder = ScratchFolder() + "/exchange";
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+    std::filesystem::create_directories(folder + "/source", error);
+    const std::string source = folder + "/source/" + (asStore ? "in.exc" : "in.quorvel");
+    WriteRaw(source, Text(data.subspan(1)));
+
+    std::vector<ExerciseFile> files;
+    const StoreResult read = ReadExerciseSources({source}, files);
+    if (!read.ok) {
+        // Refused whole, with the file named.
+        QUORVEL_FUZZ_CHECK(files.empty());
+        QUORVEL_FUZZ_CHECK(read.text.find(DisplayFileName(source)) != std::string::npos);
+        return;
+    }
+    // Every exercise taken is one the dialog could have made.
+    for (const ExerciseFile &file : files) {
+        QUORVEL_FUZZ_CHECK(!file.title.empty() && file.title.size() <= MaxTitleLength);
+        QUORVEL_FUZZ_CHECK(TitleShown(file.title) == file.title);
+        QUORVEL_FUZZ_CHECK(file.statement.find('\0') == std::string::npos);
+        QUORVEL_FUZZ_CHECK(file.statement.size() <= MaxStatementLength);
+        QUORVEL_FUZZ_CHECK(file.constraints.size() <= std::size_t(MaxConstraints));
+        QUORVEL_FUZZ_CHECK(IsTypedNumberInRange(file.objective.coefA) && IsTypedNumberInRange(file.objective.coefB));
+        QUORVEL_FUZZ_CHECK(file.objective.coefA != 0 || file.objective.coefB != 0);
+        ProblemState state = NewProblemState();
+        state.constraintCount = 0;
+        for (const std::string &text : file.constraints) {
+            std::string reason;
+            QUORVEL_FUZZ_CHECK(StoreTypedConstraint(state, text, 0, reason) == StoreConstraintResult::Appended);
+            QUORVEL_FUZZ_CHECK(FormatConstraint(state.constraints[static_cast<std::size_t>(state.constraintCount)]) == text);
+        }
+        // The file text reads back to the same exercise.
+        ExerciseFile back;
+        std::string reason;
+        QUORVEL_FUZZ_CHECK(ReadExerciseFileText(ExerciseFileText(file), back, reason));
+        QUORVEL_FUZZ_CHECK(EncodeExerciseRecord(RecordOf(back)) == EncodeExerciseRecord(RecordOf(file)));
+        QUORVEL_FUZZ_CHECK(back.statement == file.statement);
+    }
+
+    // Merged into a store of one record: every new exercise under a code of its own,
+    // with its statement; merged again, nothing more.
+    ExerciseStore store;
+    store.fileName = folder + "/Quorvel.exc";
+    ExerciseRecord first;
+    first.code = 1;
+    first.title = "First";
+    first.constraintList = "x>=0,y>=0,x+y<=4,";
+    first.objective = {1, 1};
+    QUORVEL_FUZZ_CHECK(AppendRecords(store, {first}).ok);
+    MergeSummary summary;
+    const StoreResult merged = MergeExercises(store, files, summary);
+    QUORVEL_FUZZ_CHECK(merged.ok);
+    std::vector<ExerciseRecord> records;
+    QUORVEL_FUZZ_CHECK(ListRecords(store, records).ok);
+    QUORVEL_FUZZ_CHECK(records.size() == 1 + summary.added.size());
+    QUORVEL_FUZZ_CHECK(summary.added.size() + summary.alreadyThere.size() == files.size());
+    std::set<std::uint16_t> codes;
+    for (const ExerciseRecord &record : records)
+        QUORVEL_FUZZ_CHECK(codes.insert(record.code).second);
+    for (const char c : MergeSummaryText(summary))
+        QUORVEL_FUZZ_CHECK(c == '\r' || c == '\n' || static_cast<unsigned char>(c) >= 0x20);
+    std::size_t statementsLooked = 0;
+    for (const auto &added : summary.added) {
+        const std::string &title = added.first;
+        const std::uint16_t code = added.second;
+        const auto file = std::find_if(files.begin(), files.end(), [&](const ExerciseFile &f) { return f.title == title; });
+        QUORVEL_FUZZ_CHECK(file != files.end());
+        // Looked at for a title no other exercise has, a few a run.
+        if (std::count_if(files.begin(), files.end(), [&](const ExerciseFile &f) { return f.title == title; }) != 1
+            || ++statementsLooked > 4)
+            continue;
+        std::string statement;
+        const StoreResult loaded = LoadStatement(FileBesides(store.fileName, StatementFileName(code)), statement);
+        if (file->statement.empty())
+            QUORVEL_FUZZ_CHECK(!loaded.ok);
+    }
+    const std::string before = [&] {
+        std::string bytes;
+        std::string reason;
+        ReadWholeFile(store.fileName, bytes, reason);
+        return bytes;
+    }();
+    MergeSummary again;
+    QUORVEL_FUZZ_CHECK(MergeExercises(store, files, again).ok);
+    QUORVEL_FUZZ_CHECK(again.added.empty());
+    std::string after;
+    std::string reason;
+    ReadWholeFile(store.fileName, after, reason);
+    QUORVEL_FUZZ_CHECK(after == before);
+}
+
 Entry EntryNamed(std::string_view name)
 {
     if (name == "solve")
@@ -355,6 +457,8 @@ Entry EntryNamed(std::string_view name)
         return StatementEntry;
     if (name == "store")
         return StoreEntry;
+    if (name == "exchange")
+        return ExchangeEntry;
     return nullptr;
 }
 

@@ -28,6 +28,11 @@ void StatementEntry(Bytes data);
 // scratch store and read again; records the format can hold come back byte for byte.
 void StoreEntry(Bytes data);
 
+// An exercise file (first byte even) or a store (odd) to merge: read and checked whole
+// (refused with its name, or every exercise one the dialog could make), merged into a
+// store of one record (every code once, statements beside), merged again to no change.
+void ExchangeEntry(Bytes data);
+
 // The entry of a corpus folder name ("solve", "numbers", ...); nullptr for another name.
 using Entry = void (*)(Bytes);
 Entry EntryNamed(std::string_view name);

@@ -159,6 +159,9 @@ int main(int argc, char **argv)
         return 64;
     }
     const int status = BuildCollection(argv[1], argv[2]);
+    // The writer lock file of the saves (files/filelock.h) is no part of the collection
+    // that is installed and copied to users' folders.
+    QFile::remove(QString::fromStdString((std::filesystem::path(argv[2]) / StoreFileName).string() + ".lock"));
     // A half-built store must not look up to date to the build.
     if (status != 0)
         QFile::remove(QString::fromStdString((std::filesystem::path(argv[2]) / StoreFileName).string()));

@@ -122,7 +122,7 @@ bool WriteStoreReport(const ExerciseStore &store, const std::string &reportFile,
         }
         return true;
     }
-    const StoreResult written = WriteReport(reportFile, store.recordBuffer.title, statement, state);
+    const StoreResult written = WriteReport(reportFile, store.recordBuffer.title, statement, state, false);
     if (!written.ok) {
         PrintStoreMessage(err, written);
         return false;

@@ -141,7 +141,11 @@ RegionShape RegionShapeOf(const std::vector<ExactConstraint> &constraints)
     const std::vector<ExactPoint> rays = RecessionRays(constraints);
     if (rays.empty()) {
         // Bounded: the hull of the corners.
-        const auto [low, high] = std::minmax_element(corners.begin(), corners.end(), LexicographicLess);
+        // Named iterators rather than a structured binding: the lambda below captures
+        // them, which clang before 16 does not allow for bindings.
+        const auto ends = std::minmax_element(corners.begin(), corners.end(), LexicographicLess);
+        const auto low = ends.first;
+        const auto high = ends.second;
         const ExactPoint along{Rational(high->x - low->x), Rational(high->y - low->y)};
         const bool onOneLine = std::all_of(corners.begin(), corners.end(), [&](const ExactPoint &p) {
             return Cross(along, {Rational(p.x - low->x), Rational(p.y - low->y)}) == 0;

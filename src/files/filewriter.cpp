@@ -12,7 +12,10 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 namespace quorvel {
@@ -123,17 +126,18 @@ std::string FolderOf(const std::string &path)
     return folder.empty() ? std::string(".") : folder.string();
 }
 
-// A new file beside `path`, named after it with a random ending, created with
-// `mode` (the umask applies). Sets `tempPath`; -1 with errno set on failure.
+// A new file beside `path`, named after it, the program's marker, this process's id
+// and a random ending ("Quorvel.exc.quorvel-tmp-4711-a1B2c3"), created with `mode` (the
+// umask applies). Sets `tempPath`; -1 with errno set on failure.
 int CreateTemporary(const std::string &path, mode_t mode, std::string &tempPath)
 {
     static thread_local std::mt19937 random{std::random_device{}()};
     static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string candidate = path + ".";
+        std::string candidate = path + TemporaryMarker + std::to_string(::getpid()) + "-";
         for (int i = 0; i < 6; ++i)
             candidate += letters[random() % (sizeof letters - 1)];
-        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
         if (fd >= 0) {
             tempPath = candidate;
             return fd;
@@ -143,6 +147,32 @@ int CreateTemporary(const std::string &path, mode_t mode, std::string &tempPath)
     }
     errno = EEXIST;
     return -1;
+}
+
+// The id of the process that made the temporary file `name` (a name CreateTemporary
+// gives: a file name, the marker, digits, "-", six letters or digits), or 0 for any
+// other name.
+pid_t TemporaryOwner(const std::string &name)
+{
+    const std::size_t marker = name.rfind(TemporaryMarker);
+    if (marker == std::string::npos || marker == 0)
+        return 0;
+    const std::string rest = name.substr(marker + std::char_traits<char>::length(TemporaryMarker));
+    const std::size_t dash = rest.find('-');
+    if (dash == std::string::npos || dash == 0 || dash > 9 || rest.size() != dash + 7)
+        return 0;
+    if (!std::all_of(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(dash),
+                     [](char c) { return c >= '0' && c <= '9'; })
+        || !std::all_of(rest.begin() + static_cast<std::ptrdiff_t>(dash) + 1, rest.end(),
+                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }))
+        return 0;
+    return static_cast<pid_t>(std::stol(rest.substr(0, dash)));
+}
+
+// Whether the process `pid` has certainly ended: the system knows no such process.
+bool ProcessGone(pid_t pid)
+{
+    return pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH;
 }
 
 enum class Outcome { Written, Failed, NotAllowed };
@@ -254,13 +284,19 @@ bool WriteInPlace(const std::string &path, const std::string &bytes, std::string
     return false;
 }
 
+// A FIFO, a device or a link to an open descriptor ("/dev/stdout"), opened through the
+// system as named. Opened without waiting, so that a FIFO no program reads is refused at
+// once; written with waiting, as a reader takes the bytes.
 bool WriteInto(const std::string &path, const std::string &bytes, std::string &reason)
 {
-    Descriptor out(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
+    Descriptor out(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!out.Valid()) {
-        reason = ErrorText(errno);
+        reason = errno == ENXIO ? FillText(CoreTextUtf8(TextId::FileNoReader), {path}) : ErrorText(errno);
         return false;
     }
+    const int flags = ::fcntl(out.Get(), F_GETFL);
+    if (flags >= 0)
+        ::fcntl(out.Get(), F_SETFL, flags & ~O_NONBLOCK);
     int error = StreamAll(out.Get(), bytes);
     if (error == 0 && out.Close() != 0)
         error = errno;
@@ -269,6 +305,21 @@ bool WriteInto(const std::string &path, const std::string &bytes, std::string &r
         return false;
     }
     return true;
+}
+
+// A folder that anyone may write and that has the sticky bit (a shared class folder).
+bool SharedStickyFolder(const struct stat &folder)
+{
+    return (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+}
+
+// Whether the folder holding `link` is one of the system's (/proc), whose links name
+// open descriptors rather than paths to write by name.
+bool InProcessFolder(const fs::path &link)
+{
+    struct statfs info {};
+    const fs::path folder = link.parent_path().empty() ? fs::path(".") : link.parent_path();
+    return ::statfs(folder.c_str(), &info) == 0 && info.f_type == PROC_SUPER_MAGIC;
 }
 
 } // namespace
@@ -291,11 +342,30 @@ WriteMethod ChooseWriteMethod(const FileFacts &facts)
 
 std::string ResolveWritePath(const std::string &path, std::string &reason)
 {
+    bool throughSystem = false;
+    return ResolveWritePath(path, reason, throughSystem);
+}
+
+std::string ResolveWritePath(const std::string &path, std::string &reason, bool &throughSystem)
+{
+    throughSystem = false;
     fs::path current = path;
     for (int hop = 0; hop < 40; ++hop) {
         struct stat info {};
         if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
             return current.string();
+        // The system's rule for shared folders: a link there is followed only when it
+        // is the user's own or the folder owner's, so that another user's link cannot
+        // send the user's file elsewhere.
+        struct stat folder {};
+        const fs::path folderPath = current.parent_path().empty() ? fs::path(".") : current.parent_path();
+        if (::stat(folderPath.c_str(), &folder) == 0 && SharedStickyFolder(folder) && info.st_uid != ::geteuid()
+            && info.st_uid != folder.st_uid) {
+            reason = CoreTextUtf8(TextId::LinkNotFollowed);
+            return {};
+        }
+        if (InProcessFolder(current))
+            throughSystem = true;
         std::error_code error;
         const fs::path target = fs::read_symlink(current, error);
         if (error) {
@@ -310,18 +380,52 @@ std::string ResolveWritePath(const std::string &path, std::string &reason)
 
 bool WriteWholeFile(const std::string &path, const std::string &bytes, bool createFolder, std::string &reason)
 {
-    const std::string target = ResolveWritePath(path, reason);
+    bool throughSystem = false;
+    const std::string target = ResolveWritePath(path, reason, throughSystem);
     if (target.empty())
         return false;
-    if (createFolder) {
-        std::error_code error;
-        const fs::path folder = fs::path(target).parent_path();
-        if (!folder.empty() && !fs::is_directory(folder, error)) {
-            fs::create_directories(folder, error);
-            if (error) {
-                reason = FillText(CoreTextUtf8(TextId::FolderNotCreated), {folder.string(), error.message()});
-                return false;
-            }
+
+    // What the system finds at the path, links followed as an open follows them.
+    struct stat seen {};
+    const bool seenExists = ::stat(path.c_str(), &seen) == 0;
+    if (!seenExists && errno != ENOENT) {
+        reason = ErrorText(errno);
+        return false;
+    }
+    // A FIFO, a device, a link to an open descriptor: written into through the system,
+    // as named.
+    if (seenExists && !S_ISREG(seen.st_mode) && !S_ISDIR(seen.st_mode)) {
+        const bool written = WriteInto(path, bytes, reason);
+        lastMethod = WriteMethod::Into;
+        return written;
+    }
+    // A link whose target is missing is not followed to create a file elsewhere.
+    if (!seenExists && target != path) {
+        reason = FillText(CoreTextUtf8(TextId::LinkDangling), {target});
+        return false;
+    }
+    // A regular file reached through a link of the system's (/proc/self/fd/1): written
+    // in place, as the program that opened it holds that very file.
+    struct stat resolved {};
+    if (seenExists && S_ISREG(seen.st_mode)
+        && (throughSystem || ::stat(target.c_str(), &resolved) != 0 || resolved.st_dev != seen.st_dev
+            || resolved.st_ino != seen.st_ino)) {
+        const bool written = WriteInPlace(path, bytes, reason);
+        lastMethod = WriteMethod::InPlace;
+        return written;
+    }
+
+    const fs::path folder = fs::path(target).parent_path();
+    std::error_code error;
+    if (!seenExists && !folder.empty() && !fs::is_directory(folder, error)) {
+        if (!createFolder) {
+            reason = FillText(CoreTextUtf8(TextId::FolderMissing), {folder.string()});
+            return false;
+        }
+        fs::create_directories(folder, error);
+        if (error) {
+            reason = FillText(CoreTextUtf8(TextId::FolderNotCreated), {folder.string(), error.message()});
+            return false;
         }
     }
 
@@ -387,33 +491,41 @@ bool WriteWholeFileOrStandardOutput(const std::string &path, const std::string &
     return true;
 }
 
-int RemoveLeftoverCopies(const std::string &path)
+int RemoveLeftoverTemporaries(const std::string &folder, const std::string &fileName)
 {
-    struct stat file {};
-    if (::stat(path.c_str(), &file) != 0 || !S_ISREG(file.st_mode))
-        return 0;
-    const fs::path target(path);
-    const std::string prefix = target.filename().string() + ".";
-    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    const fs::path where = folder.empty() ? fs::path(".") : fs::path(folder);
     std::error_code error;
     int removed = 0;
-    for (const fs::directory_entry &entry : fs::directory_iterator(folder, error)) {
+    for (const fs::directory_entry &entry : fs::directory_iterator(where, error)) {
         const std::string name = entry.path().filename().string();
-        // The names CreateTemporary gives: the file's name, a point, six letters or digits.
-        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0)
+        const pid_t owner = TemporaryOwner(name);
+        if (owner == 0)
             continue;
-        if (!std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
-                         [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }))
+        if (!fileName.empty() && name.compare(0, name.rfind(TemporaryMarker), fileName) != 0)
             continue;
         struct stat copy {};
         if (::lstat(entry.path().c_str(), &copy) != 0 || !S_ISREG(copy.st_mode))
             continue;
-        const bool notNewer = copy.st_mtim.tv_sec < file.st_mtim.tv_sec
-                              || (copy.st_mtim.tv_sec == file.st_mtim.tv_sec && copy.st_mtim.tv_nsec <= file.st_mtim.tv_nsec);
-        if (notNewer && ::unlink(entry.path().c_str()) == 0)
+        if (ProcessGone(owner) && ::unlink(entry.path().c_str()) == 0)
             ++removed;
     }
     return removed;
+}
+
+int RemoveLeftoverCopies(const std::string &path)
+{
+    const fs::path target(path);
+    return RemoveLeftoverTemporaries(target.parent_path().string(), target.filename().string());
+}
+
+bool ProcessEnded(pid_t pid)
+{
+    return ProcessGone(pid);
+}
+
+bool IsTemporaryName(const std::string &name)
+{
+    return TemporaryOwner(name) != 0;
 }
 
 WriteMethod LastWriteMethod()

@@ -1,16 +1,23 @@
 #pragma once
 // Every file the program writes goes through WriteWholeFile, so that every file is
 // written by the same rules:
-// - a symbolic link is followed: its target gets the new content, the link stays;
-// - a path that exists and is not a regular file (a device, a FIFO) is written into,
-//   never replaced by a regular file;
+// - a symbolic link is followed: its target gets the new content, the link stays; a
+//   link whose target does not exist is refused (nothing is created elsewhere), and in
+//   a folder that anyone may write and that has the sticky bit a link is followed only
+//   when it belongs to the user or to the folder's owner (the system's rule);
+// - a path that exists and is not a regular file (a device, a FIFO, a link to an open
+//   descriptor such as "/dev/stdout") is written into through the system, never
+//   replaced by a regular file; it is opened without waiting, so a FIFO that no program
+//   reads is refused at once ("No program is reading <path>");
+// - a missing folder is refused ("the folder ... does not exist") unless the writer
+//   makes its own folder (the statements' "Prbls");
 // - a regular file is replaced through a temporary file beside it and a rename, so a
 //   crash or a full disk leaves the old or the new content whole, when the folder lets
 //   the user create files and the new file can keep the old one's owner, group and
 //   permission bits; otherwise (a shared class folder the user may not write, a file of
-//   another user, a file with several hard links) it is written in place, which is all
-//   the user's rights allow. A failed in-place write puts the old content back when it
-//   can.
+//   another user, a file with several hard links, a file reached through /proc) it is
+//   written in place, which is all the user's rights allow. A failed in-place write
+//   puts the old content back when it can.
 // Failures come back as a reason the user can read; nothing ends the program.
 
 #include <string>
@@ -40,9 +47,11 @@ struct FileFacts {
 WriteMethod ChooseWriteMethod(const FileFacts &facts);
 
 // The path that a write of `path` changes: symbolic links are followed to their
-// final target (a target that does not exist yet is created there). Empty, with
-// `reason` set, for a loop of links.
+// final target. Empty, with `reason` set, for a loop of links or a link in a shared
+// sticky folder that the rule above does not let the user follow. `throughSystem` tells
+// that a link of /proc was followed (it names an open descriptor, not a path).
 std::string ResolveWritePath(const std::string &path, std::string &reason);
+std::string ResolveWritePath(const std::string &path, std::string &reason, bool &throughSystem);
 
 // Writes `bytes` as the whole new content of `path` (UTF-8) by the rules above. With
 // `createFolder`, a missing parent folder is created first. False with `reason` (a
@@ -54,10 +63,25 @@ bool WriteWholeFile(const std::string &path, const std::string &bytes, bool crea
 // that name an output file).
 bool WriteWholeFileOrStandardOutput(const std::string &path, const std::string &bytes, std::string &reason);
 
-// A write killed between creating its temporary copy and renaming it leaves the copy
-// ("Quorvel.exc.a1B2c3") beside the file. Removes such copies of `path` that are not
-// newer than the file itself; returns how many went. Nothing is removed while the
-// file is missing: a copy is never taken for the file, nor thrown away without it.
+// The marker in the name of every temporary file the writer makes: the file's name,
+// the marker, the id of the writing process, "-" and six letters or digits
+// ("Quorvel.exc.quorvel-tmp-4711-a1B2c3"). No user names a file so.
+inline constexpr const char *TemporaryMarker = ".quorvel-tmp-";
+
+// Whether `name` (a file name without folder) is such a temporary file's name.
+bool IsTemporaryName(const std::string &name);
+
+// A write killed between creating its temporary file and renaming it leaves that file
+// behind. Removes, in `folder`, the regular files whose name is a temporary file's name
+// (of `fileName` alone when it is not empty) and whose writing process has ended;
+// returns how many went. No other file is ever removed: a user's backups
+// ("Quorvel.exc.backup") and the temporary files of a running write stay.
+int RemoveLeftoverTemporaries(const std::string &folder, const std::string &fileName = {});
+
+// Whether the process `pid` has certainly ended (the system knows no such process).
+bool ProcessEnded(pid_t pid);
+
+// The same for the temporary files of `path` in its folder.
 int RemoveLeftoverCopies(const std::string &path);
 
 // How the last WriteWholeFile of this thread wrote its file; tests look at it.

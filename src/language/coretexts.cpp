@@ -226,6 +226,16 @@ constexpr CoreTextEntry Entries[] = {
     {QUORVEL_TEXT(StatementCutText), false, "The statement has %1 characters; only its first %2 were loaded.",
      "L'enunciat té %1 caràcters; només se n'han carregat els primers %2.",
      "El enunciado tiene %1 caracteres; solo se han cargado los primeros %2."},
+    {QUORVEL_TEXT(StoreInUse), false, "The exercise store is in use by another program",
+     "Un altre programa està fent servir la col·lecció d'exercicis",
+     "Otro programa está usando la colección de ejercicios"},
+    {QUORVEL_TEXT(StatementZeroBytesText), false,
+     "%1 characters of the file are zero bytes or have no Windows-1252 form, and show as \"?\"; the file is written "
+     "again only when the statement is changed.",
+     "%1 caràcters del fitxer són bytes zero o no tenen forma en Windows-1252, i es mostren com a \"?\"; el fitxer "
+     "només es torna a escriure quan es canvia l'enunciat.",
+     "%1 caracteres del archivo son bytes cero o no tienen forma en Windows-1252, y se muestran como \"?\"; el "
+     "archivo solo se vuelve a escribir cuando se cambia el enunciado."},
 
     // Exercise files and merging.
     {QUORVEL_TEXT(ExerciseExportedCaption), false, "Exercise exported", "Exercici exportat", "Ejercicio exportado"},
@@ -283,6 +293,30 @@ constexpr CoreTextEntry Entries[] = {
     {QUORVEL_TEXT(MergeAddedLine), false, "%1 (code %2)", "%1 (codi %2)", "%1 (código %2)"},
     {QUORVEL_TEXT(MergeAlreadyThere), false, "Already in the store, not added again:",
      "Ja eren a la col·lecció; no s'han tornat a afegir:", "Ya estaban en la colección; no se han vuelto a añadir:"},
+    {QUORVEL_TEXT(ExerciseFileTitleControl), false, "its title holds control characters",
+     "el títol té caràcters de control", "el título tiene caracteres de control"},
+    {QUORVEL_TEXT(ExerciseFileZeroObjective), false, "its A and B are both 0: there is nothing to optimise",
+     "A i B són tots dos 0: no hi ha res a optimitzar", "A y B son ambos 0: no hay nada que optimizar"},
+    {QUORVEL_TEXT(MergeStoreNotWhole), false,
+     "it holds %1 bytes, not a whole number of exercises of %2 bytes: it is cut short or not an exercise store",
+     "té %1 bytes, que no són un nombre sencer d'exercicis de %2 bytes: està retallat o no és una col·lecció "
+     "d'exercicis",
+     "tiene %1 bytes, que no son un número entero de ejercicios de %2 bytes: está recortado o no es una colección "
+     "de ejercicios"},
+    {QUORVEL_TEXT(MergeStoreRecordRefused), false, "its exercise %1 \"%2\" is refused: %3",
+     "el seu exercici %1 \"%2\" no s'accepta: %3", "su ejercicio %1 \"%2\" no se acepta: %3"},
+    {QUORVEL_TEXT(MergeStoreRecordDamaged), false, "the record is damaged (its title is longer than its field)",
+     "el registre està malmès (el títol és més llarg que el seu camp)",
+     "el registro está dañado (el título es más largo que su campo)"},
+    {QUORVEL_TEXT(MergeNoFreeCode), false, "no code from 0 to 65535 is free for another exercise",
+     "cap codi de 0 a 65535 no és lliure per a un altre exercici",
+     "ningún código de 0 a 65535 está libre para otro ejercicio"},
+    {QUORVEL_TEXT(MergeOneWithoutStatement), false, "%1 exercise added without a statement: no Prbls beside %2",
+     "%1 exercici afegit sense enunciat: no hi ha Prbls al costat de %2",
+     "%1 ejercicio añadido sin enunciado: no hay Prbls junto a %2"},
+    {QUORVEL_TEXT(MergeManyWithoutStatement), false, "%1 exercises added without a statement: no Prbls beside %2",
+     "%1 exercicis afegits sense enunciat: no hi ha Prbls al costat de %2",
+     "%1 ejercicios añadidos sin enunciado: no hay Prbls junto a %2"},
 
     // Reading and writing files.
     {QUORVEL_TEXT(FileIsFolder), false, "it is a folder", "és una carpeta", "es una carpeta"},
@@ -297,6 +331,19 @@ constexpr CoreTextEntry Entries[] = {
      " (el archivo se ha dejado como estaba)"},
     {QUORVEL_TEXT(FolderNotCreated), false, "the folder %1 cannot be created: %2", "no es pot crear la carpeta %1: %2",
      "no se puede crear la carpeta %1: %2"},
+    {QUORVEL_TEXT(FileNoReader), false, "No program is reading %1", "Cap programa no està llegint %1",
+     "Ningún programa está leyendo %1"},
+    {QUORVEL_TEXT(LinkDangling), false, "it is a symbolic link to %1, which does not exist",
+     "és un enllaç simbòlic a %1, que no existeix", "es un enlace simbólico a %1, que no existe"},
+    {QUORVEL_TEXT(LinkNotFollowed), false,
+     "it is a symbolic link in a folder that anyone may write, and it belongs neither to you nor to the folder's "
+     "owner: it is not followed",
+     "és un enllaç simbòlic en una carpeta on tothom pot escriure, i no és ni vostre ni del propietari de la "
+     "carpeta: no se segueix",
+     "es un enlace simbólico en una carpeta donde todos pueden escribir, y no es ni suyo ni del propietario de la "
+     "carpeta: no se sigue"},
+    {QUORVEL_TEXT(FolderMissing), false, "the folder %1 does not exist", "la carpeta %1 no existeix",
+     "la carpeta %1 no existe"},
 
     // The Tools list file.
     {QUORVEL_TEXT(ToolsEntryIncomplete), false, "entry %1 has no caption or no target",

@@ -121,6 +121,8 @@ enum class TextId {
     StatementKeptText,
     StatementCharactersText,   // %1 characters replaced
     StatementCutText,          // %1 characters in the file, %2 kept
+    StoreInUse,
+    StatementZeroBytesText,    // %1 characters replaced
 
     // Exercise files and merging (store).
     ExerciseExportedCaption,
@@ -148,6 +150,14 @@ enum class TextId {
     MergeManyAdded,     // %1 count
     MergeAddedLine,     // %1 title, %2 code
     MergeAlreadyThere,
+    ExerciseFileTitleControl,
+    ExerciseFileZeroObjective,
+    MergeStoreNotWhole,        // %1 bytes, %2 bytes of a record
+    MergeStoreRecordRefused,   // %1 record number, %2 title, %3 reason
+    MergeStoreRecordDamaged,
+    MergeNoFreeCode,
+    MergeOneWithoutStatement,    // %1 count (1), %2 the store merged
+    MergeManyWithoutStatement,   // %1 count, %2 the store merged
 
     // Reading and writing files (files); UTF-8 there.
     FileIsFolder,
@@ -156,6 +166,10 @@ enum class TextId {
     FileGrewTooLarge,    // %1 limit
     FileLeftAsItWas,
     FolderNotCreated,    // %1 folder, %2 the system's reason
+    FileNoReader,        // %1 the path
+    LinkDangling,        // %1 the link's missing target
+    LinkNotFollowed,
+    FolderMissing,       // %1 folder
 
     // The Tools list file (tools core).
     ToolsEntryIncomplete,   // %1 entry number

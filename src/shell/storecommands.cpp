@@ -12,6 +12,7 @@
 #include "shell/maindialog.h"
 #include "shell/messages.h"
 #include "shell/objectivetext.h"
+#include "store/exercisefile.h"
 #include "store/report.h"
 #include "store/statementfile.h"
 
@@ -308,8 +309,11 @@ bool FilesIdentity(MainProgram &program, ExerciseFilesIdentity &identity)
 
 void OpenStoreAtStart(MainProgram &program)
 {
-    // Copies left by a save that was killed before its rename.
+    // Temporary files left by a save or merge that was killed before its rename; those
+    // of a process still running, and every other file, stay.
     RemoveLeftoverCopies(program.store.fileName);
+    RemoveLeftoverTemporaries(FileBesides(program.store.fileName, StatementFolder));
+    RecoverKilledMerges(program.store.fileName);
     const StoreResult opened = OpenStore(program.store);
     Tell(opened);
     if (opened.ok && program.store.recordCount > 0)

@@ -1,5 +1,6 @@
 #include "store/exercisefile.h"
 
+#include "files/filelock.h"
 #include "files/filereader.h"
 #include "files/filewriter.h"
 #include "format/numberformat.h"
@@ -21,6 +22,8 @@
 #include <cmath>
 #include <filesystem>
 #include <set>
+
+#include <unistd.h>
 
 namespace quorvel {
 
@@ -144,6 +147,11 @@ bool ReadExerciseFileText(const std::string &text, ExerciseFile &file, std::stri
         reason = FillText(CoreTextUtf8(TextId::ExerciseFileTitleLength), {std::to_string(MaxTitleLength)});
         return false;
     }
+    // The title field takes no control character (a line end, ESC, BEL, NUL).
+    if (TitleShown(read.title) != read.title) {
+        reason = CoreTextUtf8(TextId::ExerciseFileTitleControl);
+        return false;
+    }
     const QJsonValue code = object.value(QStringLiteral("code"));
     if (!code.isUndefined()) {
         const double value = code.toDouble(-1);
@@ -155,7 +163,10 @@ bool ReadExerciseFileText(const std::string &text, ExerciseFile &file, std::stri
     }
     const QJsonValue statement = object.value(QStringLiteral("statement"));
     std::string statementText;
-    if (!statement.isUndefined() && (!statement.isString() || !ToWindows1252(statement.toString(), statementText))) {
+    // A zero byte is no character of a statement the dialog could have typed.
+    if (!statement.isUndefined()
+        && (!statement.isString() || !ToWindows1252(statement.toString(), statementText)
+            || statementText.find('\0') != std::string::npos)) {
         reason = CoreTextUtf8(TextId::ExerciseFileBadStatement);
         return false;
     }
@@ -205,6 +216,11 @@ bool ReadExerciseFileText(const std::string &text, ExerciseFile &file, std::stri
         }
         (name[0] == 'A' ? read.objective.coefA : read.objective.coefB) = value.toDouble();
     }
+    // Z = 0x + 0y has nothing to optimise; the dialog asks for A or B.
+    if (read.objective.coefA == 0 && read.objective.coefB == 0) {
+        reason = CoreTextUtf8(TextId::ExerciseFileZeroObjective);
+        return false;
+    }
     file = read;
     return true;
 }
@@ -253,22 +269,61 @@ StoreResult ImportExercise(const std::string &path, ExerciseFile &file)
 StoreResult ReadStoreExercises(const std::string &storePath, std::vector<ExerciseFile> &files)
 {
     files.clear();
-    ExerciseStore other;
-    other.fileName = storePath;
-    std::vector<std::string> titles;
-    const StoreResult listed = FillTitleList(other, titles);
-    if (!listed.ok)
-        return listed;
-    if (!std::filesystem::exists(storePath))
-        return Failure(CoreText(TextId::ExerciseNotImportedCaption), FileProblemText(storePath, CoreTextUtf8(TextId::NoSuchFile)));
-    for (std::uint16_t n = 1; n <= other.recordCount; ++n) {
-        const StoreResult read = ReadExercise(other, n);
-        if (!read.ok)
-            return read;
-        std::string statement;
-        LoadStatement(FileBesides(storePath, StatementFileName(other.recordBuffer.code)), statement);
-        files.push_back(ExerciseFileOf(other.recordBuffer, statement));
+    const std::string caption = CoreText(TextId::ExerciseNotImportedCaption);
+    std::string bytes;
+    std::string reason;
+    switch (ReadWholeFile(storePath, bytes, reason)) {
+    case FileReadStatus::Absent:
+        return Failure(caption, FileProblemText(storePath, CoreTextUtf8(TextId::NoSuchFile)));
+    case FileReadStatus::Failed:
+        return Failure(caption, FileProblemText(storePath, reason));
+    case FileReadStatus::Read:
+        break;
     }
+    // Checked whole before anything is taken: a store cut short, damaged or holding an
+    // exercise the dialog could not have made adds nothing.
+    if (bytes.size() % ExerciseRecordSize != 0)
+        return Failure(caption, FileProblemText(storePath, FillText(CoreTextUtf8(TextId::MergeStoreNotWhole),
+                                                                    {std::to_string(bytes.size()),
+                                                                     std::to_string(ExerciseRecordSize)})));
+    std::vector<ExerciseFile> read;
+    std::error_code missing;
+    const bool statementFolder =
+        std::filesystem::is_directory(FileBesides(storePath, StatementFolder), missing);
+    for (std::size_t n = 1; n <= bytes.size() / ExerciseRecordSize; ++n) {
+        const char *at = bytes.data() + (n - 1) * ExerciseRecordSize;
+        const auto refuse = [&](const std::string &title, const std::string &why) {
+            return Failure(caption, FileProblemText(storePath, FillText(CoreTextUtf8(TextId::MergeStoreRecordRefused),
+                                                                        {std::to_string(n), title, why})));
+        };
+        if (!ExerciseRecordIntact(at))
+            return refuse({}, CoreTextUtf8(TextId::MergeStoreRecordDamaged));
+        const ExerciseRecord record = DecodeExerciseRecord(at);
+        // The record as an exercise file says it, through the same checks: every piece of
+        // its list a constraint the gate takes, the title and objective as typed.
+        ExerciseFile raw;
+        raw.title = record.title;
+        raw.code = record.code;
+        std::string statement;
+        if (LoadStatement(FileBesides(storePath, StatementFileName(record.code)), statement).ok)
+            raw.statement = statement;
+        std::size_t start = 0;
+        while (start < record.constraintList.size()) {
+            std::size_t comma = record.constraintList.find(',', start);
+            if (comma == std::string::npos)
+                comma = record.constraintList.size();
+            raw.constraints.push_back(record.constraintList.substr(start, comma - start));
+            start = comma + 1;
+        }
+        raw.objective = record.objective;
+        ExerciseFile checked;
+        if (!ReadExerciseFileText(ExerciseFileText(raw), checked, reason))
+            return refuse(Windows1252ToUtf8(TitleEscaped(record.title)), reason);
+        if (!statementFolder)
+            checked.noStatementFolderBeside = storePath;
+        read.push_back(checked);
+    }
+    files = std::move(read);
     return Success();
 }
 
@@ -312,28 +367,119 @@ StoreResult ReadExerciseSources(const std::vector<std::string> &sources, std::ve
     return Success();
 }
 
+namespace {
+
+constexpr const char *MergeJournalMarker = ".quorvel-merge-";
+
+std::string MergeJournalName(const std::string &storePath)
+{
+    return storePath + MergeJournalMarker + std::to_string(::getpid());
+}
+
+} // namespace
+
+int RecoverKilledMerges(const std::string &storePath)
+{
+    namespace fs = std::filesystem;
+    const fs::path store(storePath);
+    const fs::path folder = store.parent_path().empty() ? fs::path(".") : store.parent_path();
+    const std::string prefix = store.filename().string() + MergeJournalMarker;
+    std::error_code error;
+    int removed = 0;
+    for (const fs::directory_entry &entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix) || name.size() == prefix.size() || name.size() > prefix.size() + 9
+            || !std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                            [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        if (!ProcessEnded(static_cast<pid_t>(std::stol(name.substr(prefix.size())))))
+            continue;
+        std::string journal;
+        std::string reason;
+        if (ReadWholeFile(entry.path().string(), journal, reason, 1 << 20) != FileReadStatus::Read)
+            continue;
+        ExerciseStore held;
+        held.fileName = storePath;
+        std::vector<ExerciseRecord> records;
+        if (!ListRecords(held, records).ok)
+            continue;
+        std::set<std::uint16_t> codes;
+        for (const ExerciseRecord &record : records)
+            codes.insert(record.code);
+        // One code a line: its statement was made by the merge; the store holds it when
+        // the merge wrote the store before it was killed.
+        std::size_t start = 0;
+        while (start < journal.size()) {
+            std::size_t end = journal.find('\n', start);
+            if (end == std::string::npos)
+                end = journal.size();
+            const std::string line = journal.substr(start, end - start);
+            start = end + 1;
+            if (line.empty() || line.size() > 5 || !std::all_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; }))
+                continue;
+            const long code = std::stol(line);
+            if (code > 65535 || codes.count(static_cast<std::uint16_t>(code)) != 0)
+                continue;
+            if (::unlink(FileBesides(storePath, StatementFileName(static_cast<std::uint16_t>(code))).c_str()) == 0)
+                ++removed;
+        }
+        ::unlink(entry.path().c_str());
+    }
+    return removed;
+}
+
 StoreResult MergeExercises(ExerciseStore &store, const std::vector<ExerciseFile> &files, MergeSummary &summary)
 {
+    namespace fs = std::filesystem;
     summary = {};
-    std::vector<std::string> titles;
-    const StoreResult listed = FillTitleList(store, titles);
+    const std::string caption = CoreText(TextId::ExerciseNotImportedCaption);
+    // From reading the store to replacing it, no other writer.
+    const WriterLock lock(store.fileName);
+    if (!lock.Held())
+        return Failure(caption, FileProblemText(store.fileName, CoreTextUtf8(TextId::StoreInUse)));
+    const std::string statementFolder = FileBesides(store.fileName, StatementFolder);
+    // What a merge killed before its end left (temporary files of ended processes, the
+    // statements of a merge that did not reach its store).
+    RemoveLeftoverTemporaries(statementFolder);
+    RemoveLeftoverCopies(store.fileName);
+    RecoverKilledMerges(store.fileName);
+
+    std::vector<ExerciseRecord> held;
+    const StoreResult listed = ListRecords(store, held);
     if (!listed.ok)
         return listed;
-    std::vector<ExerciseRecord> held;
-    std::vector<std::uint16_t> taken;
-    for (std::uint16_t n = 1; n <= store.recordCount; ++n) {
-        const StoreResult read = ReadExercise(store, n);
-        if (!read.ok)
-            return read;
-        held.push_back(store.recordBuffer);
-        taken.push_back(store.recordBuffer.code);
+    std::vector<bool> used(65536, false);
+    std::uint16_t highest = 0;
+    for (const ExerciseRecord &record : held) {
+        used[record.code] = true;
+        highest = std::max(highest, record.code);
     }
     // A code whose statement or report file is there belongs to something already.
-    const auto filesUse = [&store](std::uint16_t code) {
+    const auto filesUse = [&store](std::uint32_t code) {
         std::error_code error;
-        return std::filesystem::exists(FileBesides(store.fileName, StatementFileName(code)), error)
-               || std::filesystem::exists(FileBesides(store.fileName, ReportFileName(code)), error);
+        const auto code16 = static_cast<std::uint16_t>(code);
+        return fs::exists(fs::symlink_status(FileBesides(store.fileName, StatementFileName(code16)), error))
+               || fs::exists(fs::symlink_status(FileBesides(store.fileName, ReportFileName(code16)), error));
     };
+    // The next free code after the highest, then from the lowest up: every code is
+    // looked at once at most.
+    const auto freeCode = [&](std::uint16_t &code) {
+        const auto take = [&](std::uint32_t candidate) {
+            if (used[candidate] || filesUse(candidate)) {
+                used[candidate] = true;
+                return false;
+            }
+            code = static_cast<std::uint16_t>(candidate);
+            return true;
+        };
+        for (std::uint32_t step = 1; step < 65536; ++step) {
+            const std::uint32_t candidate = (highest + step) % 65536;
+            if (candidate != 0 && take(candidate))
+                return true;
+        }
+        return take(0);   // 0 only when nothing else is free
+    };
+
     std::vector<ExerciseRecord> added;
     std::vector<const ExerciseFile *> addedFiles;
     for (const ExerciseFile &file : files) {
@@ -345,35 +491,70 @@ StoreResult MergeExercises(ExerciseStore &store, const std::vector<ExerciseFile>
             continue;
         }
         if (held.size() + added.size() >= MaxStoreRecords)
-            return Failure(CoreText(TextId::ExerciseNotImportedCaption),
-                           FileProblemText(store.fileName, CoreTextUtf8(TextId::StoreWouldOverflow)));
-        std::uint16_t code = NextFreeCode(taken);
-        while (filesUse(code)) {
-            taken.push_back(code);
-            code = NextFreeCode(taken);
-        }
-        taken.push_back(code);
-        record.code = code;
+            return Failure(caption, FileProblemText(store.fileName, CoreTextUtf8(TextId::StoreWouldOverflow)));
+        if (!freeCode(record.code))
+            return Failure(caption, FileProblemText(store.fileName, CoreTextUtf8(TextId::MergeNoFreeCode)));
+        used[record.code] = true;
+        highest = std::max(highest, record.code);
         added.push_back(record);
         addedFiles.push_back(&file);
     }
     if (added.empty())
         return Success(CoreText(TextId::ExercisesMergedCaption), MergeSummaryText(summary));
-    const StoreResult appended = AppendRecords(store, added);
-    if (!appended.ok)
-        return appended;
-    std::string failures;
+
+    // The statements first, the store last: a record is never there without its
+    // statement. What was written is taken back when anything fails, so the store and
+    // its statements are as they were.
+    std::error_code error;
+    const bool folderWasThere = fs::exists(fs::symlink_status(statementFolder, error));
+    std::vector<std::string> written;
+    // The journal names the statements to come, so that a merge killed before its
+    // store is written is undone by the next (RecoverKilledMerges).
+    const std::string journal = MergeJournalName(store.fileName);
+    bool journalWritten = false;
+    const auto takeBack = [&](const StoreResult &failure) {
+        for (const std::string &path : written)
+            ::unlink(path.c_str());
+        if (!folderWasThere)
+            ::rmdir(statementFolder.c_str());
+        if (journalWritten)
+            ::unlink(journal.c_str());
+        return Failure(caption, failure.text);
+    };
+    std::string journalText;
     for (std::size_t i = 0; i < added.size(); ++i) {
-        summary.added.emplace_back(added[i].title, added[i].code);
+        if (!addedFiles[i]->statement.empty())
+            journalText += std::to_string(added[i].code) + "\n";
+    }
+    if (!journalText.empty()) {
+        std::string reason;
+        if (!WriteWholeFile(journal, journalText, false, reason))
+            return takeBack(Failure(caption, FileProblemText(journal, reason)));
+        journalWritten = true;
+    }
+    for (std::size_t i = 0; i < added.size(); ++i) {
         if (addedFiles[i]->statement.empty())
             continue;
-        const StoreResult saved =
-            SaveStatement(FileBesides(store.fileName, StatementFileName(added[i].code)), addedFiles[i]->statement);
+        const std::string path = FileBesides(store.fileName, StatementFileName(added[i].code));
+        const StoreResult saved = SaveStatement(path, addedFiles[i]->statement);
         if (!saved.ok)
-            failures += "\r\n" + saved.text;
+            return takeBack(saved);
+        written.push_back(path);
     }
-    if (!failures.empty())
-        return Failure(CoreText(TextId::ExercisesMergedCaption), MergeSummaryText(summary) + "\r\n" + CoreText(TextId::StatementsNotSavedHeading) + failures);
+    const StoreResult appended = AppendRecordsLocked(store, added);
+    if (!appended.ok)
+        return takeBack(appended);
+    if (journalWritten)
+        ::unlink(journal.c_str());
+    for (std::size_t i = 0; i < added.size(); ++i) {
+        summary.added.emplace_back(added[i].title, added[i].code);
+        const std::string &from = addedFiles[i]->noStatementFolderBeside;
+        if (from.empty())
+            continue;
+        if (summary.withoutStatement.empty() || summary.withoutStatement.back().second != from)
+            summary.withoutStatement.emplace_back(0, from);
+        ++summary.withoutStatement.back().first;
+    }
     return Success(CoreText(TextId::ExercisesMergedCaption), MergeSummaryText(summary));
 }
 
@@ -385,12 +566,17 @@ std::string MergeSummaryText(const MergeSummary &summary)
     else
         text = FillText(CoreText(summary.added.size() == 1 ? TextId::MergeOneAdded : TextId::MergeManyAdded),
                         {IntToText(static_cast<std::int64_t>(summary.added.size()))});
+    // Titles as one line each, their control characters escaped: a title never moves
+    // the terminal or starts a line of its own.
     for (const auto &[title, code] : summary.added)
-        text += "\r\n  " + FillText(CoreText(TextId::MergeAddedLine), {title, IntToText(code)});
+        text += "\r\n  " + FillText(CoreText(TextId::MergeAddedLine), {TitleEscaped(title), IntToText(code)});
+    for (const auto &[count, from] : summary.withoutStatement)
+        text += "\r\n" + FillText(CoreText(count == 1 ? TextId::MergeOneWithoutStatement : TextId::MergeManyWithoutStatement),
+                                  {IntToText(static_cast<std::int64_t>(count)), DisplayFileName(from)});
     if (!summary.alreadyThere.empty()) {
         text += "\r\n" + CoreText(TextId::MergeAlreadyThere);
         for (const std::string &title : summary.alreadyThere)
-            text += "\r\n  " + title;
+            text += "\r\n  " + TitleEscaped(title);
     }
     return text;
 }

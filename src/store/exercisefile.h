@@ -39,6 +39,9 @@ struct ExerciseFile {
     std::string statement;
     std::vector<std::string> constraints;   // canonical texts
     Objective objective;
+    // Read from a store with no statement folder beside it: that store (its
+    // statement, if it had one, could not come with it).
+    std::string noStatementFolderBeside;
 };
 
 // The exercise of a stored record (its constraints as the record lists them) and its
@@ -79,6 +82,8 @@ StoreResult ReadExerciseSources(const std::vector<std::string> &sources, std::ve
 struct MergeSummary {
     std::vector<std::pair<std::string, std::uint16_t>> added;
     std::vector<std::string> alreadyThere;
+    // Exercises added from a store with no "Prbls" beside it: how many, and that store.
+    std::vector<std::pair<std::size_t, std::string>> withoutStatement;
 };
 
 // Adds the exercises after the last record of `store`, each under a code no record
@@ -86,6 +91,13 @@ struct MergeSummary {
 // file. An exercise the store already holds (same title, constraints and objective)
 // is not added again. The store is written once; nothing in it is overwritten.
 StoreResult MergeExercises(ExerciseStore &store, const std::vector<ExerciseFile> &files, MergeSummary &summary);
+
+// A merge lists the statement files it is about to make in a journal beside the store
+// ("Quorvel.exc.quorvel-merge-<process id>") and removes it once the store is written.
+// The journal of a merge whose process has ended (killed between its statements and
+// its store) is undone: the statements it made for codes the store does not hold go,
+// then the journal. Returns how many statements went. Run before a merge and at start.
+int RecoverKilledMerges(const std::string &storePath);
 
 // The message of a merge: how many were added, under which codes, and what was there.
 std::string MergeSummaryText(const MergeSummary &summary);

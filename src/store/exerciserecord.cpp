@@ -73,6 +73,11 @@ ExerciseRecord DecodeExerciseRecord(const char *bytes)
     return record;
 }
 
+bool ExerciseRecordIntact(const char *bytes)
+{
+    return static_cast<unsigned char>(bytes[TitleOffset]) <= MaxTitleLength;
+}
+
 std::string BuildConstraintList(const ProblemState &state)
 {
     std::string list;

@@ -30,6 +30,10 @@ std::string EncodeExerciseRecord(const ExerciseRecord &record);
 // larger than its field (a damaged file) is taken as the field's capacity.
 ExerciseRecord DecodeExerciseRecord(const char *bytes);
 
+// Whether the record at `bytes` is whole as the program writes it: its title's length
+// byte within the title field (a larger one is a damaged record).
+bool ExerciseRecordIntact(const char *bytes);
+
 // The constraint list of a record for the constraints of `state`: every canonical
 // text followed by a comma, cut to MaxConstraintListLength characters.
 std::string BuildConstraintList(const ProblemState &state);

@@ -1,5 +1,6 @@
 #include "store/exercisestore.h"
 
+#include "files/filelock.h"
 #include "files/filereader.h"
 #include "files/filewriter.h"
 #include "format/numberformat.h"
@@ -108,7 +109,35 @@ bool StillOnScreen(const ExerciseStore &store, const std::string &bytes, std::si
     return n >= 1 && n <= WholeRecords(bytes) && SameExercise(RecordAt(bytes, n), store.onScreen);
 }
 
+// The refusal of a writer that found the store locked by another all along its wait.
+StoreResult StoreInUse(const ExerciseStore &store, const std::string &caption)
+{
+    return Failure(caption, FileProblemText(store.fileName, CoreTextUtf8(TextId::StoreInUse)));
+}
+
 } // namespace
+
+StoreResult AppendRecordsLocked(ExerciseStore &store, const std::vector<ExerciseRecord> &records)
+{
+    std::string bytes;
+    const StoreResult opened = LoadStore(store, bytes, CoreText(TextId::ExerciseNotSavedCaption));
+    if (!opened.ok)
+        return opened;
+    const std::size_t whole = WholeRecords(bytes);
+    if (whole + records.size() > MaxStoreRecords)
+        return Failure(CoreText(TextId::ExerciseNotSavedCaption),
+                       FileProblemText(store.fileName, CoreTextUtf8(TextId::StoreWouldOverflow)));
+    bytes.resize(whole * ExerciseRecordSize);
+    for (const ExerciseRecord &record : records)
+        bytes += EncodeExerciseRecord(record);
+    std::string reason;
+    if (!WriteWholeFile(store.fileName, bytes, false, reason))
+        return Failure(CoreText(TextId::ExerciseNotSavedCaption), FileProblemText(store.fileName, reason));
+    store.recordCount = CountForState(WholeRecords(bytes));
+    for (const ExerciseRecord &record : records)
+        store.highestCode = std::max(store.highestCode, record.code);
+    return Success();
+}
 
 StoreResult OpenStore(ExerciseStore &store)
 {
@@ -179,6 +208,10 @@ StoreResult WriteExercise(ExerciseStore &store, const ProblemState &state, const
     // A list cut at 255 characters would load back with its last constraints lost.
     if (!ConstraintListFits(state))
         return Failure(CoreText(TextId::ExerciseNotSavedCaption), CoreText(TextId::ConstraintsDoNotFitText));
+    // From reading the store to replacing it, no other writer.
+    const WriterLock lock(store.fileName);
+    if (!lock.Held())
+        return StoreInUse(store, CoreText(TextId::ExerciseNotSavedCaption));
     std::string bytes;
     const StoreResult opened = LoadStore(store, bytes, CoreText(TextId::ExerciseNotSavedCaption));
     if (!opened.ok)
@@ -232,6 +265,9 @@ StoreResult WriteExercise(ExerciseStore &store, const ProblemState &state, const
 
 StoreResult DeleteExercise(ExerciseStore &store, std::uint16_t n, std::vector<std::string> &titles)
 {
+    const WriterLock lock(store.fileName);
+    if (!lock.Held())
+        return StoreInUse(store, CoreText(TextId::ExerciseNotEliminatedCaption));
     std::string bytes;
     const StoreResult opened = LoadStore(store, bytes, CoreText(TextId::ExerciseNotEliminatedCaption));
     if (!opened.ok)
@@ -254,24 +290,10 @@ StoreResult DeleteExercise(ExerciseStore &store, std::uint16_t n, std::vector<st
 
 StoreResult AppendRecords(ExerciseStore &store, const std::vector<ExerciseRecord> &records)
 {
-    std::string bytes;
-    const StoreResult opened = LoadStore(store, bytes, CoreText(TextId::ExerciseNotSavedCaption));
-    if (!opened.ok)
-        return opened;
-    const std::size_t whole = WholeRecords(bytes);
-    if (whole + records.size() > MaxStoreRecords)
-        return Failure(CoreText(TextId::ExerciseNotSavedCaption),
-                       FileProblemText(store.fileName, CoreTextUtf8(TextId::StoreWouldOverflow)));
-    bytes.resize(whole * ExerciseRecordSize);
-    for (const ExerciseRecord &record : records)
-        bytes += EncodeExerciseRecord(record);
-    std::string reason;
-    if (!WriteWholeFile(store.fileName, bytes, false, reason))
-        return Failure(CoreText(TextId::ExerciseNotSavedCaption), FileProblemText(store.fileName, reason));
-    store.recordCount = CountForState(WholeRecords(bytes));
-    for (const ExerciseRecord &record : records)
-        store.highestCode = std::max(store.highestCode, record.code);
-    return Success();
+    const WriterLock lock(store.fileName);
+    if (!lock.Held())
+        return StoreInUse(store, CoreText(TextId::ExerciseNotSavedCaption));
+    return AppendRecordsLocked(store, records);
 }
 
 StoreResult ReadCodeText(const std::string &text, std::uint16_t &code)

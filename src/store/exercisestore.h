@@ -86,6 +86,14 @@ StoreResult DeleteExercise(ExerciseStore &store, std::uint16_t n, std::vector<st
 // the caller's.
 StoreResult AppendRecords(ExerciseStore &store, const std::vector<ExerciseRecord> &records);
 
+// The same for a writer that holds the store's lock (files/filelock.h) already.
+StoreResult AppendRecordsLocked(ExerciseStore &store, const std::vector<ExerciseRecord> &records);
+
+// Every writer of the store (WriteExercise, DeleteExercise, AppendRecords,
+// MergeExercises) holds its writer lock from reading the store to replacing it; a
+// writer that finds it held by another program along the whole wait changes nothing
+// and says "The exercise store is in use by another program".
+
 // The code typed for an exercise: a whole number from 0 to 65535; anything else
 // (empty, unreadable, out of range) is refused with the "Incorrect code" message.
 StoreResult ReadCodeText(const std::string &text, std::uint16_t &code);

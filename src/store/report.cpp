@@ -76,12 +76,12 @@ std::string BuildReportText(const std::string &title, const std::string &stateme
 }
 
 StoreResult WriteReport(const std::string &path, const std::string &title, const std::string &statementText,
-                        const ProblemState &state)
+                        const ProblemState &state, bool createFolder)
 {
     if (!ResultsBelongToProblem(state))
         return Failure(CoreText(TextId::ReportNotSavedCaption), CoreText(TextId::ProblemChangedText));
     std::string reason;
-    if (!WriteWholeFile(path, BuildReportText(title, statementText, state), true, reason))
+    if (!WriteWholeFile(path, BuildReportText(title, statementText, state), createFolder, reason))
         return Failure(CoreText(TextId::ReportNotSavedCaption), FileProblemText(path, reason));
     return Success(CoreText(TextId::ReportSavedCaption), std::string(10, ' ') + DisplayFileName(path) + std::string(12, ' '));
 }

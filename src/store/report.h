@@ -28,10 +28,12 @@ std::string BuildReportText(const std::string &title, const std::string &stateme
 // they are not to be found in the report by their text).
 std::vector<std::string> ReportOptimumLines(const ProblemState &state);
 
-// Writes the report to `path`, creating the folder "Prbls" when it is missing. The
+// Writes the report to `path`, creating its folder ("Prbls") when it is missing and
+// `createFolder` is set (the dialog's report beside the store; a path the user names
+// must have its folder already, as for every other output). The
 // message is "Exercise saved" with the file name, or why it was not written (also
 // when the constraints, A or B changed since the last Solve).
 StoreResult WriteReport(const std::string &path, const std::string &title, const std::string &statementText,
-                        const ProblemState &state);
+                        const ProblemState &state, bool createFolder = true);
 
 } // namespace quorvel

@@ -12,6 +12,8 @@ namespace quorvel {
 
 namespace {
 
+constexpr const char *Utf8ByteOrderMark = "\xEF\xBB\xBF";
+
 std::string FolderFileName(std::uint16_t code, const char *extension)
 {
     return std::string(StatementFolder) + static_cast<char>(std::filesystem::path::preferred_separator)
@@ -82,7 +84,7 @@ bool DecodeUtf8(const std::string &bytes, std::u32string &out)
 std::string StatementBytes(std::string bytes, std::size_t &lost)
 {
     lost = 0;
-    if (bytes.starts_with("\xEF\xBB\xBF"))
+    if (bytes.starts_with(Utf8ByteOrderMark))
         bytes.erase(0, 3);
     const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     std::u32string points;
@@ -122,6 +124,14 @@ StoreResult SaveStatement(const std::string &path, const std::string &statementT
 {
     std::string bytes;
     WriteStatementText(bytes, statementText);
+    // A text beginning with "ï»¿" would read back as a byte order mark and lose
+    // those three characters: such a text is written in UTF-8 after a byte order mark,
+    // which reads back as it was.
+    if (bytes.starts_with(Utf8ByteOrderMark)) {
+        const std::string utf8 = Windows1252ToUtf8(bytes);
+        if (Utf8ToWindows1252(utf8) == bytes)
+            bytes = Utf8ByteOrderMark + utf8;
+    }
     std::string reason;
     if (!WriteWholeFile(path, bytes, true, reason))
         return Failure(CoreText(TextId::StatementNotSavedCaption), FileProblemText(path, reason));
@@ -140,16 +150,21 @@ StoreResult LoadStatement(const std::string &path, std::string &statementText)
     case FileReadStatus::Read:
         break;
     }
-    // The statement field holds text up to a zero byte.
+    // A zero byte shows as "?" (the field ends its text at one), so that the whole
+    // statement is seen and the file is written again only when it is changed.
     std::size_t lost = 0;
-    bytes = WithCrLfLineEnds(StatementBytes(bytes.substr(0, bytes.find('\0')), lost));
+    const auto zeros = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\0'));
+    std::replace(bytes.begin(), bytes.end(), '\0', '?');
+    bytes = WithCrLfLineEnds(StatementBytes(bytes, lost));
+    lost += zeros;
     if (bytes.ends_with("\r\n"))
         bytes.resize(bytes.size() - 2);
     if (bytes.size() <= MaxStatementLength) {
         statementText = bytes;
         if (lost > 0) {
             return Success(CoreText(TextId::StatementCharactersCaption),
-                           FileProblemText(path, FillText(CoreTextUtf8(TextId::StatementCharactersText),
+                           FileProblemText(path, FillText(CoreTextUtf8(zeros > 0 ? TextId::StatementZeroBytesText
+                                                                                 : TextId::StatementCharactersText),
                                                           {IntToText(static_cast<std::int64_t>(lost))})));
         }
         return Success();

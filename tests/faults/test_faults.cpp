@@ -7,12 +7,15 @@
 #include "files/filewriter.h"
 #include "model/editing.h"
 #include "solver/optimum.h"
+#include "store/exercisefile.h"
 #include "store/exercisestore.h"
 #include "store/report.h"
 #include "store/statementfile.h"
 #include "tools/toolsfile.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -126,10 +129,49 @@ Save SaveNamed(const QString &name)
             }};
 }
 
+// The temporary files the writer left beside `file` (the writer's names alone: the
+// store's lock file stays by design).
 QStringList LeftOvers(const QString &folder, const QString &file)
 {
     const QFileInfo info(QDir(folder).filePath(file));
-    return info.dir().entryList({info.fileName() + ".*"}, QDir::Files | QDir::Hidden);
+    QStringList left;
+    for (const QString &name : info.dir().entryList({info.fileName() + ".*"}, QDir::Files | QDir::Hidden)) {
+        if (IsTemporaryName(name.toStdString()))
+            left << name;
+    }
+    return left;
+}
+
+// Every file under `folder` (but the store's lock file) with its bytes, and every
+// folder: what a failed merge must leave as it found.
+QMap<QString, QByteArray> Snapshot(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString name = QDir(folder).relativeFilePath(path);
+        if (name.endsWith(".lock"))
+            continue;
+        files.insert(name, it.fileInfo().isDir() ? QByteArray("<folder>") : QByteArray::fromStdString(ReadBytes(path)));
+    }
+    return files;
+}
+
+std::vector<ExerciseFile> ExercisesToMerge()
+{
+    std::vector<ExerciseFile> files;
+    for (int i = 1; i <= 3; ++i) {
+        ExerciseFile file;
+        file.title = "Merged " + std::to_string(i);
+        file.constraints = {"x>=0", "y>=0", "x+y<=" + std::to_string(10 + i)};
+        file.objective = {1, Real(i)};
+        if (i != 2)   // one without a statement
+            file.statement = "Statement " + std::to_string(i) + ".";
+        files.push_back(file);
+    }
+    return files;
 }
 
 } // namespace
@@ -143,6 +185,8 @@ private slots:
     void everyFailingOperation();
     void fullDisk_data();
     void fullDisk();
+    void mergeFailingAtEveryStep_data();
+    void mergeFailingAtEveryStep();
 };
 
 void TestFaults::everyFailingOperation_data()
@@ -229,6 +273,57 @@ void TestFaults::fullDisk()
     QVERIFY(!what.run(disk.path()));
     QCOMPARE(ReadBytes(file), oldBytes);
     QVERIFY(LeftOvers(disk.path(), what.file).isEmpty());
+}
+
+void TestFaults::mergeFailingAtEveryStep_data()
+{
+    QTest::addColumn<bool>("prblsThere");
+    QTest::newRow("beside a statement folder") << true;
+    QTest::newRow("no statement folder yet") << false;
+}
+
+void TestFaults::mergeFailingAtEveryStep()
+{
+    // A merge writes the statements first and the store last; with any one of its
+    // writer's operations failing, it says so and takes back what it wrote: the store
+    // and the statement folder are byte for byte as before, no temporary file stays.
+    QFETCH(bool, prblsThere);
+    const auto fixture = [prblsThere](const QString &folder) {
+        MakeFixture(folder);
+        if (!prblsThere)
+            QDir(QDir(folder).filePath("Prbls")).removeRecursively();
+    };
+    const auto merge = [](const QString &folder) {
+        ExerciseStore store;
+        store.fileName = QDir(folder).filePath(QStringLiteral("Quorvel.exc")).toStdString();
+        MergeSummary summary;
+        return MergeExercises(store, ExercisesToMerge(), summary);
+    };
+    QTemporaryDir clean;
+    fixture(clean.path());
+    const QMap<QString, QByteArray> before = Snapshot(clean.path());
+    InjectWriteFault(0, 0);
+    const StoreResult merged = merge(clean.path());
+    QVERIFY2(merged.ok, merged.text.c_str());
+    const int operations = WriteOperationCount();
+    QVERIFY(operations > 3);
+    const QMap<QString, QByteArray> after = Snapshot(clean.path());
+    QCOMPARE(after.value("Prbls/4.enu"), QByteArray("Statement 1.\r\n"));
+    QVERIFY(!after.contains("Prbls/5.enu"));
+    QCOMPARE(after.value("Prbls/6.enu"), QByteArray("Statement 3.\r\n"));
+
+    for (int n = 1; n <= operations; ++n) {
+        QTemporaryDir dir;
+        fixture(dir.path());
+        InjectWriteFault(n, ENOSPC);
+        const StoreResult failed = merge(dir.path());
+        InjectWriteFault(0, 0);
+        const QByteArray context = QStringLiteral("operation %1 of %2").arg(n).arg(operations).toUtf8();
+        QVERIFY2(!failed.ok, context.constData());
+        QVERIFY2(failed.text.find("No space left on device") != std::string::npos, failed.text.c_str());
+        const QMap<QString, QByteArray> now = Snapshot(dir.path());
+        QVERIFY2(now == before, qPrintable(context + ": " + QStringList(now.keys()).join(' ')));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestFaults)

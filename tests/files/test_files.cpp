@@ -78,8 +78,12 @@ private slots:
     void unwritableFileIsReportedAndKept();
     void fifoIsWrittenInto();
     void folderIsMadeWhenAsked();
+    void fifoWithoutReaderIsRefusedAtOnce();
+    void danglingLinkIsRefused();
+    void linkInSharedStickyFolder();
+    void standardOutputLinkOnAPipe();
     void readerTakesOnlyRegularFilesOfALimitedSize_data();
-    void leftoverCopiesOlderThanTheFileGo();
+    void backupsStayAndOnlyLeftoversOfEndedWritesGo();
     void readerTakesOnlyRegularFilesOfALimitedSize();
     void partReaderReadsOnlyWhatIsAsked_data();
     void partReaderReadsOnlyWhatIsAsked();
@@ -137,7 +141,7 @@ void TestFiles::writesEachKindOfPath_data()
     QTest::newRow("existing file") << "existing";
     QTest::newRow("link to a file") << "link";
     QTest::newRow("link to a link") << "link-chain";
-    QTest::newRow("link to a file not made yet") << "dangling";
+    QTest::newRow("link to a file that does not exist") << "dangling";
     QTest::newRow("character device") << "device";
     QTest::newRow("folder") << "folder";
 }
@@ -176,6 +180,13 @@ void TestFiles::writesEachKindOfPath()
         QVERIFY(S_ISDIR(StatOf(path).st_mode));
         return;
     }
+    if (kind == "dangling") {
+        // Not followed: the file would appear where the link's maker chose.
+        QVERIFY(!written);
+        QCOMPARE(reason, "it is a symbolic link to " + target + ", which does not exist");
+        QVERIFY(!QFileInfo::exists(QString::fromStdString(target)));
+        return;
+    }
     QVERIFY2(written, reason.c_str());
     if (kind == "device") {
         QCOMPARE(LastWriteMethod(), WriteMethod::Into);
@@ -183,7 +194,7 @@ void TestFiles::writesEachKindOfPath()
         return;
     }
     QCOMPARE(ReadBytes(path), std::string("new"));
-    if (kind.startsWith("link") || kind == "dangling") {
+    if (kind.startsWith("link")) {
         // The link stays a link; its target holds the new content.
         QVERIFY(S_ISLNK(StatOf(path).st_mode));
         QVERIFY(S_ISREG(StatOf(target).st_mode));
@@ -299,6 +310,110 @@ void TestFiles::folderIsMadeWhenAsked()
     QCOMPARE(ReadBytes(path), std::string("x"));
 }
 
+void TestFiles::fifoWithoutReaderIsRefusedAtOnce()
+{
+    // No program reads the FIFO: opening it without waiting fails at once, named as it
+    // was given, also through a link; nothing is put in its place.
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString() + "/report.prb";
+    const std::string link = dir.path().toStdString() + "/link.prb";
+    QCOMPARE(::mkfifo(path.c_str(), 0600), 0);
+    QCOMPARE(::symlink(path.c_str(), link.c_str()), 0);
+    for (const std::string &name : {path, link}) {
+        std::string reason;
+        QVERIFY(!WriteWholeFile(name, "nobody reads", false, reason));
+        QCOMPARE(reason, "No program is reading " + name);
+        QVERIFY(S_ISFIFO(StatOf(path).st_mode));
+    }
+}
+
+void TestFiles::danglingLinkIsRefused()
+{
+    // A link to a file that does not exist, in this folder or another: nothing is
+    // created at its target, and the link stays.
+    QTemporaryDir dir;
+    QTemporaryDir elsewhere;
+    const std::string folder = dir.path().toStdString();
+    const std::string missingHere = folder + "/missing.prb";
+    const std::string missingThere = elsewhere.path().toStdString() + "/planted.prb";
+    for (const std::string &target : {missingHere, missingThere}) {
+        const std::string link = folder + "/link.prb";
+        ::unlink(link.c_str());
+        QCOMPARE(::symlink(target.c_str(), link.c_str()), 0);
+        std::string reason;
+        QVERIFY(!WriteWholeFile(link, "x", false, reason));
+        QVERIFY(!WriteWholeFile(link, "x", true, reason));
+        QCOMPARE(reason, "it is a symbolic link to " + target + ", which does not exist");
+        QVERIFY(!QFile::exists(QString::fromStdString(target)));
+        QVERIFY(S_ISLNK(StatOf(link).st_mode));
+    }
+    // A missing folder is refused alike, unless the writer makes its own folder.
+    std::string reason;
+    QVERIFY(!WriteWholeFile(folder + "/a/b/c.prb", "x", false, reason));
+    QCOMPARE(reason, "the folder " + folder + "/a/b does not exist");
+    QVERIFY(!QFileInfo::exists(QString::fromStdString(folder + "/a")));
+}
+
+void TestFiles::linkInSharedStickyFolder()
+{
+    // A class folder anyone may write, with the sticky bit: another user's link there
+    // is not followed, the user's own or the folder owner's is.
+    if (::geteuid() != 0)
+        QSKIP("links of another user can be made only by root");
+    const passwd *nobody = ::getpwnam("nobody");
+    if (!nobody)
+        QSKIP("no user nobody");
+    QTemporaryDir dir;
+    const std::string shared = dir.path().toStdString() + "/class";
+    QCOMPARE(::mkdir(shared.c_str(), 0777), 0);
+    QCOMPARE(::chmod(shared.c_str(), 01777), 0);
+    const std::string target = dir.path().toStdString() + "/marks.txt";
+    Put(target, "marks");
+    const std::string link = shared + "/report.prb";
+    QCOMPARE(::symlink(target.c_str(), link.c_str()), 0);
+    QCOMPARE(::lchown(link.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    std::string reason;
+    QVERIFY(!WriteWholeFile(link, "overwritten", false, reason));
+    QVERIFY2(reason.find("belongs neither to you nor to the folder's owner") != std::string::npos, reason.c_str());
+    QCOMPARE(ReadBytes(target), std::string("marks"));
+    // The folder's owner's link (root's here) is followed.
+    QCOMPARE(::lchown(link.c_str(), 0, 0), 0);
+    QVERIFY2(WriteWholeFile(link, "written", false, reason), reason.c_str());
+    QCOMPARE(ReadBytes(target), std::string("written"));
+    // Without the sticky bit the rule does not apply.
+    QCOMPARE(::lchown(link.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    QCOMPARE(::chmod(shared.c_str(), 0777), 0);
+    QVERIFY2(WriteWholeFile(link, "again", false, reason), reason.c_str());
+    QCOMPARE(ReadBytes(target), std::string("again"));
+}
+
+void TestFiles::standardOutputLinkOnAPipe()
+{
+    // "/dev/stdout" of a process whose standard output is a pipe: the bytes go down the
+    // pipe, as the system opens the link, and no file is made.
+    int pipeEnds[2];
+    QCOMPARE(::pipe(pipeEnds), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(pipeEnds[1], STDOUT_FILENO);
+        ::close(pipeEnds[0]);
+        ::close(pipeEnds[1]);
+        std::string reason;
+        ::_exit(WriteWholeFile("/dev/stdout", "down the pipe", false, reason) ? 0 : 1);
+    }
+    ::close(pipeEnds[1]);
+    std::string got;
+    char buffer[64];
+    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        got.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipeEnds[0]);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QCOMPARE(got, std::string("down the pipe"));
+}
+
 void TestFiles::readerTakesOnlyRegularFilesOfALimitedSize_data()
 {
     QTest::addColumn<QString>("kind");
@@ -384,33 +499,64 @@ void TestFiles::partReaderReadsOnlyWhatIsAsked()
     QCOMPARE(size, std::size_t(10));
 }
 
-void TestFiles::leftoverCopiesOlderThanTheFileGo()
+void TestFiles::backupsStayAndOnlyLeftoversOfEndedWritesGo()
 {
     QTemporaryDir dir;
-    const std::string store = dir.path().toStdString() + "/Quorvel.exc";
+    const std::string folder = dir.path().toStdString();
+    const std::string store = folder + "/Quorvel.exc";
+    // A process that has ended: a child that exits at once and has been waited for.
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    QVERIFY(child > 0);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    const std::string dead = std::to_string(child);
+    const std::string alive = std::to_string(::getpid());
     const auto at = [](const std::string &path, time_t seconds) {
         const timespec times[2] = {{seconds, 0}, {seconds, 0}};
         QCOMPARE(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
     };
-    const std::string older = store + ".a1B2c3";
-    const std::string newer = store + ".Zz9yY8";
-    const std::string otherName = store + ".abcdefg";   // seven letters: not a copy's name
-    const std::string otherFile = dir.path().toStdString() + "/Tools.rel.a1B2c3";
-    for (const std::string &path : {older, newer, otherName, otherFile})
-        Put(path, "copy");
-    // Without the store nothing goes: a copy may be all there is.
-    QCOMPARE(RemoveLeftoverCopies(store), 0);
+    // The user's backups, however old, and names that only look like ours.
+    const std::vector<std::string> kept = {
+        store + ".backup", store + ".201912", store + ".notes1", store + ".a1B2c3",
+        store + ".quorvel-tmp-" + alive + "-a1B2c3",   // a write still running
+        store + ".quorvel-tmp-" + dead + "-a1B2c",    // five letters: not our name
+        store + ".quorvel-tmp-" + dead + "-a1B2c3d",
+        store + ".quorvel-tmp--a1B2c3",
+        folder + "/Tools.rel.quorvel-tmp-" + dead + "-a1B2c3",   // another file's
+    };
+    const std::string leftover = store + ".quorvel-tmp-" + dead + "-a1B2c3";
     Put(store, "store");
-    at(store, 2000000000);
-    at(older, 1999999000);
-    at(newer, 2000000500);
-    at(otherName, 1000000000);
-    at(otherFile, 1000000000);
+    for (const std::string &path : kept)
+        Put(path, "copy");
+    Put(leftover, "copy");
+    for (const std::string &path : kept)
+        at(path, 1000000000);
     QCOMPARE(RemoveLeftoverCopies(store), 1);
-    QVERIFY(!QFile::exists(QString::fromStdString(older)));
-    for (const std::string &path : {newer, otherName, otherFile, store})
+    QVERIFY(!QFile::exists(QString::fromStdString(leftover)));
+    for (const std::string &path : kept)
         QVERIFY2(QFile::exists(QString::fromStdString(path)), path.c_str());
     QCOMPARE(ReadBytes(store), std::string("store"));
+
+    // A statement folder: every leftover of an ended process goes, the store or not.
+    const std::string prbls = folder + "/Prbls";
+    QVERIFY(QDir().mkpath(QString::fromStdString(prbls)));
+    const std::string statement = prbls + "/12.enu.quorvel-tmp-" + dead + "-Zz9yY8";
+    const std::string running = prbls + "/13.enu.quorvel-tmp-" + alive + "-Zz9yY8";
+    const std::string old = prbls + "/12.enu.XXXXXX";
+    for (const std::string &path : {statement, running, old})
+        Put(path, "text");
+    QCOMPARE(RemoveLeftoverTemporaries(prbls), 1);
+    QVERIFY(!QFile::exists(QString::fromStdString(statement)));
+    QVERIFY(QFile::exists(QString::fromStdString(running)));
+    QVERIFY(QFile::exists(QString::fromStdString(old)));
+
+    // Names the writer gives are recognised as its own.
+    std::string reason;
+    QVERIFY(WriteWholeFile(store, "new", false, reason));
+    QVERIFY(IsTemporaryName("Quorvel.exc.quorvel-tmp-4711-a1B2c3"));
+    QVERIFY(!IsTemporaryName("Quorvel.exc.a1B2c3"));
 }
 
 QTEST_APPLESS_MAIN(TestFiles)

@@ -41,6 +41,10 @@
 #include <ranges>
 #include <vector>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace quorvel;
 
 namespace {
@@ -66,6 +70,13 @@ ProblemState Problem(const QStringList &constraints)
     state.constraintCount = 0;
     for (const QString &text : constraints)
         StoreConstraintText(state, text.toStdString(), 0);
+    return state;
+}
+
+// The problem with Z = x + y: an exercise file holds an objective (A and B not both 0).
+ProblemState WithObjective(ProblemState state)
+{
+    state.objective = {1, 1};
     return state;
 }
 
@@ -105,6 +116,7 @@ private slots:
 
     void startUpListsTheStore();
     void startUpWithTrailingBytes();
+    void startUpKeepsBackupsAndRemovesOnlyLeftovers();
     void pickingATitleLoadsIt();
     void newExerciseIsSavedWithoutAQuestion();
     void saveQuestion_data();
@@ -131,6 +143,7 @@ private slots:
     void saveOverARecordAnotherProgramMoved();
     void codeRules();
     void longStatementRoundTrip();
+    void statementLoadedCutIsNotWrittenBack_data();
     void statementLoadedCutIsNotWrittenBack();
     void charactersTheFilesCannotKeepAreRefused();
     void fiveDigitCodeIsVisible();
@@ -145,6 +158,7 @@ private slots:
     void findAtTenThousandTitles();
     void reportShownAndPrinted();
     void worksheetAndBookletFromTheDialog();
+    void writersOnAFifoReturnAtOnce();
     void documentThatCannotBeOpenedIsTold_data();
     void documentThatCannotBeOpenedIsTold();
 
@@ -291,6 +305,39 @@ void ShellStoreTest::startUpWithTrailingBytes()
     QCOMPARE(ComboTexts(), (QStringList{"Two", "Seven"}));
     QCOMPARE(Captions(), QStringList{IncompleteStoreCaption});
     QVERIFY(TextToQString(shown[0].text).contains("70"));
+}
+
+void ShellStoreTest::startUpKeepsBackupsAndRemovesOnlyLeftovers()
+{
+    // The user's copies of the store, older than it, stay; a temporary file of a write
+    // whose process has ended goes, beside the store and in Prbls.
+    SeedThree();
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    const QString ended = QString::number(child);
+    const QStringList backups{"Quorvel.exc.backup", "Quorvel.exc.201912", "Quorvel.exc.notes1"};
+    for (const QString &name : backups)
+        WriteFile(name, "a user's copy");
+    QVERIFY(QDir().mkpath("Prbls"));
+    const QStringList leftovers{"Quorvel.exc.quorvel-tmp-" + ended + "-a1B2c3",
+                                "Prbls/4.enu.quorvel-tmp-" + ended + "-Zz9yY8"};
+    for (const QString &name : leftovers)
+        WriteFile(name, "left by a killed write");
+    const QDateTime old = QDateTime::currentDateTime().addYears(-1);
+    for (const QString &name : backups + leftovers) {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    StartDialog();
+    QCOMPARE(ComboTexts(), (QStringList{"Two", "Seven", "Five"}));
+    for (const QString &name : backups)
+        QCOMPARE(FileBytes(name), QByteArray("a user's copy"));
+    for (const QString &name : leftovers)
+        QVERIFY2(!QFile::exists(name), qPrintable(name));
 }
 
 void ShellStoreTest::pickingATitleLoadsIt()
@@ -908,14 +955,26 @@ void ShellStoreTest::longStatementRoundTrip()
     QCOMPARE(Item<QPlainTextEdit>(ControlId::StatementEdit)->toPlainText(), text);
 }
 
+void ShellStoreTest::statementLoadedCutIsNotWrittenBack_data()
+{
+    QTest::addColumn<QByteArray>("whole");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("longer than the field") << QByteArray(32767, 'x') + QByteArray(1000, 'y') << StatementCutCaption;
+    // A zero byte shows as "?", and the text after it is not lost on disk.
+    QTest::newRow("a zero byte") << QByteArray("before\0after\r\n", 14) << StatementCharactersCaption;
+}
+
 void ShellStoreTest::statementLoadedCutIsNotWrittenBack()
 {
+    QFETCH(QByteArray, whole);
+    QFETCH(QString, caption);
     SeedThree();
-    const QByteArray whole = QByteArray(32767, 'x') + QByteArray(1000, 'y');
     WriteFile(QString::fromStdString(StatementFileName(7)), whole);
     StartDialog();
     PickTitle(2);
-    QCOMPARE(Captions(), QStringList{StatementCutCaption});
+    QCOMPARE(Captions(), QStringList{caption});
+    if (whole.contains('\0'))
+        QCOMPARE(Item<QPlainTextEdit>(ControlId::StatementEdit)->toPlainText(), QString("before?after"));
 
     // Only "Statement" ticked: the cut text does not go over the whole file.
     shown.clear();
@@ -979,13 +1038,16 @@ void ShellStoreTest::controlCharactersInTitlesShowAsBlanks()
 void ShellStoreTest::startUpRemovesACopyLeftByAKilledSave()
 {
     SeedThree();
-    WriteFile("Quorvel.exc.k1LL3d", FileBytes("Quorvel.exc").left(315));
-    QFile copy("Quorvel.exc.k1LL3d");
-    QVERIFY(copy.open(QIODevice::ReadWrite));
-    QVERIFY(copy.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
-    copy.close();
+    // The temporary file of a save whose process has ended (a child that exited).
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    const QString name = "Quorvel.exc.quorvel-tmp-" + QString::number(child) + "-k1LL3d";
+    WriteFile(name, FileBytes("Quorvel.exc").left(315));
     StartDialog();
-    QVERIFY(!QFile::exists("Quorvel.exc.k1LL3d"));
+    QVERIFY(!QFile::exists(name));
     QCOMPARE(ComboTexts(), (QStringList{"Two", "Seven", "Five"}));
 }
 
@@ -1042,7 +1104,7 @@ void ShellStoreTest::mergeFilesAllOrNothing()
     SeedThree();
     StartDialog();
     WriteFile("a.quorvel", QByteArray::fromStdString(ExerciseFileText(
-                               ExerciseFileOf(Problem({"x>=0", "y>=0", "x<=9"}), "Nine", 2, "Nine's text"))));
+                               ExerciseFileOf(WithObjective(Problem({"x>=0", "y>=0", "x<=9"})), "Nine", 2, "Nine's text"))));
     WriteFile("bad.quorvel", "not an exercise");
     const QByteArray before = FileBytes("Quorvel.exc");
     AnswerFiles({"a.quorvel", "bad.quorvel"});
@@ -1066,7 +1128,7 @@ void ShellStoreTest::mergeAFolder()
     QDir().mkpath("class");
     for (const auto &[name, title] : {std::pair{"class/1.quorvel", "One"}, std::pair{"class/2.quorvel", "Two"}})
         WriteFile(name, QByteArray::fromStdString(
-                            ExerciseFileText(ExerciseFileOf(Problem({"x>=0", "y>=0", "x+y<=3"}), title, 1, ""))));
+                            ExerciseFileText(ExerciseFileOf(WithObjective(Problem({"x>=0", "y>=0", "x+y<=3"})), title, 1, ""))));
     WriteFile("class/notes.txt", "not read");
     FileQuestion asked;
     AnswerFiles({"class"}, &asked);
@@ -1194,6 +1256,39 @@ void ShellStoreTest::worksheetAndBookletFromTheDialog()
     AnswerFiles({"never.pdf"});
     HandleCommand(*program, CommandId::ExportBooklet, NotifyCode::Clicked);
     QVERIFY(!QFile::exists("never.pdf"));
+}
+
+void ShellStoreTest::writersOnAFifoReturnAtOnce()
+{
+    // FIFOs that no program reads in place of the files the dialog writes: each writer
+    // says so at once, and the dialog goes on.
+    SeedThree();
+    StartDialog();
+    PickTitle(2);   // Seven, code 7
+    for (const char *name : {"seven.quorvel", "seven.pdf", "Prbls/7.prb"})
+        QCOMPARE(::mkfifo(name, 0600), 0);
+    const auto toldNoReader = [this](const QString &path) {
+        return std::any_of(shown.begin(), shown.end(), [&](const MessageRequest &request) {
+            return TextToQString(request.text).contains("No program is reading " + path);
+        });
+    };
+    AnswerFiles({"seven.quorvel"});
+    HandleCommand(*program, CommandId::ExportExercise, NotifyCode::Clicked);
+    QVERIFY(Captions().contains(ExerciseNotExportedCaption));
+    QVERIFY(toldNoReader("seven.quorvel"));
+
+    shown.clear();
+    answer = AnswerNo;   // without the answer key
+    AnswerFiles({"seven.pdf"});
+    HandleCommand(*program, CommandId::ExportWorksheet, NotifyCode::Clicked);
+    QVERIFY(toldNoReader("seven.pdf"));
+
+    shown.clear();
+    answer = AnswerOk;
+    HandleCommand(*program, CommandId::Solve, NotifyCode::Clicked);
+    HandleCommand(*program, CommandId::SaveReport, NotifyCode::Clicked);
+    QVERIFY2(toldNoReader(QString::fromStdString(ReportFileName(7))), qPrintable(Captions().join(", ")));
+    QCOMPARE(ComboTexts(), (QStringList{"Two", "Seven", "Five"}));
 }
 
 void ShellStoreTest::titleListShowsTwentyAndScrolls()

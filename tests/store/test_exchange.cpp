@@ -10,8 +10,15 @@
 #include "store/statementfile.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cmath>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace quorvel;
 using quorvel::testing::ReadBytes;
@@ -57,6 +64,10 @@ private slots:
     void refusedFiles();
     void mergeOverwritesNothing();
     void mergeASecondStore();
+    void badStoreAddsNothing_data();
+    void badStoreAddsNothing();
+    void freeCodeSearchEnds();
+    void killedMergeIsUndone();
     void messagesInTheProgramsLanguage_data();
     void messagesInTheProgramsLanguage();
 };
@@ -132,6 +143,13 @@ void TestExchange::refusedFiles_data()
     QTest::newRow("code out of range") << with("\"code\": 3", "\"code\": 70000") << "code";
     QTest::newRow("statement too long")
         << with("\"S\"", QByteArray("\"" + QByteArray(32768, 's') + "\"").constData()) << "statement is longer";
+    // What the dialog could not make: control characters in a title, a zero byte in a
+    // statement, Z = 0x + 0y.
+    QTest::newRow("title with ESC and BEL") << with("\"T\"", "\"\\u001b]0;x\\u0007\"") << "control characters";
+    QTest::newRow("title with NUL") << with("\"T\"", "\"T\\u0000\"") << "control characters";
+    QTest::newRow("statement with NUL") << with("\"S\"", "\"S\\u0000T\"") << "statement holds characters";
+    QTest::newRow("A and B both 0") << with("\"A\": 1", "\"A\": 0").replace("\"B\": 2", "\"B\": 0")
+                                    << "A and B are both 0";
 }
 
 void TestExchange::refusedFiles()
@@ -214,10 +232,136 @@ void TestExchange::mergeASecondStore()
     QVERIFY(LoadStatement(FileBesides(store.fileName, StatementFileName(4)), statement).ok);
     QCOMPARE(statement, files.front().statement);
 
+    // A store with no statement folder beside it: its exercises come without a
+    // statement, and the message says so.
+    QTemporaryDir bare;
+    const QString copied = bare.filePath("copy.exc");
+    WriteBytes(copied, ReadBytes(CollectionStore()).substr(0, 2 * ExerciseRecordSize));
+    QVERIFY(ReadStoreExercises(copied.toStdString(), files).ok);
+    ExerciseStore fresh;
+    fresh.fileName = bare.filePath("Quorvel.exc").toStdString();
+    const StoreResult merged = MergeExercises(fresh, files, summary);
+    QVERIFY(merged.ok);
+    QVERIFY2(merged.text.find("2 exercises added without a statement: no Prbls beside " + copied.toStdString())
+                 != std::string::npos,
+             merged.text.c_str());
+    QVERIFY(!QFileInfo::exists(bare.filePath("Prbls")));
+
     // A store that is not there is refused with its name.
     const StoreResult missing = ReadStoreExercises(dir.filePath("none.exc").toStdString(), files);
     QVERIFY(!missing.ok);
     QVERIFY(missing.text.find("none.exc") != std::string::npos);
+}
+
+void TestExchange::badStoreAddsNothing_data()
+{
+    QTest::addColumn<QByteArray>("bytes");    // the store to merge
+    QTest::addColumn<QString>("reason");      // a part of the reason
+    // A good record first, so that nothing before a fault is taken either.
+    const auto record = [](const std::string &title, const std::string &list, Real a, Real b) {
+        ExerciseRecord r;
+        r.code = 5;
+        r.title = title;
+        r.constraintList = list;
+        r.objective = {a, b};
+        return QByteArray::fromStdString(EncodeExerciseRecord(r));
+    };
+    const QByteArray good = record("Good", "x>=0,y>=0,x+y<=4,", 1, 2);
+    QTest::newRow("cut short") << good + record("Cut", "x>=0,", 1, 1).left(100) << "holds 415 bytes, not a whole number";
+    QTest::newRow("junk") << QByteArray(100, 'j') << "holds 100 bytes, not a whole number";
+    QTest::newRow("a letter for a number")
+        << good + record("Letter", "x>=0,y>=0,2x+y<=Q,", 1, 1) << "exercise 2 \"Letter\" is refused: its constraint 3 \"2x+y<=Q\"";
+    QTest::newRow("a number out of range") << good + record("Huge", "x>=0,x+y<=1E300,", 1, 1) << "constraint 2 \"x+y<=1E300\"";
+    QTest::newRow("NaN objective") << good + record("NaN", "x>=0,", std::nan(""), 1) << "its A is not a number";
+    QTest::newRow("both A and B 0") << good + record("Zero", "x>=0,", 0, 0) << "its A and B are both 0";
+    QTest::newRow("empty title") << good + record("", "x>=0,", 1, 1) << "its title must have 1 to 40 characters";
+    QTest::newRow("title with ESC") << good + record("T\x1b]0;owned\x07", "x>=0,", 1, 1) << "control characters";
+    QByteArray damaged = record("Damaged", "x>=0,", 1, 1);
+    damaged[274] = char(200);
+    QTest::newRow("damaged record") << good + damaged << "exercise 2 \"\" is refused: the record is damaged";
+}
+
+void TestExchange::badStoreAddsNothing()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString other = dir.filePath("other.exc");
+    WriteBytes(other, bytes.toStdString());
+    ExerciseStore store;
+    store.fileName = dir.filePath("Quorvel.exc").toStdString();
+    MakeStore(store);
+    const std::string before = ReadBytes(dir.filePath("Quorvel.exc"));
+    std::vector<ExerciseFile> files;
+    const StoreResult read = ReadExerciseSources({other.toStdString()}, files);
+    QVERIFY(!read.ok);
+    QVERIFY(files.empty());
+    // The message names the file and says why.
+    QVERIFY2(read.text.find(other.toStdString()) != std::string::npos, read.text.c_str());
+    QVERIFY2(read.text.find(reason.toStdString()) != std::string::npos, read.text.c_str());
+    QCOMPARE(ReadBytes(dir.filePath("Quorvel.exc")), before);
+}
+
+void TestExchange::freeCodeSearchEnds()
+{
+    // Every code but 0 and 65535 is held by a record, 65535 by a statement file and 0
+    // by a report file: the merge says no code is free, and adds nothing.
+    QTemporaryDir dir;
+    ExerciseStore store;
+    store.fileName = dir.filePath("Quorvel.exc").toStdString();
+    std::vector<ExerciseRecord> records;
+    for (std::uint32_t code = 1; code <= 65534; ++code)
+        records.push_back(RecordOf(Exercise("R", std::uint16_t(code), {"x>=0"}, 1, 1)));
+    QVERIFY(AppendRecords(store, records).ok);
+    QVERIFY(QDir(dir.path()).mkpath("Prbls"));
+    WriteBytes(dir.filePath("Prbls/65535.enu"), "held\r\n");
+    WriteBytes(dir.filePath("Prbls/0.prb"), "held\r\n");
+    const std::string before = ReadBytes(dir.filePath("Quorvel.exc"));
+    MergeSummary summary;
+    const StoreResult merged = MergeExercises(store, {Exercise("New", 1, {"x>=0", "y>=0"}, 1, 1)}, summary);
+    QVERIFY(!merged.ok);
+    QVERIFY2(merged.text.find("no code from 0 to 65535 is free") != std::string::npos, merged.text.c_str());
+    QVERIFY(ReadBytes(dir.filePath("Quorvel.exc")) == before);
+    // With the report gone, 0 is free, and taken last of all.
+    QVERIFY(QFile::remove(dir.filePath("Prbls/0.prb")));
+    QVERIFY(MergeExercises(store, {Exercise("New", 1, {"x>=0", "y>=0"}, 1, 1)}, summary).ok);
+    QCOMPARE(summary.added.front().second, std::uint16_t(0));
+}
+
+void TestExchange::killedMergeIsUndone()
+{
+    // A merge killed after its statements and before its store left its journal: the
+    // statements of codes the store does not hold go, those it holds (the store was
+    // written) stay, and so does everything of a merge still running.
+    QTemporaryDir dir;
+    ExerciseStore store;
+    store.fileName = dir.filePath("Quorvel.exc").toStdString();
+    MakeStore(store);   // codes 1, 2, 3
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(QDir(dir.path()).mkpath("Prbls"));
+    for (const char *name : {"Prbls/3.enu", "Prbls/8.enu", "Prbls/9.enu", "Prbls/12.enu"})
+        WriteBytes(dir.filePath(name), "text\r\n");
+    const QString ended = dir.filePath("Quorvel.exc.quorvel-merge-" + QString::number(child));
+    const QString running = dir.filePath("Quorvel.exc.quorvel-merge-" + QString::number(::getpid()));
+    WriteBytes(ended, "3\n8\n9\n");
+    WriteBytes(running, "12\n");
+    QCOMPARE(RecoverKilledMerges(store.fileName), 2);
+    QVERIFY(QFile::exists(dir.filePath("Prbls/3.enu")));
+    QVERIFY(!QFile::exists(dir.filePath("Prbls/8.enu")));
+    QVERIFY(!QFile::exists(dir.filePath("Prbls/9.enu")));
+    QVERIFY(!QFile::exists(ended));
+    QVERIFY(QFile::exists(dir.filePath("Prbls/12.enu")));
+    QVERIFY(QFile::exists(running));
+    QVERIFY(QFile::remove(running));
+
+    // A merge leaves no journal behind.
+    MergeSummary summary;
+    QVERIFY(MergeExercises(store, {Exercise("New", 1, {"x>=0", "y>=0"}, 1, 1, "Its text")}, summary).ok);
+    QCOMPARE(QDir(dir.path()).entryList({"*.quorvel-merge-*"}, QDir::Files), QStringList());
 }
 
 // A refused file and a merge are told in the program's language, in Windows-1252 like

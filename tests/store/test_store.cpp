@@ -2,6 +2,7 @@
 // saving and deleting records, and what the user is told when a file fails.
 
 #include "../common/testfiles.h"
+#include "files/filelock.h"
 #include "language/language.h"
 #include "model/editing.h"
 #include "model/expressionformat.h"
@@ -83,6 +84,7 @@ private slots:
     void codesMeanOneExercise();
     void unreadableStoreIsReported();
     void storeThatCannotBeReplacedStaysWhole();
+    void storeInUseByAnotherWriterIsLeftAlone();
     void applyExercise_data();
     void applyExercise();
     void constraintListThatDoesNotFitIsRefused();
@@ -98,6 +100,7 @@ private slots:
     void statementLoad_data();
     void statementLoad();
     void statementUnchangedByLoadAndSave();
+    void statementLikeAByteOrderMarkIsKept();
     void unwritableFilesAreReported();
     void reportLayout_data();
     void reportLayout();
@@ -495,6 +498,44 @@ void TestStore::storeThatCannotBeReplacedStaysWhole()
     QVERIFY(created.text.find(nowhere.fileName) != std::string::npos);
 }
 
+void TestStore::storeInUseByAnotherWriterIsLeftAlone()
+{
+    // Another writer holds the store's lock (a lock of another open file counts as
+    // another program's, even in this process): saves, deletes and appends wait, then
+    // change nothing and say why. Readers do not wait.
+    QTemporaryDir dir;
+    ExerciseStore store;
+    store.fileName = dir.filePath("Quorvel.exc").toStdString();
+    ProblemState state = NewProblemState();
+    std::uint16_t n = 0;
+    QVERIFY(WriteExercise(store, state, "First", n).ok);
+    const std::string before = ReadBytes(QString::fromStdString(store.fileName));
+    const int wait = WriterLockWaitMilliseconds();
+    SetWriterLockWaitMilliseconds(0);
+    {
+        const WriterLock other(store.fileName);
+        QVERIFY(other.Held());
+        std::uint16_t added = 0;
+        StoreResult result = WriteExercise(store, state, "Second", added);
+        QVERIFY(!result.ok);
+        QCOMPARE(result.caption, std::string("Exercise not saved"));
+        QVERIFY2(result.text.ends_with("\r\nThe exercise store is in use by another program"), result.text.c_str());
+        std::vector<std::string> titles;
+        result = DeleteExercise(store, 1, titles);
+        QVERIFY(!result.ok);
+        QVERIFY(result.text.ends_with("The exercise store is in use by another program"));
+        QVERIFY(!AppendRecords(store, {store.onScreen}).ok);
+        QCOMPARE(ReadBytes(QString::fromStdString(store.fileName)), before);
+        QVERIFY(FillTitleList(store, titles).ok);
+        QCOMPARE(titles, std::vector<std::string>{"First"});
+        QVERIFY(ReadExercise(store, 1).ok);
+    }
+    SetWriterLockWaitMilliseconds(wait);
+    std::uint16_t added = 0;
+    QVERIFY(WriteExercise(store, state, "Second", added).ok);
+    QCOMPARE(added, std::uint16_t(2));
+}
+
 void TestStore::applyExercise_data()
 {
     QTest::addColumn<QString>("list");
@@ -723,31 +764,33 @@ void TestStore::statementLoad_data()
 {
     QTest::addColumn<QByteArray>("fileBytes");
     QTest::addColumn<QByteArray>("statement");
-    QTest::addColumn<bool>("cutMessage");
+    QTest::addColumn<QByteArray>("caption");   // loaded in part when there is one
 
-    QTest::newRow("final line end dropped") << QByteArray("a\r\nb\r\n") << QByteArray("a\r\nb") << false;
-    QTest::newRow("no final line end") << QByteArray("a\r\nb") << QByteArray("a\r\nb") << false;
-    QTest::newRow("LF line ends become CR LF") << QByteArray("a\nb\n") << QByteArray("a\r\nb") << false;
-    QTest::newRow("empty file") << QByteArray() << QByteArray() << false;
-    QTest::newRow("text ends at a zero byte") << QByteArray("ab\0cd", 5) << QByteArray("ab") << false;
-    QTest::newRow("32,767 characters as saved") << QByteArray(32767, 'x') + "\r\n" << QByteArray(32767, 'x') << false;
-    QTest::newRow("longer statement cut with a message") << QByteArray(40000, 'x') << QByteArray(32767, 'x') << true;
+    QTest::newRow("final line end dropped") << QByteArray("a\r\nb\r\n") << QByteArray("a\r\nb") << QByteArray();
+    QTest::newRow("no final line end") << QByteArray("a\r\nb") << QByteArray("a\r\nb") << QByteArray();
+    QTest::newRow("LF line ends become CR LF") << QByteArray("a\nb\n") << QByteArray("a\r\nb") << QByteArray();
+    QTest::newRow("empty file") << QByteArray() << QByteArray() << QByteArray();
+    // A zero byte shows, and the text after it is kept: a save writes it all back.
+    QTest::newRow("zero byte shows as ?") << QByteArray("ab\0cd\0", 6) << QByteArray("ab?cd?")
+                                          << QByteArray(StatementCharactersCaption);
+    QTest::newRow("32,767 characters as saved") << QByteArray(32767, 'x') + "\r\n" << QByteArray(32767, 'x') << QByteArray();
+    QTest::newRow("longer statement cut with a message") << QByteArray(40000, 'x') << QByteArray(32767, 'x') << QByteArray(StatementCutCaption);
     QTest::newRow("cut never splits a line end")
-        << QByteArray(32766, 'x') + "\r\n" + QByteArray(10, 'y') << QByteArray(32766, 'x') << true;
+        << QByteArray(32766, 'x') + "\r\n" + QByteArray(10, 'y') << QByteArray(32766, 'x') << QByteArray(StatementCutCaption);
     // An editor of this system writes UTF-8: "Énoncé" is read as such, not as "Ã‰noncÃ©".
-    QTest::newRow("UTF-8 read as UTF-8") << QByteArray("\xC3\x89" "nonc\xC3\xA9\n") << QByteArray("\xC9" "nonc\xE9") << false;
-    QTest::newRow("UTF-8 byte order mark dropped") << QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9") << QByteArray("caf\xE9") << false;
-    QTest::newRow("UTF-8 euro sign is byte 0x80") << QByteArray("5 \xE2\x82\xAC") << QByteArray("5 \x80") << false;
+    QTest::newRow("UTF-8 read as UTF-8") << QByteArray("\xC3\x89" "nonc\xC3\xA9\n") << QByteArray("\xC9" "nonc\xE9") << QByteArray();
+    QTest::newRow("UTF-8 byte order mark dropped") << QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9") << QByteArray("caf\xE9") << QByteArray();
+    QTest::newRow("UTF-8 euro sign is byte 0x80") << QByteArray("5 \xE2\x82\xAC") << QByteArray("5 \x80") << QByteArray();
     // Not valid UTF-8 ("\xE9" alone): the file is Windows-1252, as the program writes it.
-    QTest::newRow("Windows-1252 stays") << QByteArray("\xC9" "nonc\xE9") << QByteArray("\xC9" "nonc\xE9") << false;
-    QTest::newRow("overlong UTF-8 is not UTF-8") << QByteArray("\xC0\xAF") << QByteArray("\xC0\xAF") << false;
+    QTest::newRow("Windows-1252 stays") << QByteArray("\xC9" "nonc\xE9") << QByteArray("\xC9" "nonc\xE9") << QByteArray();
+    QTest::newRow("overlong UTF-8 is not UTF-8") << QByteArray("\xC0\xAF") << QByteArray("\xC0\xAF") << QByteArray();
 }
 
 void TestStore::statementLoad()
 {
     QFETCH(QByteArray, fileBytes);
     QFETCH(QByteArray, statement);
-    QFETCH(bool, cutMessage);
+    QFETCH(QByteArray, caption);
 
     QTemporaryDir dir;
     WriteBytes(dir.filePath("3.enu"), fileBytes.toStdString());
@@ -755,8 +798,8 @@ void TestStore::statementLoad()
     const StoreResult result = LoadStatement(Std(dir.filePath("3.enu")), loaded);
     QVERIFY(result.ok);
     QCOMPARE(loaded, statement.toStdString());
-    QCOMPARE(result.caption, std::string(cutMessage ? StatementCutCaption : ""));
-    QCOMPARE(StatementLoadedInPart(result), cutMessage);
+    QCOMPARE(result.caption, caption.toStdString());
+    QCOMPARE(StatementLoadedInPart(result), !caption.isEmpty());
 
     std::string untouched = "previous";
     const StoreResult absent = LoadStatement(Std(dir.filePath("4.enu")), untouched);
@@ -776,6 +819,33 @@ void TestStore::statementUnchangedByLoadAndSave()
         QVERIFY(LoadStatement(path, statement).ok);
         QVERIFY(SaveStatement(path, statement).ok);
         QCOMPARE(ReadBytes(QString::fromStdString(path)), first);
+    }
+}
+
+void TestStore::statementLikeAByteOrderMarkIsKept()
+{
+    // A statement beginning with the characters of a byte order mark read as
+    // Windows-1252 ("\xEF\xBB\xBF" = "ï»¿"), typed or from a UTF-8 file that has them
+    // after its own mark, keeps them through every save and load.
+    QTemporaryDir dir;
+    const std::string path = Std(dir.filePath("Prbls/6.enu"));
+    const std::string typed = "\xEF\xBB\xBF" "Caf\xE9";
+    QVERIFY(SaveStatement(path, typed).ok);
+    std::string statement;
+    QVERIFY(LoadStatement(path, statement).ok);
+    QCOMPARE(statement, typed);
+    const std::string first = ReadBytes(QString::fromStdString(path));
+    QVERIFY(SaveStatement(path, statement).ok);
+    QCOMPARE(ReadBytes(QString::fromStdString(path)), first);
+
+    WriteBytes(QString::fromStdString(path), "\xEF\xBB\xBF\xC3\xAF\xC2\xBB\xC2\xBFHi\r\n");
+    QVERIFY(LoadStatement(path, statement).ok);
+    QCOMPARE(statement, std::string("\xEF\xBB\xBFHi"));
+    for (int round = 0; round < 2; ++round) {
+        QVERIFY(SaveStatement(path, statement).ok);
+        std::string again;
+        QVERIFY(LoadStatement(path, again).ok);
+        QCOMPARE(again, std::string("\xEF\xBB\xBFHi"));
     }
 }
 

@@ -2,11 +2,16 @@
 // program: every exercise is solved as the dialog solves it after picking its title.
 
 #include "model/editing.h"
+#include "store/exercisefile.h"
 #include "store/exercisestore.h"
+#include "store/statementfile.h"
 
 #include <QtTest>
 
+#include <set>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace quorvel;
 
@@ -62,6 +67,10 @@ private slots:
     void trailingBytesAreReported();
     void controlCharactersInTitlesAreEscaped();
     void exportAndImport();
+    void twoMergingProcessesLoseNothing();
+    void everyWriterOnAFifoReturnsAtOnce_data();
+    void everyWriterOnAFifoReturnsAtOnce();
+    void outputPathsOpenSafely();
     void worksheetAndBooklet();
     void failures_data();
     void failures();
@@ -302,6 +311,115 @@ void TestStoreCli::exportAndImport()
     // --export and --import go alone.
     QCOMPARE(Solve({"--store", store, "--export", "1", file, "--list"}).exitCode, 64);
     QCOMPARE(Solve({"--export", "1", file}).exitCode, 64);
+}
+
+void TestStoreCli::twoMergingProcessesLoseNothing()
+{
+    // Two programs merge into one store at the same moment, round after round: each
+    // waits for the other's write, so every exercise is there once, under a code of its
+    // own, with its statement.
+    QTemporaryDir dir;
+    const QString store = dir.filePath("Quorvel.exc");
+    constexpr int rounds = 25;
+    const auto exerciseFile = [&dir](const QString &name, int i) {
+        ExerciseFile file;
+        file.title = name.toStdString() + " " + std::to_string(i);
+        file.statement = "Statement of " + file.title;
+        file.constraints = {"x>=0", "y>=0", "x+y<=" + std::to_string(i + 1)};
+        file.objective.coefA = 1;
+        file.objective.coefB = 2;
+        const QString path = dir.filePath(name + QString::number(i) + ".quorvel");
+        WriteAll(path, QByteArray::fromStdString(ExerciseFileText(file)));
+        return path;
+    };
+    for (int i = 1; i <= rounds; ++i) {
+        const QString a = exerciseFile("A", i);
+        const QString b = exerciseFile("B", i);
+        QProcess first;
+        QProcess second;
+        first.start(QStringLiteral(QUORVEL_SOLVE), {"--store", store, "--import", a});
+        second.start(QStringLiteral(QUORVEL_SOLVE), {"--store", store, "--import", b});
+        for (QProcess *process : {&first, &second}) {
+            if (!process->waitForFinished(60000)) {
+                process->kill();
+                process->waitForFinished(5000);
+                QFAIL("a merge did not finish");
+            }
+            QCOMPARE(process->exitCode(), 0);
+            QVERIFY(process->readAllStandardOutput().startsWith("1 exercise added:"));
+        }
+    }
+    ExerciseStore merged;
+    merged.fileName = store.toStdString();
+    std::vector<ExerciseRecord> records;
+    QVERIFY(ListRecords(merged, records).ok);
+    QCOMPARE(records.size(), std::size_t(2 * rounds));
+    std::set<std::uint16_t> codes;
+    std::set<std::string> titles;
+    for (const ExerciseRecord &record : records) {
+        codes.insert(record.code);
+        titles.insert(record.title);
+        QCOMPARE(ReadAll(dir.filePath(QString::fromStdString(StatementFileName(record.code)))),
+                 QByteArray::fromStdString("Statement of " + record.title + "\r\n"));
+    }
+    QCOMPARE(codes.size(), records.size());
+    QCOMPARE(titles.size(), records.size());
+}
+
+void TestStoreCli::everyWriterOnAFifoReturnsAtOnce_data()
+{
+    QTest::addColumn<QStringList>("arguments");   // "FIFO" stands for the path
+    QTest::newRow("report") << QStringList{"--record", "1", "--report", "FIFO"};
+    QTest::newRow("plot") << QStringList{"--record", "1", "--plot", "FIFO.svg"};
+    QTest::newRow("worksheet") << QStringList{"--record", "1", "--worksheet", "FIFO.pdf"};
+    QTest::newRow("booklet") << QStringList{"--booklet", "FIFO.pdf"};
+    QTest::newRow("export") << QStringList{"--export", "1", "FIFO.quorvel"};
+}
+
+void TestStoreCli::everyWriterOnAFifoReturnsAtOnce()
+{
+    // No program reads the FIFO: the writer does not wait for one, it says so.
+    QFETCH(QStringList, arguments);
+    QTemporaryDir dir;
+    QStringList full{"--store", CollectionStore()};
+    QString fifo;
+    for (const QString &argument : arguments) {
+        if (argument.startsWith("FIFO")) {
+            fifo = dir.filePath(argument);
+            QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+            full << fifo;
+        } else {
+            full << argument;
+        }
+    }
+    const Run run = Solve(full);
+    QVERIFY(run.exitCode != 0);
+    QVERIFY2(run.err.contains("No program is reading " + fifo), qPrintable(run.err));
+}
+
+void TestStoreCli::outputPathsOpenSafely()
+{
+    QTemporaryDir dir;
+    // Standard output is a pipe here: "/dev/stdout" is written into as "-" would be.
+    const Run piped = Solve({"--store", CollectionStore(), "--record", "1", "--report", "/dev/stdout"});
+    QCOMPARE(piped.exitCode, 0);
+    // (The result list follows, as for any report file.)
+    QVERIFY(piped.out.startsWith(Solve({"--store", CollectionStore(), "--record", "1", "--report", "-"}).out));
+    QVERIFY(piped.out.contains("Tables and chairs"));
+    // A missing folder is refused by the report as by every other writer.
+    const QString deep = dir.filePath("a/b/c.prb");
+    Run run = Solve({"--store", CollectionStore(), "--record", "1", "--report", deep});
+    QVERIFY(run.exitCode != 0);
+    QVERIFY2(run.err.contains("does not exist"), qPrintable(run.err));
+    QVERIFY(!QFileInfo::exists(dir.filePath("a")));
+    // A dangling link is not followed to make its target.
+    QTemporaryDir elsewhere;
+    const QString planted = elsewhere.filePath("planted.prb");
+    QVERIFY(QFile::link(planted, dir.filePath("link.prb")));
+    run = Solve({"--store", CollectionStore(), "--record", "1", "--report", dir.filePath("link.prb")});
+    QVERIFY(run.exitCode != 0);
+    QVERIFY2(run.err.contains("which does not exist"), qPrintable(run.err));
+    QVERIFY(!QFileInfo::exists(planted));
 }
 
 void TestStoreCli::worksheetAndBooklet()

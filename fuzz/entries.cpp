@@ -377,7 +377,6 @@ void ExchangeEntry(Bytes data)
         QUORVEL_FUZZ_CHECK(file.statement.size() <= MaxStatementLength);
         QUORVEL_FUZZ_CHECK(file.constraints.size() <= std::size_t(MaxConstraints));
         QUORVEL_FUZZ_CHECK(IsTypedNumberInRange(file.objective.coefA) && IsTypedNumberInRange(file.objective.coefB));
-        QUORVEL_FUZZ_CHECK(file.objective.coefA != 0 || file.objective.coefB != 0);
         ProblemState state = NewProblemState();
         state.constraintCount = 0;
         for (const std::string &text : file.constraints) {

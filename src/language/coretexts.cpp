@@ -295,8 +295,6 @@ constexpr CoreTextEntry Entries[] = {
      "Ja eren a la col·lecció; no s'han tornat a afegir:", "Ya estaban en la colección; no se han vuelto a añadir:"},
     {QUORVEL_TEXT(ExerciseFileTitleControl), false, "its title holds control characters",
      "el títol té caràcters de control", "el título tiene caracteres de control"},
-    {QUORVEL_TEXT(ExerciseFileZeroObjective), false, "its A and B are both 0: there is nothing to optimise",
-     "A i B són tots dos 0: no hi ha res a optimitzar", "A y B son ambos 0: no hay nada que optimizar"},
     {QUORVEL_TEXT(MergeStoreNotWhole), false,
      "it holds %1 bytes, not a whole number of exercises of %2 bytes: it is cut short or not an exercise store",
      "té %1 bytes, que no són un nombre sencer d'exercicis de %2 bytes: està retallat o no és una col·lecció "

@@ -151,7 +151,6 @@ enum class TextId {
     MergeAddedLine,     // %1 title, %2 code
     MergeAlreadyThere,
     ExerciseFileTitleControl,
-    ExerciseFileZeroObjective,
     MergeStoreNotWhole,        // %1 bytes, %2 bytes of a record
     MergeStoreRecordRefused,   // %1 record number, %2 title, %3 reason
     MergeStoreRecordDamaged,

@@ -216,11 +216,7 @@ bool ReadExerciseFileText(const std::string &text, ExerciseFile &file, std::stri
         }
         (name[0] == 'A' ? read.objective.coefA : read.objective.coefB) = value.toDouble();
     }
-    // Z = 0x + 0y has nothing to optimise; the dialog asks for A or B.
-    if (read.objective.coefA == 0 && read.objective.coefB == 0) {
-        reason = CoreTextUtf8(TextId::ExerciseFileZeroObjective);
-        return false;
-    }
+    // A = B = 0 stays: the dialog saves and exports an exercise before A and B are typed.
     file = read;
     return true;
 }

@@ -66,6 +66,7 @@ private slots:
     void mergeASecondStore();
     void badStoreAddsNothing_data();
     void badStoreAddsNothing();
+    void exerciseWithoutObjectiveTravels();
     void freeCodeSearchEnds();
     void killedMergeIsUndone();
     void messagesInTheProgramsLanguage_data();
@@ -144,12 +145,10 @@ void TestExchange::refusedFiles_data()
     QTest::newRow("statement too long")
         << with("\"S\"", QByteArray("\"" + QByteArray(32768, 's') + "\"").constData()) << "statement is longer";
     // What the dialog could not make: control characters in a title, a zero byte in a
-    // statement, Z = 0x + 0y.
+    // statement.
     QTest::newRow("title with ESC and BEL") << with("\"T\"", "\"\\u001b]0;x\\u0007\"") << "control characters";
     QTest::newRow("title with NUL") << with("\"T\"", "\"T\\u0000\"") << "control characters";
     QTest::newRow("statement with NUL") << with("\"S\"", "\"S\\u0000T\"") << "statement holds characters";
-    QTest::newRow("A and B both 0") << with("\"A\": 1", "\"A\": 0").replace("\"B\": 2", "\"B\": 0")
-                                    << "A and B are both 0";
 }
 
 void TestExchange::refusedFiles()
@@ -273,7 +272,6 @@ void TestExchange::badStoreAddsNothing_data()
         << good + record("Letter", "x>=0,y>=0,2x+y<=Q,", 1, 1) << "exercise 2 \"Letter\" is refused: its constraint 3 \"2x+y<=Q\"";
     QTest::newRow("a number out of range") << good + record("Huge", "x>=0,x+y<=1E300,", 1, 1) << "constraint 2 \"x+y<=1E300\"";
     QTest::newRow("NaN objective") << good + record("NaN", "x>=0,", std::nan(""), 1) << "its A is not a number";
-    QTest::newRow("both A and B 0") << good + record("Zero", "x>=0,", 0, 0) << "its A and B are both 0";
     QTest::newRow("empty title") << good + record("", "x>=0,", 1, 1) << "its title must have 1 to 40 characters";
     QTest::newRow("title with ESC") << good + record("T\x1b]0;owned\x07", "x>=0,", 1, 1) << "control characters";
     QByteArray damaged = record("Damaged", "x>=0,", 1, 1);
@@ -300,6 +298,33 @@ void TestExchange::badStoreAddsNothing()
     QVERIFY2(read.text.find(other.toStdString()) != std::string::npos, read.text.c_str());
     QVERIFY2(read.text.find(reason.toStdString()) != std::string::npos, read.text.c_str());
     QCOMPARE(ReadBytes(dir.filePath("Quorvel.exc")), before);
+}
+
+// The dialog saves and exports an exercise before A and B are typed (A = B = 0): such
+// a file and such a store record come back in.
+void TestExchange::exerciseWithoutObjectiveTravels()
+{
+    ExerciseFile file;
+    std::string why;
+    QVERIFY2(ReadExerciseFileText(R"({"format": "quorvel-exercise", "version": 1, "title": "Unsolved", "code": 3,
+        "statement": "S", "constraints": ["x>=0", "y>=0", "x+y<=4"], "A": 0, "B": 0})",
+                                  file, why),
+             why.c_str());
+    QCOMPARE(file.objective.coefA, 0.0);
+    QCOMPARE(file.objective.coefB, 0.0);
+
+    ExerciseRecord record;
+    record.code = 5;
+    record.title = "Unsolved";
+    record.constraintList = "x>=0,y>=0,x+y<=4,";
+    QTemporaryDir dir;
+    const QString other = dir.filePath("other.exc");
+    WriteBytes(other, EncodeExerciseRecord(record));
+    std::vector<ExerciseFile> files;
+    const StoreResult read = ReadExerciseSources({other.toStdString()}, files);
+    QVERIFY2(read.ok, read.text.c_str());
+    QCOMPARE(files.size(), std::size_t(1));
+    QCOMPARE(files.front().title, std::string("Unsolved"));
 }
 
 void TestExchange::freeCodeSearchEnds()

@@ -8,6 +8,7 @@ quorvel_packages=(
   libgmp-dev
   glpk-utils
   poppler-utils
+  groff-base
   fonts-liberation fonts-dejavu-core
 )
 

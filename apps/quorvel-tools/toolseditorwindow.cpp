@@ -1,6 +1,7 @@
 #include "toolseditorwindow.h"
 
 #include "format/qtextcodec.h"
+#include "shell/messages.h"
 #include "tools/toolsedit.h"
 
 #include <QCloseEvent>
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -22,6 +22,13 @@ namespace {
 QString Ui(const char *utf8)
 {
     return QString::fromUtf8(utf8);
+}
+
+// The editor's messages and questions go through the program's message routines, as
+// the dialog's do: a test answers them, and the texts reach the boxes as Windows-1252.
+std::string BoxText(const QString &text)
+{
+    return QStringToText(text);
 }
 
 QLineEdit *NewField(QWidget *parent, const char *name)
@@ -169,7 +176,7 @@ void ToolsEditorWindow::AddEntry()
 {
     const int position = AddToolEntry(entries, CurrentPosition(), QStringToText(Ui(texts.newEntryCaption)));
     if (position == 0) {
-        QMessageBox::information(this, Ui(texts.windowTitle), Ui(texts.listFullText));
+        ShowMessage(BoxText(Ui(texts.windowTitle)), BoxText(Ui(texts.listFullText)));
         return;
     }
     modified = true;
@@ -223,13 +230,14 @@ void ToolsEditorWindow::RefreshButtons()
 bool ToolsEditorWindow::Save()
 {
     if (const int bad = FirstIncompleteToolEntry(entries); bad != 0) {
-        QMessageBox::warning(this, Ui(texts.windowTitle), Ui(texts.incompleteText).arg(bad));
+        ShowMessage(BoxText(Ui(texts.windowTitle)), BoxText(Ui(texts.incompleteText).arg(bad)));
         list->setCurrentRow(bad - 1);
         return false;
     }
     const std::string error = SaveToolsFile(entries, ToolsFileName);
     if (!error.empty()) {
-        QMessageBox::warning(this, Ui(texts.windowTitle), Ui(texts.saveFailedText).arg(QString::fromStdString(error)));
+        ShowMessage(BoxText(Ui(texts.windowTitle)),
+                    BoxText(Ui(texts.saveFailedText).arg(QString::fromStdString(error))));
         return false;
     }
     modified = false;
@@ -240,9 +248,9 @@ bool ToolsEditorWindow::Save()
 void ToolsEditorWindow::closeEvent(QCloseEvent *event)
 {
     if (modified) {
-        const auto answer = QMessageBox::question(this, Ui(texts.windowTitle), Ui(texts.unsavedQuestion),
-                                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        if (answer == QMessageBox::Cancel || (answer == QMessageBox::Yes && !Save())) {
+        const std::uint8_t answer =
+            AskYesNoCancel(BoxText(Ui(texts.windowTitle)), BoxText(Ui(texts.unsavedQuestion)), 0);
+        if (answer == AnswerCancel || (answer == AnswerYes && !Save())) {
             event->ignore();
             return;
         }

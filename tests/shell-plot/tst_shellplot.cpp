@@ -2,7 +2,8 @@
 // click open it; it shows the dialog's picture pixel for pixel at the dialog's size,
 // follows Solve, accepted and eliminated constraints, zoom and New; once the problem
 // has changed since Solve it shows no region, letters or level line, as the dialog
-// does; the plot's context menu exports the dialog's picture.
+// does; the plot's context menu exports the dialog's picture, and an export that fails
+// at any of its writer's operations says so and leaves the old file as it was.
 
 #include "shell/constraintcommands.h"
 #include "shell/dispatch.h"
@@ -12,18 +13,23 @@
 #include "shell/widgets.h"
 #include "shell/controls.h"
 
+#include "files/filewriter.h"
+#include "format/qtextcodec.h"
 #include "plot/picturecommands.h"
 #include "plot/plotviewwindow.h"
 #include "plot/plotwidget.h"
 #include "plot/viewport.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <memory>
 
 using namespace quorvel;
@@ -42,6 +48,23 @@ int CountColour(const QImage &image, QRgb colour)
     return count;
 }
 
+QByteArray FileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The writer's temporary files in `folder`: a failed write must leave none.
+QStringList Temporaries(const QString &folder)
+{
+    QStringList left;
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (IsTemporaryName(name.toStdString()))
+            left << name;
+    }
+    return left;
+}
+
 } // namespace
 
 class ShellPlotTest : public QObject {
@@ -57,6 +80,8 @@ private slots:
     void changedProblemShowsNoOldResults_data();
     void changedProblemShowsNoOldResults();
     void contextMenuExportsTheDialogsPicture();
+    void exportFailingAtEveryOperation_data();
+    void exportFailingAtEveryOperation();
 
 private:
     void Click(ControlId id) { QTest::mouseClick(qobject_cast<QAbstractButton *>(GetItem(dialog.get(), id)), Qt::LeftButton); }
@@ -249,6 +274,76 @@ void ShellPlotTest::contextMenuExportsTheDialogsPicture()
     QCOMPARE(written.size(), QSize(PlotClientWidth, PlotClientHeight));
     QVERIFY(CountColour(written, RegionGreen) > 100);
     QVERIFY(shown.empty());
+}
+
+void ShellPlotTest::exportFailingAtEveryOperation_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("oldThere");
+    for (const char *name : {"dialog.png", "dialog.svg", "dialog.pdf", "dialog.tex"}) {
+        QTest::addRow("%s over an old file", name) << name << true;
+        QTest::addRow("%s, a new file", name) << name << false;
+    }
+}
+
+void ShellPlotTest::exportFailingAtEveryOperation()
+{
+    // "Export picture..." of the plot's context menu with the n-th operation of its
+    // writer failing as on a full disk, for each n until the export gets through: the
+    // failure is told through the message routines, the old file keeps its bytes (or no
+    // file appears) and no temporary file stays.
+    QFETCH(QString, name);
+    QFETCH(bool, oldThere);
+    Solvable();
+    const QString path = folder->filePath(name);
+    const QByteArray oldBytes("an older picture\n");
+    SetPictureExportAsker([&path](QWidget *, const PictureExportChoice &suggested) {
+        PictureExportChoice choice = suggested;
+        choice.path = path.toStdString();
+        return std::optional(choice);
+    });
+    QAction *exportItem = nullptr;
+    for (QAction *action : program->widgets.plotControl->ContextMenu()->actions()) {
+        if (action->text() == QLatin1String("Export picture..."))
+            exportItem = action;
+    }
+    QVERIFY(exportItem);
+
+    bool written = false;
+    for (int n = 1; !written; ++n) {
+        QVERIFY2(n <= 100000, "the export never got through");
+        QFile::remove(path);
+        if (oldThere) {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            QCOMPARE(old.write(oldBytes), oldBytes.size());
+        }
+        shown.clear();
+        InjectWriteFault(n, ENOSPC);
+        exportItem->trigger();
+        const int operations = WriteOperationCount();
+        InjectWriteFault(0, 0);
+        const QByteArray context = QByteArray("operation ") + QByteArray::number(n);
+        QVERIFY2(Temporaries(folder->path()).isEmpty(), context.constData());
+        if (n > operations) {
+            // The fault was not reached: the picture is written, without a word.
+            QVERIFY2(n > 1, "the export wrote nothing");
+            QVERIFY2(shown.empty(), context.constData());
+            const QByteArray bytes = FileBytes(path);
+            QVERIFY(!bytes.isEmpty());
+            QVERIFY(bytes != oldBytes);
+            written = true;
+            continue;
+        }
+        QCOMPARE(shown.size(), std::size_t(1));
+        QCOMPARE(TextToQString(shown[0].caption), QStringLiteral("Export picture"));
+        QVERIFY2(TextToQString(shown[0].text).contains(QStringLiteral("No space left on device")),
+                 shown[0].text.c_str());
+        if (oldThere)
+            QVERIFY2(FileBytes(path) == oldBytes, context.constData());
+        else
+            QVERIFY2(!QFile::exists(path), context.constData());
+    }
 }
 
 QTEST_MAIN(ShellPlotTest)

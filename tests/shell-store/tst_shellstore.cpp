@@ -37,6 +37,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <memory>
 #include <ranges>
 #include <vector>
@@ -158,6 +159,8 @@ private slots:
     void findAtTenThousandTitles();
     void reportShownAndPrinted();
     void worksheetAndBookletFromTheDialog();
+    void worksheetAndBookletFailingAtEveryOperation_data();
+    void worksheetAndBookletFailingAtEveryOperation();
     void writersOnAFifoReturnAtOnce();
     void documentThatCannotBeOpenedIsTold_data();
     void documentThatCannotBeOpenedIsTold();
@@ -1256,6 +1259,73 @@ void ShellStoreTest::worksheetAndBookletFromTheDialog()
     AnswerFiles({"never.pdf"});
     HandleCommand(*program, CommandId::ExportBooklet, NotifyCode::Clicked);
     QVERIFY(!QFile::exists("never.pdf"));
+}
+
+void ShellStoreTest::worksheetAndBookletFailingAtEveryOperation_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<bool>("oldThere");
+    QTest::newRow("worksheet over an old file") << int(CommandId::ExportWorksheet) << true;
+    QTest::newRow("worksheet, a new file") << int(CommandId::ExportWorksheet) << false;
+    QTest::newRow("booklet over an old file") << int(CommandId::ExportBooklet) << true;
+    QTest::newRow("booklet, a new file") << int(CommandId::ExportBooklet) << false;
+}
+
+void ShellStoreTest::worksheetAndBookletFailingAtEveryOperation()
+{
+    // The worksheet or the booklet with the n-th operation of its writer failing as on
+    // a full disk, for each n until the export gets through: "not saved" with the
+    // reason, the old PDF byte for byte (or none), no temporary file, the store as it was.
+    QFETCH(int, command);
+    QFETCH(bool, oldThere);
+    SeedThree();
+    StartDialog();
+    PickTitle(2);   // Seven
+    const QByteArray store = FileBytes("Quorvel.exc");
+    const QByteArray oldBytes("%PDF-1.4\nan older booklet\n");
+    answer = AnswerNo;   // without the answer key: one question
+    AnswerFiles({"sheets.pdf"});
+    const auto temporaries = [] {
+        QStringList left;
+        for (const QString &name : QDir().entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+            if (IsTemporaryName(name.toStdString()))
+                left << name;
+        }
+        return left;
+    };
+
+    bool written = false;
+    for (int n = 1; !written; ++n) {
+        QVERIFY2(n <= 100000, "the export never got through");
+        QFile::remove("sheets.pdf");
+        if (oldThere)
+            WriteFile("sheets.pdf", oldBytes);
+        shown.clear();
+        InjectWriteFault(n, ENOSPC);
+        HandleCommand(*program, command, NotifyCode::Clicked);
+        const int operations = WriteOperationCount();
+        InjectWriteFault(0, 0);
+        const QByteArray context = QByteArray("operation ") + QByteArray::number(n) + ": " + Captions().join(", ").toUtf8();
+        QVERIFY2(temporaries().isEmpty(), context.constData());
+        QCOMPARE(FileBytes("Quorvel.exc"), store);
+        if (n > operations) {
+            // The fault was not reached: the PDF is written and said so.
+            QVERIFY2(n > 1, "the export wrote nothing");
+            QVERIFY2(Captions().contains(WorksheetSavedCaption), context.constData());
+            QVERIFY(FileBytes("sheets.pdf").startsWith("%PDF"));
+            QVERIFY(FileBytes("sheets.pdf") != oldBytes);
+            written = true;
+            continue;
+        }
+        QVERIFY2(Captions().contains(WorksheetNotSavedCaption), context.constData());
+        QVERIFY2(!Captions().contains(WorksheetSavedCaption), context.constData());
+        QVERIFY2(TextToQString(shown.back().text).contains("No space left on device"), shown.back().text.c_str());
+        if (oldThere)
+            QVERIFY2(FileBytes("sheets.pdf") == oldBytes, context.constData());
+        else
+            QVERIFY2(!QFile::exists("sheets.pdf"), context.constData());
+    }
+    QCOMPARE(ComboTexts(), (QStringList{"Two", "Seven", "Five"}));
 }
 
 void ShellStoreTest::writersOnAFifoReturnAtOnce()

@@ -144,7 +144,7 @@ note_windows() {
   for id in $(xdotool search --pid "$pid" --onlyvisible "" 2> /dev/null || true); do
     name=$(xdotool getwindowname "$id" 2> /dev/null || true)
     [ "$id" = "$window" ] && continue
-    case $name in "" | Quorvel*) continue ;; esac
+    case $name in "" | Quorvel* | QUORVEL*) continue ;; esac
     seen["$action -> $name"]=$((${seen["$action -> $name"]:-0} + 1))
     boxes=$((boxes + 1))
   done

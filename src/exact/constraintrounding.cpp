@@ -101,49 +101,12 @@ long ParserDivisor(const GateResult &gate, const ConstraintRecord &kept)
 
 std::optional<Rational> TypedNumberValue(std::string_view text)
 {
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    // The value is digits * 10^shift; leading zeros add nothing, so they are left out.
-    std::string digits;
-    long shift = 0;
-    bool anyDigit = false;
-    bool seenPoint = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c >= '0' && c <= '9') {
-            anyDigit = true;
-            if (seenPoint)
-                --shift;
-            if (!digits.empty() || c != '0')
-                digits += c;
-        } else if (c == '.' && !seenPoint) {
-            seenPoint = true;
-        } else {
-            break;
-        }
-    }
-    if (!anyDigit)
+    std::optional<DecimalParts> parts = ScanDecimalText(text);
+    if (!parts)
         return std::nullopt;
-    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
-        ++i;
-        bool negativeExponent = false;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-            negativeExponent = text[i++] == '-';
-        const std::size_t start = i;
-        long exponent = 0;
-        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-            // Past a billion the exponent only says "too large"; it stops growing there.
-            if (exponent < 1000000000)
-                exponent = exponent * 10 + (text[i] - '0');
-        }
-        if (i == start)
-            return std::nullopt;
-        shift += negativeExponent ? -exponent : exponent;
-    }
-    if (i != text.size())
-        return std::nullopt;
+    std::string &digits = parts->digits;
+    long &shift = parts->shift;
+    const bool negative = parts->negative;
     if (digits.empty())
         return Rational(0);
     while (digits.back() == '0') {

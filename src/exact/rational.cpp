@@ -6,46 +6,61 @@
 
 namespace quorvel {
 
-std::optional<Rational> ReadDecimalRational(std::string_view text)
+std::optional<DecimalParts> ScanDecimalText(std::string_view text)
 {
+    DecimalParts parts;
     std::size_t i = 0;
-    bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    std::string digits;
-    int scale = 0;   // digits after the point
+        parts.negative = text[i++] == '-';
+    bool anyDigit = false;
     bool seenPoint = false;
     for (; i < text.size(); ++i) {
         const char c = text[i];
         if (c >= '0' && c <= '9') {
-            digits += c;
+            anyDigit = true;
             if (seenPoint)
-                ++scale;
+                --parts.shift;
+            // Leading zeros add nothing.
+            if (!parts.digits.empty() || c != '0')
+                parts.digits += c;
         } else if (c == '.' && !seenPoint) {
             seenPoint = true;
         } else {
             break;
         }
     }
-    if (digits.empty())
+    if (!anyDigit)
         return std::nullopt;
-    long exponent = 0;
     if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
         ++i;
         bool negativeExponent = false;
         if (i < text.size() && (text[i] == '+' || text[i] == '-'))
             negativeExponent = text[i++] == '-';
         const std::size_t start = i;
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9' && i - start < 4)
-            exponent = exponent * 10 + (text[i++] - '0');
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+            // Past a billion the exponent only says "too large"; it stops growing there.
+            if (parts.exponent < 1000000000)
+                parts.exponent = parts.exponent * 10 + (text[i] - '0');
+        }
         if (i == start)
             return std::nullopt;
         if (negativeExponent)
-            exponent = -exponent;
+            parts.exponent = -parts.exponent;
+        parts.shift += parts.exponent;
     }
-    if (i != text.size() || exponent > 400 || exponent < -400)
+    if (i != text.size())
         return std::nullopt;
-    return ScaledDecimal(digits, exponent - scale, negative);
+    return parts;
+}
+
+std::optional<Rational> ReadDecimalRational(std::string_view text)
+{
+    const std::optional<DecimalParts> parts = ScanDecimalText(text);
+    if (!parts || parts->exponent > 400 || parts->exponent < -400)
+        return std::nullopt;
+    if (parts->digits.empty())
+        return Rational(0);
+    return ScaledDecimal(parts->digits, parts->shift, parts->negative);
 }
 
 Rational ScaledDecimal(const std::string &digits, long shift, bool negative)

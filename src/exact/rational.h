@@ -16,6 +16,18 @@ using Rational = mpq_class;
 // exponent is limited to +-400, more than any double's decimal form needs.
 std::optional<Rational> ReadDecimalRational(std::string_view text);
 
+// The parts of a decimal text "[+-]digits[.digits][(E|e)[+-]digits]": its digits without
+// leading zeros, the power of ten that scales them (the exponent less the digits after
+// the point), the exponent as written (held near a billion) and the sign. None for
+// anything else.
+struct DecimalParts {
+    std::string digits;
+    long shift = 0;
+    long exponent = 0;
+    bool negative = false;
+};
+std::optional<DecimalParts> ScanDecimalText(std::string_view text);
+
 // The whole number of the decimal `digits` times 10^shift, negated when `negative`, in
 // lowest terms.
 Rational ScaledDecimal(const std::string &digits, long shift, bool negative);

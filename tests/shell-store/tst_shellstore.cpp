@@ -106,6 +106,18 @@ void WriteFile(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
+// The id of a process that has ended: a child that exited and was waited for.
+QString EndedProcessId()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child)
+        qFatal("the child process could not be waited for");
+    return QString::number(child);
+}
+
 } // namespace
 
 class ShellStoreTest : public QObject {
@@ -315,12 +327,7 @@ void ShellStoreTest::startUpKeepsBackupsAndRemovesOnlyLeftovers()
     // The user's copies of the store, older than it, stay; a temporary file of a write
     // whose process has ended goes, beside the store and in Prbls.
     SeedThree();
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(0);
-    int status = 0;
-    QCOMPARE(::waitpid(child, &status, 0), child);
-    const QString ended = QString::number(child);
+    const QString ended = EndedProcessId();
     const QStringList backups{"Quorvel.exc.backup", "Quorvel.exc.201912", "Quorvel.exc.notes1"};
     for (const QString &name : backups)
         WriteFile(name, "a user's copy");
@@ -1041,13 +1048,8 @@ void ShellStoreTest::controlCharactersInTitlesShowAsBlanks()
 void ShellStoreTest::startUpRemovesACopyLeftByAKilledSave()
 {
     SeedThree();
-    // The temporary file of a save whose process has ended (a child that exited).
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(0);
-    int status = 0;
-    QCOMPARE(::waitpid(child, &status, 0), child);
-    const QString name = "Quorvel.exc.quorvel-tmp-" + QString::number(child) + "-k1LL3d";
+    // The temporary file of a save whose process has ended.
+    const QString name = "Quorvel.exc.quorvel-tmp-" + EndedProcessId() + "-k1LL3d";
     WriteFile(name, FileBytes("Quorvel.exc").left(315));
     StartDialog();
     QVERIFY(!QFile::exists(name));
